@@ -1,0 +1,130 @@
+#include "core/Config.h"
+
+#include "core/JsonFields.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <typename E>
+std::optional<E> readEnum(const QJsonObject& object, QLatin1StringView key)
+{
+    const auto raw = json::string(object, key);
+    return raw ? fromRawValue<E>(*raw) : std::nullopt;
+}
+
+// Settings files of earlier builds named the hotkeys by modifier key.
+std::optional<Shortcut> legacy(const QJsonObject& object, QLatin1StringView key)
+{
+    const auto name = json::string(object, key);
+    if (!name)
+        return std::nullopt;
+    if (*name == "rightOption"_L1)
+        return Shortcut::modifierOnly(KeyCode::rightOption);
+    if (*name == "rightCommand"_L1)
+        return Shortcut::modifierOnly(KeyCode::rightCommand);
+    if (*name == "rightControl"_L1)
+        return Shortcut::modifierOnly(KeyCode::rightControl);
+    if (*name == "fn"_L1)
+        return Shortcut::modifierOnly(KeyCode::function);
+    return std::nullopt;
+}
+
+} // namespace
+
+const QList<Language>& AppConfig::languages()
+{
+    static const QList<Language> list{
+        {u"auto"_s, u"Automatisch erkennen"_s},
+        {u"de"_s, u"Deutsch"_s},
+        {u"en"_s, u"Englisch"_s},
+        {u"fr"_s, u"Französisch"_s},
+        {u"es"_s, u"Spanisch"_s},
+        {u"it"_s, u"Italienisch"_s},
+        {u"tr"_s, u"Türkisch"_s},
+        {u"pt"_s, u"Portugiesisch"_s},
+        {u"nl"_s, u"Niederländisch"_s},
+        {u"pl"_s, u"Polnisch"_s},
+        {u"ru"_s, u"Russisch"_s},
+        {u"ar"_s, u"Arabisch"_s},
+        {u"zh"_s, u"Chinesisch"_s},
+        {u"ja"_s, u"Japanisch"_s},
+    };
+    return list;
+}
+
+std::optional<AppConfig> AppConfig::fromJson(const QJsonValue& value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject o = value.toObject();
+    const AppConfig defaults;
+    AppConfig c;
+
+    // Each key falls back to its own default; one bad key never affects another.
+    c.language = json::string(o, "language"_L1).value_or(defaults.language);
+    c.cleanupEnabled = json::boolean(o, "cleanupEnabled"_L1).value_or(defaults.cleanupEnabled);
+    c.polishLevel = readEnum<PolishLevel>(o, "polishLevel"_L1).value_or(defaults.polishLevel);
+    c.pasteMode = readEnum<PasteMode>(o, "pasteMode"_L1).value_or(defaults.pasteMode);
+    c.playSounds = json::boolean(o, "playSounds"_L1).value_or(defaults.playSounds);
+    c.copyToClipboard = json::boolean(o, "copyToClipboard"_L1).value_or(defaults.copyToClipboard);
+    c.restoreClipboard = json::boolean(o, "restoreClipboard"_L1).value_or(defaults.restoreClipboard);
+    // Someone who kept dictated text on the clipboard did not want it replaced afterwards.
+    c.clipboardRestore = readEnum<ClipboardRestore>(o, "clipboardRestore"_L1)
+                             .value_or(c.copyToClipboard ? ClipboardRestore::keep : ClipboardRestore::afterPaste);
+    c.launchAtLogin = json::boolean(o, "launchAtLogin"_L1).value_or(defaults.launchAtLogin);
+    c.showDock = json::boolean(o, "showDock"_L1).value_or(defaults.showDock);
+    c.pillPosition = readEnum<PillPosition>(o, "pillPosition"_L1).value_or(defaults.pillPosition);
+    c.pillOffset = std::clamp(json::number(o, "pillOffset"_L1).value_or(defaults.pillOffset), 0.0, 1.0);
+    c.leisteImmerZeigen = json::boolean(o, "leisteImmerZeigen"_L1).value_or(defaults.leisteImmerZeigen);
+    c.onboardingDone = json::boolean(o, "onboardingDone"_L1).value_or(defaults.onboardingDone);
+    c.transcriptModel = json::string(o, "transcriptModel"_L1).value_or(defaults.transcriptModel);
+    c.erkennung = json::string(o, "erkennung"_L1).value_or(defaults.erkennung);
+    c.politurLokal = json::boolean(o, "politurLokal"_L1).value_or(defaults.politurLokal);
+    c.duckAudio = readEnum<DuckMode>(o, "duckAudio"_L1).value_or(defaults.duckAudio);
+    c.wakeWordEnabled = json::boolean(o, "wakeWordEnabled"_L1).value_or(defaults.wakeWordEnabled);
+
+    const auto hotkey = [&o](QLatin1StringView key, QLatin1StringView olderKey, Shortcut fallback) {
+        if (auto current = Shortcut::fromJson(o.value(key)))
+            return *current;
+        if (!olderKey.isEmpty())
+            return legacy(o, olderKey).value_or(fallback);
+        return fallback;
+    };
+    c.dictationShortcut = hotkey("dictationShortcut"_L1, "dictationKey"_L1, defaults.dictationShortcut);
+    c.handsFreeShortcut = hotkey("handsFreeShortcut"_L1, "handsFreeKey"_L1, defaults.handsFreeShortcut);
+    c.agentShortcut = hotkey("agentShortcut"_L1, "agentKey"_L1, defaults.agentShortcut);
+    c.agentHandsFreeShortcut = hotkey("agentHandsFreeShortcut"_L1, {}, defaults.agentHandsFreeShortcut);
+    return c;
+}
+
+QJsonObject AppConfig::toJson() const
+{
+    return {
+        {u"language"_s, language},
+        {u"cleanupEnabled"_s, cleanupEnabled},
+        {u"playSounds"_s, playSounds},
+        {u"polishLevel"_s, rawValue(polishLevel)},
+        {u"pasteMode"_s, rawValue(pasteMode)},
+        {u"clipboardRestore"_s, rawValue(clipboardRestore)},
+        {u"copyToClipboard"_s, copyToClipboard},
+        {u"restoreClipboard"_s, restoreClipboard},
+        {u"launchAtLogin"_s, launchAtLogin},
+        {u"showDock"_s, showDock},
+        {u"pillPosition"_s, rawValue(pillPosition)},
+        {u"pillOffset"_s, pillOffset},
+        {u"leisteImmerZeigen"_s, leisteImmerZeigen},
+        {u"onboardingDone"_s, onboardingDone},
+        {u"transcriptModel"_s, transcriptModel},
+        {u"duckAudio"_s, rawValue(duckAudio)},
+        {u"wakeWordEnabled"_s, wakeWordEnabled},
+        {u"erkennung"_s, erkennung},
+        {u"politurLokal"_s, politurLokal},
+        {u"dictationShortcut"_s, dictationShortcut.toJson()},
+        {u"handsFreeShortcut"_s, handsFreeShortcut.toJson()},
+        {u"agentShortcut"_s, agentShortcut.toJson()},
+        {u"agentHandsFreeShortcut"_s, agentHandsFreeShortcut.toJson()},
+    };
+}

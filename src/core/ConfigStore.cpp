@@ -1,0 +1,110 @@
+#include "core/ConfigStore.h"
+
+#include "core/Files.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QStandardPaths>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Copies a file, a symbolic link or a whole folder; refuses to replace anything at `target`.
+bool copyItem(const QString& source, const QString& target)
+{
+    const QFileInfo info(source);
+    if (QFileInfo(target).exists() || QFileInfo(target).isSymLink())
+        return false;
+    if (info.isSymLink())
+        return QFile::link(info.symLinkTarget(), target);
+    if (!info.isDir())
+        return QFile::copy(source, target);
+    if (!QDir().mkdir(target))
+        return false;
+    bool complete = true;
+    const QDir folder(source);
+    const auto entries = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : entries)
+        complete = copyItem(folder.filePath(name), QDir(target).filePath(name)) && complete;
+    return complete;
+}
+
+QString applicationSupport()
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        base = QDir::homePath() + u"/.local/share"_s;
+    return base;
+}
+
+} // namespace
+
+namespace ConfigStore {
+
+QString directory()
+{
+    const QString support = applicationSupport();
+    QString data = support + u"/Nufo"_s;
+    if (QFileInfo::exists(data))
+        return data;
+
+    files::makePrivateDirectory(data);
+
+    // Earlier builds kept their files in "Drovanta": take over a copy, once, item by item.
+    const QDir old(support + u"/Drovanta"_s);
+    if (old.exists()) {
+        const auto entries = old.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& name : entries)
+            copyItem(old.filePath(name), data + u'/' + name); // an item that fails is skipped
+    }
+    return data;
+}
+
+void save(const AppConfig& config)
+{
+    // QJsonDocument writes the keys of every object in sorted order.
+    const QByteArray bytes = QJsonDocument(config.toJson()).toJson(QJsonDocument::Indented);
+    files::writeAtomically(directory() + u"/config.json"_s, bytes);
+}
+
+AppConfig sanitized(AppConfig config)
+{
+    // The built-in hotkeys, in the order a duplicate takes them.
+    constexpr std::array fallbacks{DefaultShortcut::agentHandsFree, DefaultShortcut::handsFree, DefaultShortcut::agent,
+                                   DefaultShortcut::dictation};
+    QList<Shortcut> taken;
+    const auto fix = [&taken, &fallbacks](Shortcut& shortcut) {
+        if (taken.contains(shortcut)) {
+            for (const Shortcut& fallback : fallbacks) {
+                if (!taken.contains(fallback)) {
+                    shortcut = fallback;
+                    break;
+                }
+            }
+        }
+        taken.append(shortcut);
+    };
+    fix(config.dictationShortcut);
+    fix(config.handsFreeShortcut);
+    fix(config.agentShortcut);
+    fix(config.agentHandsFreeShortcut);
+    return config;
+}
+
+AppConfig load()
+{
+    QFile file(directory() + u"/config.json"_s);
+    if (!file.open(QIODevice::ReadOnly))
+        return AppConfig();
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    const auto config = AppConfig::fromJson(document.isObject() ? QJsonValue(document.object()) : QJsonValue());
+    return config ? sanitized(*config) : AppConfig();
+}
+
+} // namespace ConfigStore

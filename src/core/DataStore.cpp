@@ -1,0 +1,179 @@
+#include "core/DataStore.h"
+
+#include "core/ConfigStore.h"
+#include "core/Files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QTimeZone>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A list whose file was read, or did not exist, is written back at once: a missing file appears
+// holding an empty array, and an overlong history file is cut. An unreadable file is left alone.
+template <typename T>
+QList<T> loadList(ListFile& file, qsizetype limit = -1)
+{
+    QList<T> list = file.load<T>();
+    if (file.state() != ListFile::State::unreadable)
+        file.save(list, limit);
+    return list;
+}
+
+} // namespace
+
+DataStore::DataStore(QObject* parent)
+    : QObject(parent)
+{
+    m_dictionary = loadList<DictEntry>(m_dictionaryFile);
+    m_snippets = loadList<Snippet>(m_snippetsFile);
+    m_rules = loadList<Rule>(m_rulesFile);
+    m_history = loadList<HistoryItem>(m_historyFile, historyFileLimit);
+}
+
+void DataStore::setDictionary(QList<DictEntry> dictionary)
+{
+    m_dictionary = std::move(dictionary);
+    Q_EMIT dictionaryChanged();
+    m_dictionaryFile.save(m_dictionary);
+}
+
+void DataStore::setSnippets(QList<Snippet> snippets)
+{
+    m_snippets = std::move(snippets);
+    Q_EMIT snippetsChanged();
+    m_snippetsFile.save(m_snippets);
+}
+
+void DataStore::setRules(QList<Rule> rules)
+{
+    m_rules = std::move(rules);
+    Q_EMIT rulesChanged();
+    m_rulesFile.save(m_rules);
+}
+
+void DataStore::setHistory(QList<HistoryItem> history)
+{
+    m_history = std::move(history);
+    saveHistory();
+}
+
+void DataStore::saveHistory()
+{
+    Q_EMIT historyChanged();
+    m_historyFile.save(m_history, historyFileLimit);
+}
+
+void DataStore::addHistory(HistoryItem item)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, item = std::move(item)]() mutable {
+            const QString recording = item.audioFile;
+            m_history.prepend(std::move(item));
+            saveHistory();
+            releaseRecording(recording);
+            pruneAudio();
+        },
+        Qt::QueuedConnection);
+}
+
+void DataStore::updateText(QUuid id, QString raw, QString cleaned)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, id, raw = std::move(raw), cleaned = std::move(cleaned)]() mutable {
+            const auto it = std::find_if(m_history.begin(), m_history.end(),
+                                         [&id](const HistoryItem& item) { return item.id == id; });
+            if (it == m_history.end())
+                return;
+            it->raw = std::move(raw);
+            it->cleaned = std::move(cleaned);
+            saveHistory();
+        },
+        Qt::QueuedConnection);
+}
+
+void DataStore::updateCleaned(const QUuid& id, const QString& cleaned)
+{
+    const auto it =
+        std::find_if(m_history.begin(), m_history.end(), [&id](const HistoryItem& item) { return item.id == id; });
+    if (it == m_history.end())
+        return;
+    it->cleaned = cleaned;
+    saveHistory();
+}
+
+void DataStore::pruneAudio()
+{
+    QSet<QString> keep;
+    for (const HistoryItem& item : m_history.first(std::min(keptRecordings, m_history.size()))) {
+        if (!item.audioFile.isEmpty())
+            keep.insert(item.audioFile);
+    }
+    {
+        const QMutexLocker lock(&m_reservedMutex);
+        keep.unite(m_reserved);
+    }
+
+    const QDir folder(audioDirectory());
+    const QFileInfoList entries =
+        folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (keep.contains(entry.fileName()))
+            continue;
+        // A failed deletion is skipped; the next prune tries again.
+        if (entry.isDir() && !entry.isSymLink())
+            QDir(entry.filePath()).removeRecursively();
+        else
+            QFile::remove(entry.filePath());
+    }
+}
+
+void DataStore::reserveRecording(const QString& fileName)
+{
+    const QMutexLocker lock(&m_reservedMutex);
+    m_reserved.insert(fileName);
+}
+
+void DataStore::releaseRecording(const QString& fileName)
+{
+    const QMutexLocker lock(&m_reservedMutex);
+    m_reserved.remove(fileName);
+}
+
+QString DataStore::audioDirectory()
+{
+    QString path = ConfigStore::directory() + u"/audio"_s;
+    QDir().mkpath(path);
+    return path;
+}
+
+qint64 DataStore::wordsTotal() const
+{
+    return Statistik::wordsTotal(m_history);
+}
+
+double DataStore::secondsTotal() const
+{
+    return Statistik::secondsTotal(m_history);
+}
+
+qint64 DataStore::wordsPerMinute() const
+{
+    return Statistik::wordsPerMinute(m_history);
+}
+
+qint64 DataStore::streakDays() const
+{
+    return Statistik::streakDays(m_history, QDateTime::currentDateTime(), QTimeZone::systemTimeZone());
+}
+
+QList<HistoryDay> DataStore::historyByDay() const
+{
+    return Statistik::historyByDay(m_history, QTimeZone::systemTimeZone());
+}

@@ -1,0 +1,61 @@
+#include "core/Files.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace files {
+
+bool makePrivateDirectory(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return true;
+    if (!QDir().mkpath(info.absolutePath()))
+        return false;
+    QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return QFileInfo(path).isDir(); // also true when another thread created it meanwhile
+}
+
+bool writeAtomically(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // Set on the still unnamed temporary file, before it replaces the old one.
+    if (!file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QString keepAside(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString stamp = QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
+    const QString stem = info.dir().filePath(info.completeBaseName() + u".unlesbar-"_s + stamp);
+    const QString suffix = info.suffix().isEmpty() ? QString() : u"."_s + info.suffix();
+    for (int attempt = 1; attempt < 100; ++attempt) {
+        const QString candidate = attempt == 1 ? stem + suffix : stem + u'-' + QString::number(attempt) + suffix;
+        if (QFileInfo::exists(candidate))
+            continue;
+        return QFile::rename(path, candidate) ? candidate : QString();
+    }
+    return {};
+}
+
+bool isPlainFileName(QStringView name)
+{
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(QChar(u'\0'));
+}
+
+} // namespace files

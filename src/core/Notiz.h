@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+
+/// One note: a meeting note ("mitschrift") or a scratch note ("zettel"). Reads only from an object
+/// with all nine keys of the right types; further keys are ignored.
+struct Notiz {
+    QUuid id = QUuid::createUuid();
+    QString art = QStringLiteral("mitschrift");
+    QString titel;
+    QDateTime datum = QDateTime::currentDateTimeUtc();
+    QString gedanken;        ///< the user's own notes
+    QString mitschrift;      ///< the transcript
+    QString zusammenfassung; ///< the summary
+    QString freigabeToken;   ///< token of the current share link, empty when not shared
+    QString freigabeLink;    ///< the current share link, empty when none
+
+    static std::optional<Notiz> fromJson(const QJsonObject& object);
+    QJsonObject toJson() const;
+    friend bool operator==(const Notiz&, const Notiz&) = default;
+};

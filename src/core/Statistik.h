@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/Records.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QStringView>
+#include <QTimeZone>
+
+/// The entries of one calendar day.
+struct HistoryDay {
+    QDateTime day; ///< start of the day
+    QList<HistoryItem> items;
+
+    friend bool operator==(const HistoryDay&, const HistoryDay&) = default;
+};
+
+/// Usage figures derived from the history. Pure: "now" and the time zone are given, so the
+/// figures are the same on every machine and can be checked across clock changes.
+namespace Statistik {
+
+/// Words of a text: the non-empty pieces between single spaces (tabs and line breaks do not separate).
+qint64 woerter(QStringView text);
+
+/// Words of every entry's `cleaned` text.
+qint64 wordsTotal(const QList<HistoryItem>& history);
+/// Recorded seconds of every entry.
+double secondsTotal(const QList<HistoryItem>& history);
+/// Words per minute, truncated; 0 for 5 recorded seconds or less.
+qint64 wordsPerMinute(const QList<HistoryItem>& history);
+/// Consecutive calendar days with entries, counted back from today, or from yesterday when
+/// today has none yet; 0 when neither has one.
+qint64 streakDays(const QList<HistoryItem>& history, const QDateTime& now, const QTimeZone& zone);
+/// The entries grouped by calendar day, days newest first, each day's entries newest first
+/// (entries with equal dates keep their history order).
+QList<HistoryDay> historyByDay(const QList<HistoryItem>& history, const QTimeZone& zone);
+
+} // namespace Statistik

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QAnyStringView>
+#include <QMutex>
+#include <QObject>
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+/// Keys of the feature switches, dotted and lower case, grouped by the feature that reads them.
+namespace DefaultsKey {
+inline constexpr QLatin1StringView stilPrivat("stil.privat");
+inline constexpr QLatin1StringView stilArbeit("stil.arbeit");
+inline constexpr QLatin1StringView stilEmail("stil.email");
+inline constexpr QLatin1StringView stilSonst("stil.sonst");
+inline constexpr QLatin1StringView aufraeumenZahlen("aufraeumen.zahlen");
+inline constexpr QLatin1StringView aufraeumenListen("aufraeumen.listen");
+inline constexpr QLatin1StringView aufraeumenAbsaetze("aufraeumen.absaetze");
+inline constexpr QLatin1StringView codingVariablen("coding.variablen");
+inline constexpr QLatin1StringView codingDateien("coding.dateien");
+inline constexpr QLatin1StringView experimentEnter("experiment.enter");
+inline constexpr QLatin1StringView mitschreiberKurzbefehl("mitschreiber.kurzbefehl");
+inline constexpr QLatin1StringView zettelKurzbefehl("zettel.kurzbefehl");
+inline constexpr QLatin1StringView umformerAn("umformer.an");
+inline constexpr QLatin1StringView kontoEmail("kontoEmail");
+} // namespace DefaultsKey
+
+/// The user's loose feature switches ("stil.privat", "experiment.enter", ...), kept in one settings
+/// file apart from "config.json". Each key has its own default and its own type; a key never
+/// written, or holding a value of another type, reads as that default. Every change is signalled,
+/// so every window showing a switch follows it. Safe to use from any thread.
+class UserDefaults : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// The program's one instance, on the file at `standardPath()`.
+    static UserDefaults* geteilt();
+    /// "~/.config/velmora/velmora.conf", following XDG_CONFIG_HOME.
+    static QString standardPath();
+
+    /// An instance on its own file (created owner-only when missing).
+    explicit UserDefaults(const QString& filePath, QObject* parent = nullptr);
+    ~UserDefaults() override;
+
+    /// The default of a key: what it reads as while it was never written. Invalid for an unknown key.
+    static QVariant standardWert(QAnyStringView key);
+
+    /// Whether a value was ever written for the key (absent and set apart).
+    bool istGesetzt(QAnyStringView key) const;
+    /// The stored value in the key's type, or the key's default.
+    QVariant wert(QAnyStringView key) const;
+    bool schalter(QAnyStringView key) const { return wert(key).toBool(); }
+    int zahl(QAnyStringView key) const { return wert(key).toInt(); }
+    QString text(QAnyStringView key) const { return wert(key).toString(); }
+
+    /// Writes the value at once and signals the change.
+    void setzen(QAnyStringView key, const QVariant& value);
+    /// Forgets the value, so the key reads as its default again.
+    void entfernen(QAnyStringView key);
+
+Q_SIGNALS:
+    /// A key was written or removed.
+    void geaendert(const QString& key);
+
+private:
+    mutable QMutex m_mutex;
+    std::unique_ptr<QSettings> m_settings;
+};

@@ -1,0 +1,319 @@
+#include "core/DataStore.h"
+
+#include "support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+
+#include <thread>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class DataStoreTest : public ::testing::Test
+{
+protected:
+    QJsonArray fileArray(const QString& name) const
+    {
+        return QJsonDocument::fromJson(TempHome::read(home.data(name))).array();
+    }
+
+    static HistoryItem item(const QString& text, const QString& audioFile = {})
+    {
+        HistoryItem item;
+        item.raw = text;
+        item.cleaned = text;
+        item.audioFile = audioFile;
+        return item;
+    }
+
+    static QByteArray historyJson(int count)
+    {
+        QJsonArray array;
+        for (int i = 0; i < count; ++i)
+            array.append(item(u"Eintrag %1"_s.arg(i)).toJson());
+        return QJsonDocument(array).toJson();
+    }
+
+    // Runs the main loop until the queued work of the store has been done.
+    static void settle() { QCoreApplication::processEvents(); }
+
+    QStringList audioFiles() const { return QDir(DataStore::audioDirectory()).entryList(QDir::Files, QDir::Name); }
+
+    TempHome home;
+};
+
+} // namespace
+
+TEST_F(DataStoreTest, FirstStartCreatesFourEmptyListFiles)
+{
+    const DataStore store;
+    for (const QString& name : {u"dictionary.json"_s, u"snippets.json"_s, u"rules.json"_s, u"history.json"_s}) {
+        ASSERT_TRUE(QFile::exists(home.data(name))) << name.toStdString();
+        EXPECT_EQ(QJsonDocument::fromJson(TempHome::read(home.data(name))), QJsonDocument(QJsonArray()))
+            << name.toStdString();
+        EXPECT_EQ(TempHome::mode(home.data(name)), 0600) << name.toStdString();
+    }
+    EXPECT_TRUE(store.history().isEmpty());
+}
+
+TEST_F(DataStoreTest, ListsSurviveARestartFieldByField)
+{
+    DictEntry entry{QUuid::createUuid(), u"Velmoora"_s, u"Velmora"_s, true};
+    Snippet snippet{QUuid::createUuid(), u"meine Adresse"_s, u"Hauptstraße 1\n10115 Berlin"_s};
+    Rule rule{QUuid::createUuid(), u"Du"_s, u"Sprich die Leserin mit „du“ an."_s, false};
+    HistoryItem history{QUuid::createUuid(),
+                        QDateTime::fromMSecsSinceEpoch(1'700'000'000'123, Qt::UTC),
+                        u"roh"_s,
+                        u"fertig"_s,
+                        u"agent"_s,
+                        u"Kate"_s,
+                        u"org.kde.kate"_s,
+                        12.75,
+                        u"A.wav"_s};
+    {
+        DataStore store;
+        store.setDictionary({entry});
+        store.setSnippets({snippet});
+        store.setRules({rule});
+        store.setHistory({history});
+    }
+    const DataStore reloaded;
+    EXPECT_EQ(reloaded.dictionary(), QList{entry});
+    EXPECT_EQ(reloaded.snippets(), QList{snippet});
+    EXPECT_EQ(reloaded.rules(), QList{rule});
+    EXPECT_EQ(reloaded.history(), QList{history});
+    // Identifiers are stored upper-case, dates as seconds since 2001.
+    const QJsonObject stored = fileArray(u"history.json"_s).first().toObject();
+    EXPECT_EQ(stored.value(u"id"_s).toString(), history.id.toString(QUuid::WithoutBraces).toUpper());
+    EXPECT_DOUBLE_EQ(stored.value(u"date"_s).toDouble(), 1'700'000'000.123 - 978'307'200.0);
+}
+
+TEST_F(DataStoreTest, ReadsLowerCaseIdsAndIgnoresUnknownKeys)
+{
+    TempHome::write(home.data(u"dictionary.json"_s), R"([{"id": "6f9619ff-8b86-d011-b42d-00c04fc964ff",
+        "wrong": "a", "correct": "b", "isTypo": false, "neu": 1}])");
+    const DataStore store;
+    ASSERT_EQ(store.dictionary().size(), 1);
+    EXPECT_EQ(store.dictionary().first().id, QUuid::fromString(u"6F9619FF-8B86-D011-B42D-00C04FC964FF"_s));
+    EXPECT_FALSE(fileArray(u"dictionary.json"_s).first().toObject().contains(u"neu"_s))
+        << "dropped at the save on load";
+}
+
+TEST_F(DataStoreTest, TheHistoryFileKeepsTheNewest300)
+{
+    TempHome::write(home.data(u"history.json"_s), historyJson(450));
+    {
+        DataStore store;
+        EXPECT_EQ(store.history().size(), 450);
+        EXPECT_EQ(fileArray(u"history.json"_s).size(), 300) << "cut at once when loaded";
+        EXPECT_EQ(fileArray(u"history.json"_s).last().toObject().value(u"raw"_s).toString(), u"Eintrag 299"_s);
+
+        store.setHistory({});
+        for (int i = 0; i < 301; ++i)
+            store.addHistory(item(u"neu %1"_s.arg(i)));
+        settle();
+        EXPECT_EQ(store.history().size(), 301);
+        EXPECT_EQ(store.history().first().raw, u"neu 300"_s);
+        EXPECT_EQ(fileArray(u"history.json"_s).size(), 300);
+    }
+    const DataStore restarted;
+    EXPECT_EQ(restarted.history().size(), 300);
+    EXPECT_EQ(restarted.history().last().raw, u"neu 1"_s);
+}
+
+TEST_F(DataStoreTest, AnUnreadableListIsEmptyAndKeptAsideBeforeItIsReplaced)
+{
+    // One rule lacks "enabled": the whole file is unreadable.
+    const QByteArray damaged =
+        R"([{"id": "0D4F3E2A-1B2C-4D5E-8F90-A1B2C3D4E5F6", "title": "Kurz", "instruction": "Fasse kurz."},
+        {"id": "1D4F3E2A-1B2C-4D5E-8F90-A1B2C3D4E5F6", "title": "Du", "instruction": "Duze.", "enabled": true}])";
+    TempHome::write(home.data(u"rules.json"_s), damaged);
+
+    DataStore store;
+    EXPECT_TRUE(store.rules().isEmpty());
+    EXPECT_EQ(TempHome::read(home.data(u"rules.json"_s)), damaged) << "left alone at load";
+
+    const Rule added{QUuid::createUuid(), u"Förmlich"_s, u"Sieze."_s, true};
+    store.setRules({added});
+    EXPECT_EQ(fileArray(u"rules.json"_s).size(), 1);
+
+    const QStringList aside = QDir(home.data()).entryList({u"rules.unlesbar-*.json"_s});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(TempHome::read(home.data(aside.first())), damaged);
+
+    // Only the first save moves the file aside.
+    store.setRules({});
+    EXPECT_EQ(QDir(home.data()).entryList({u"rules.unlesbar-*"_s}).size(), 1);
+}
+
+TEST_F(DataStoreTest, EveryKindOfBrokenListFileCountsAsUnreadable)
+{
+    const std::vector<QByteArray> broken{
+        "{\"not\": \"an array\"}",
+        "[{\"id\": \"kein-uuid\", \"trigger\": \"a\", \"content\": \"b\"}]",
+        "[{\"id\": \"0D4F3E2A-1B2C-4D5E-8F90-A1B2C3D4E5F6\", \"trigger\": 5, \"content\": \"b\"}]",
+        "[1, 2]",
+        "[",
+        "",
+    };
+    for (const QByteArray& bytes : broken) {
+        TempHome::write(home.data(u"snippets.json"_s), bytes);
+        const DataStore store;
+        EXPECT_TRUE(store.snippets().isEmpty()) << bytes.constData();
+        EXPECT_EQ(TempHome::read(home.data(u"snippets.json"_s)), bytes) << bytes.constData();
+    }
+}
+
+TEST_F(DataStoreTest, AddHistoryLandsOnALaterTurnOfTheMainLoop)
+{
+    DataStore store;
+    QSignalSpy changed(&store, &DataStore::historyChanged);
+    store.addHistory(item(u"eins"_s));
+    EXPECT_TRUE(store.history().isEmpty());
+    EXPECT_EQ(changed.count(), 0);
+    settle();
+    ASSERT_EQ(store.history().size(), 1);
+    EXPECT_EQ(fileArray(u"history.json"_s).size(), 1);
+}
+
+TEST_F(DataStoreTest, AddHistoryAndUpdateTextFromAWorkerThread)
+{
+    DataStore store;
+    QSignalSpy changed(&store, &DataStore::historyChanged);
+    const HistoryItem first = item(u"erst"_s);
+    std::thread worker([&store, first] {
+        store.addHistory(first);
+        store.updateText(first.id, u"roh"_s, u"poliert"_s);
+        for (int i = 0; i < 20; ++i)
+            store.addHistory(item(u"weiter %1"_s.arg(i)));
+    });
+    worker.join();
+    EXPECT_TRUE(store.history().isEmpty()) << "nothing changes off the main thread";
+    settle();
+    ASSERT_EQ(store.history().size(), 21);
+    EXPECT_EQ(store.history().last().raw, u"roh"_s);
+    EXPECT_EQ(store.history().last().cleaned, u"poliert"_s);
+    EXPECT_EQ(store.history().first().raw, u"weiter 19"_s);
+    EXPECT_EQ(fileArray(u"history.json"_s).size(), 21);
+}
+
+TEST_F(DataStoreTest, UpdatesOfAnUnknownEntryChangeNothingAndWriteNothing)
+{
+    DataStore store;
+    store.setHistory({item(u"da"_s)});
+    const QByteArray marker = "[ ]";
+    TempHome::write(home.data(u"history.json"_s), marker);
+
+    store.updateCleaned(QUuid::createUuid(), u"x"_s);
+    store.updateText(QUuid::createUuid(), u"x"_s, u"y"_s);
+    settle();
+    EXPECT_EQ(store.history().first().cleaned, u"da"_s);
+    EXPECT_EQ(TempHome::read(home.data(u"history.json"_s)), marker);
+
+    store.updateCleaned(store.history().first().id, u"neu"_s);
+    EXPECT_EQ(store.history().first().cleaned, u"neu"_s);
+    EXPECT_EQ(fileArray(u"history.json"_s).first().toObject().value(u"cleaned"_s).toString(), u"neu"_s);
+}
+
+TEST_F(DataStoreTest, PruningKeepsTheRecordingsOfTheNewest50)
+{
+    DataStore store;
+    TempHome::write(DataStore::audioDirectory() + u"/fremd.wav"_s, "x");
+    for (int i = 1; i <= 51; ++i) {
+        const QString name = u"take-%1.wav"_s.arg(i, 2, 10, QLatin1Char('0'));
+        TempHome::write(DataStore::audioDirectory() + u'/' + name, "RIFF");
+        store.addHistory(item(u"Take %1"_s.arg(i), name));
+        // Entries without a recording keep nothing alive.
+        store.addHistory(item(u"ohne Aufnahme"_s));
+        settle();
+    }
+    // 102 entries: the newest 50 are 25 takes (27..51) and 25 without a recording.
+    QStringList expected;
+    for (int i = 27; i <= 51; ++i)
+        expected.append(u"take-%1.wav"_s.arg(i, 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(audioFiles(), expected);
+
+    EXPECT_TRUE(store.history().at(1).audioURL().has_value());
+    EXPECT_EQ(store.history().at(61).audioFile, u"take-21.wav"_s);
+    EXPECT_FALSE(store.history().at(61).audioURL().has_value()) << "pruned";
+}
+
+TEST_F(DataStoreTest, PruningSparesAReservedRecordingUntilItsEntryIsIn)
+{
+    DataStore store;
+    TempHome::write(DataStore::audioDirectory() + u"/take.wav"_s, "RIFF");
+    store.reserveRecording(u"take.wav"_s);
+
+    // A file transcription's entry is added (and prunes) while the take is still being processed.
+    store.addHistory(item(u"Datei"_s));
+    settle();
+    EXPECT_EQ(audioFiles(), QStringList{u"take.wav"_s});
+
+    store.addHistory(item(u"Take"_s, u"take.wav"_s));
+    settle();
+    EXPECT_EQ(audioFiles(), QStringList{u"take.wav"_s});
+
+    // Its entry now keeps it; once 50 newer entries exist it goes like any other.
+    for (int i = 0; i < 50; ++i)
+        store.addHistory(item(u"neu"_s));
+    settle();
+    EXPECT_TRUE(audioFiles().isEmpty());
+}
+
+TEST_F(DataStoreTest, ARecordingReleasedWithoutAnEntryIsPruned)
+{
+    DataStore store;
+    TempHome::write(DataStore::audioDirectory() + u"/verworfen.wav"_s, "RIFF");
+    store.reserveRecording(u"verworfen.wav"_s);
+    store.pruneAudio();
+    EXPECT_EQ(audioFiles(), QStringList{u"verworfen.wav"_s});
+    store.releaseRecording(u"verworfen.wav"_s);
+    store.pruneAudio();
+    EXPECT_TRUE(audioFiles().isEmpty());
+}
+
+TEST_F(DataStoreTest, DeletingTheHistoryEmptiesTheAudioFolder)
+{
+    DataStore store;
+    store.setHistory({item(u"a"_s, u"a.wav"_s)});
+    TempHome::write(DataStore::audioDirectory() + u"/a.wav"_s, "RIFF");
+    QDir().mkpath(DataStore::audioDirectory() + u"/ordner/innen"_s);
+    store.setHistory({});
+    store.pruneAudio();
+    EXPECT_TRUE(QDir(DataStore::audioDirectory()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_EQ(fileArray(u"history.json"_s), QJsonArray());
+}
+
+TEST_F(DataStoreTest, AudioUrlOnlyForAPlainNameInsideTheAudioFolder)
+{
+    const DataStore store;
+    TempHome::write(DataStore::audioDirectory() + u"/da.wav"_s, "RIFF");
+    TempHome::write(home.data(u"geheim.json"_s), "{}");
+    QDir().mkpath(DataStore::audioDirectory() + u"/ordner"_s);
+
+    const std::vector<std::pair<QString, bool>> cases{
+        {u"da.wav"_s, true},
+        {u""_s, false},
+        {u"fehlt.wav"_s, false},
+        {u"../geheim.json"_s, false},
+        {u"ordner/../da.wav"_s, false},
+        {home.data(u"geheim.json"_s), false},
+        {u".."_s, false},
+        {u"ordner"_s, false},
+    };
+    for (const auto& [name, found] : cases) {
+        const auto url = item(u"x"_s, name).audioURL();
+        EXPECT_EQ(url.has_value(), found) << name.toStdString();
+        if (url) {
+            EXPECT_EQ(url->toLocalFile(), DataStore::audioDirectory() + u'/' + name);
+        }
+    }
+}

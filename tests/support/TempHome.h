@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <map>
+#include <optional>
+
+/// A fresh home for one test: XDG_DATA_HOME and XDG_CONFIG_HOME point into a temporary folder
+/// that is removed afterwards, so the stores start from nothing and touch nothing else.
+/// The previous values come back when it goes.
+class TempHome
+{
+public:
+    TempHome();
+    ~TempHome();
+    TempHome(const TempHome&) = delete;
+    TempHome& operator=(const TempHome&) = delete;
+
+    /// The folder the data folder "Nufo" and the old "Drovanta" live in.
+    QString dataHome() const;
+    /// The folder the user-defaults file lives in (XDG_CONFIG_HOME).
+    QString configHome() const;
+    /// A path inside the data folder (which the stores create on first use).
+    QString data(const QString& relative = {}) const;
+
+    static void write(const QString& path, const QByteArray& bytes);
+    static QByteArray read(const QString& path);
+    /// POSIX permission bits of a file or folder (0600, 0700, ...).
+    static int mode(const QString& path);
+
+private:
+    QTemporaryDir m_dir;
+    std::map<QByteArray, std::optional<QByteArray>> m_saved;
+};

@@ -1,0 +1,18 @@
+// The main of every test program: GoogleTest inside a Qt application, so queued calls, timers and
+// windows work. Programs built with VELMORA_TEST_GUI show windows and run under scripts/headless.
+#include <gtest/gtest.h>
+
+#ifdef VELMORA_TEST_GUI
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
+
+int main(int argc, char* argv[])
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    const TestApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
