@@ -35,37 +35,40 @@ DataStore::DataStore(QObject* parent)
     m_history = loadList<HistoryItem>(m_historyFile, historyFileLimit);
 }
 
+template <typename T>
+void DataStore::publish(const QList<T>& list, void (DataStore::*changed)(), ListFile& file, qsizetype limit)
+{
+    Q_EMIT(this->*changed)();
+    file.save(list, limit);
+}
+
 void DataStore::setDictionary(QList<DictEntry> dictionary)
 {
     m_dictionary = std::move(dictionary);
-    Q_EMIT dictionaryChanged();
-    m_dictionaryFile.save(m_dictionary);
+    publish(m_dictionary, &DataStore::dictionaryChanged, m_dictionaryFile);
 }
 
 void DataStore::setSnippets(QList<Snippet> snippets)
 {
     m_snippets = std::move(snippets);
-    Q_EMIT snippetsChanged();
-    m_snippetsFile.save(m_snippets);
+    publish(m_snippets, &DataStore::snippetsChanged, m_snippetsFile);
 }
 
 void DataStore::setRules(QList<Rule> rules)
 {
     m_rules = std::move(rules);
-    Q_EMIT rulesChanged();
-    m_rulesFile.save(m_rules);
+    publish(m_rules, &DataStore::rulesChanged, m_rulesFile);
 }
 
 void DataStore::setHistory(QList<HistoryItem> history)
 {
     m_history = std::move(history);
-    saveHistory();
+    publishHistory();
 }
 
-void DataStore::saveHistory()
+void DataStore::publishHistory()
 {
-    Q_EMIT historyChanged();
-    m_historyFile.save(m_history, historyFileLimit);
+    publish(m_history, &DataStore::historyChanged, m_historyFile, historyFileLimit);
 }
 
 void DataStore::addHistory(HistoryItem item)
@@ -75,7 +78,7 @@ void DataStore::addHistory(HistoryItem item)
         [this, item = std::move(item)]() mutable {
             const QString recording = item.audioFile;
             m_history.prepend(std::move(item));
-            saveHistory();
+            publishHistory();
             releaseRecording(recording);
             pruneAudio();
         },
@@ -93,7 +96,7 @@ void DataStore::updateText(QUuid id, QString raw, QString cleaned)
                 return;
             it->raw = std::move(raw);
             it->cleaned = std::move(cleaned);
-            saveHistory();
+            publishHistory();
         },
         Qt::QueuedConnection);
 }
@@ -105,7 +108,7 @@ void DataStore::updateCleaned(const QUuid& id, const QString& cleaned)
     if (it == m_history.end())
         return;
     it->cleaned = cleaned;
-    saveHistory();
+    publishHistory();
 }
 
 void DataStore::pruneAudio()

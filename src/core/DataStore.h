@@ -72,7 +72,10 @@ Q_SIGNALS:
     void historyChanged();
 
 private:
-    void saveHistory();
+    // Tells the observers, then writes the list's file.
+    template <typename T>
+    void publish(const QList<T>& list, void (DataStore::*changed)(), ListFile& file, qsizetype limit = -1);
+    void publishHistory();
 
     ListFile m_dictionaryFile{QStringLiteral("dictionary.json")};
     ListFile m_snippetsFile{QStringLiteral("snippets.json")};

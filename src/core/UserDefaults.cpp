@@ -67,6 +67,17 @@ std::optional<QVariant> inTypeOf(const QVariant& stored, const QVariant& standar
     }
 }
 
+// The file may hold the account's e-mail address: owner-only from the start. QSettings keeps the
+// permissions of the file it rewrites.
+QString createdPrivately(const QString& filePath)
+{
+    if (!QFileInfo::exists(filePath) && files::makePrivateDirectory(QFileInfo(filePath).absolutePath())) {
+        QFile file(filePath);
+        file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return filePath;
+}
+
 } // namespace
 
 UserDefaults* UserDefaults::geteilt()
@@ -86,17 +97,8 @@ QString UserDefaults::standardPath()
 
 UserDefaults::UserDefaults(const QString& filePath, QObject* parent)
     : QObject(parent)
-{
-    // The file may hold the account's e-mail address: owner-only from the start. QSettings keeps
-    // the permissions of the file it rewrites.
-    if (!QFileInfo::exists(filePath) && files::makePrivateDirectory(QFileInfo(filePath).absolutePath())) {
-        QFile file(filePath);
-        file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
-    }
-    m_settings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
-}
-
-UserDefaults::~UserDefaults() = default;
+    , m_settings(createdPrivately(filePath), QSettings::IniFormat)
+{}
 
 QVariant UserDefaults::standardWert(QAnyStringView key)
 {
@@ -106,7 +108,7 @@ QVariant UserDefaults::standardWert(QAnyStringView key)
 bool UserDefaults::istGesetzt(QAnyStringView key) const
 {
     const QMutexLocker lock(&m_mutex);
-    return m_settings->contains(key.toString());
+    return m_settings.contains(key.toString());
 }
 
 QVariant UserDefaults::wert(QAnyStringView key) const
@@ -117,7 +119,7 @@ QVariant UserDefaults::wert(QAnyStringView key) const
     QVariant stored;
     {
         const QMutexLocker lock(&m_mutex);
-        stored = m_settings->value(name);
+        stored = m_settings.value(name);
     }
     if (!stored.isValid())
         return standard;
@@ -129,8 +131,8 @@ void UserDefaults::setzen(QAnyStringView key, const QVariant& value)
     const QString name = key.toString();
     {
         const QMutexLocker lock(&m_mutex);
-        m_settings->setValue(name, value);
-        m_settings->sync();
+        m_settings.setValue(name, value);
+        m_settings.sync();
     }
     Q_EMIT geaendert(name);
 }
@@ -140,8 +142,8 @@ void UserDefaults::entfernen(QAnyStringView key)
     const QString name = key.toString();
     {
         const QMutexLocker lock(&m_mutex);
-        m_settings->remove(name);
-        m_settings->sync();
+        m_settings.remove(name);
+        m_settings.sync();
     }
     Q_EMIT geaendert(name);
 }

@@ -7,8 +7,6 @@
 #include <QString>
 #include <QVariant>
 
-#include <memory>
-
 /// Keys of the feature switches, dotted and lower case, grouped by the feature that reads them.
 namespace DefaultsKey {
 inline constexpr QLatin1StringView stilPrivat("stil.privat");
@@ -43,7 +41,6 @@ public:
 
     /// An instance on its own file (created owner-only when missing).
     explicit UserDefaults(const QString& filePath, QObject* parent = nullptr);
-    ~UserDefaults() override;
 
     /// The default of a key: what it reads as while it was never written. Invalid for an unknown key.
     static QVariant standardWert(QAnyStringView key);
@@ -67,5 +64,5 @@ Q_SIGNALS:
 
 private:
     mutable QMutex m_mutex;
-    std::unique_ptr<QSettings> m_settings;
+    QSettings m_settings;
 };
