@@ -21,7 +21,7 @@ public:
     explicit ListFile(QString fileName);
 
     QString path() const;
-    /// What the last `load` found.
+    /// What the last `load` found; `read` once a save has replaced a missing or unreadable file.
     State state() const { return m_state; }
 
     /// The records of the file; empty when it is missing or unreadable (see `state`).
