@@ -16,6 +16,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Copies a file, a symbolic link or a whole folder; refuses to replace anything at `target`.
+// The copies are the owner's alone, like everything else in the data folder.
 bool copyItem(const QString& source, const QString& target)
 {
     const QFileInfo info(source);
@@ -24,8 +25,8 @@ bool copyItem(const QString& source, const QString& target)
     if (info.isSymLink())
         return QFile::link(info.symLinkTarget(), target);
     if (!info.isDir())
-        return QFile::copy(source, target);
-    if (!QDir().mkdir(target))
+        return QFile::copy(source, target) && QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    if (!QDir().mkdir(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         return false;
     bool complete = true;
     const QDir folder(source);

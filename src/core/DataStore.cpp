@@ -13,6 +13,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The user's time zone; UTC when the system names none that is known (TZ set to a zone without data).
+QTimeZone userZone()
+{
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    return zone.isValid() ? zone : QTimeZone::utc();
+}
+
 // A list whose file was read, or did not exist, is written back at once: a missing file appears
 // holding an empty array, and an overlong history file is cut. An unreadable file is left alone.
 template <typename T>
@@ -69,6 +76,9 @@ void DataStore::setHistory(QList<HistoryItem> history)
 void DataStore::publishHistory()
 {
     publish(m_history, &DataStore::historyChanged, m_historyFile, historyFileLimit);
+    // The recordings of a history file that could not be read stay with it, out of pruning's reach.
+    if (const QString aside = m_historyFile.keptAside(); !aside.isEmpty())
+        keepRecordingsAside(aside);
 }
 
 void DataStore::addHistory(HistoryItem item)
@@ -111,7 +121,7 @@ void DataStore::updateCleaned(const QUuid& id, const QString& cleaned)
     publishHistory();
 }
 
-void DataStore::pruneAudio()
+QFileInfoList DataStore::unreferencedRecordings() const
 {
     QSet<QString> keep;
     for (const HistoryItem& item : m_history.first(std::min(keptRecordings, m_history.size()))) {
@@ -123,18 +133,32 @@ void DataStore::pruneAudio()
         keep.unite(m_reserved);
     }
 
-    const QDir folder(audioDirectory());
-    const QFileInfoList entries =
-        folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries) {
-        if (keep.contains(entry.fileName()))
-            continue;
+    QFileInfoList unreferenced =
+        QDir(audioDirectory()).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    unreferenced.removeIf([&keep](const QFileInfo& entry) { return keep.contains(entry.fileName()); });
+    return unreferenced;
+}
+
+void DataStore::pruneAudio()
+{
+    for (const QFileInfo& entry : unreferencedRecordings()) {
         // A failed deletion is skipped; the next prune tries again.
         if (entry.isDir() && !entry.isSymLink())
             QDir(entry.filePath()).removeRecursively();
         else
             QFile::remove(entry.filePath());
     }
+}
+
+void DataStore::keepRecordingsAside(const QString& historyAside)
+{
+    const QFileInfo aside(historyAside);
+    const QString folder = aside.dir().filePath(aside.completeBaseName() + u"-audio"_s);
+    const QFileInfoList recordings = unreferencedRecordings();
+    if (recordings.isEmpty() || !QDir().mkpath(folder))
+        return;
+    for (const QFileInfo& entry : recordings)
+        QDir().rename(entry.filePath(), folder + u'/' + entry.fileName());
 }
 
 void DataStore::reserveRecording(const QString& fileName)
@@ -173,10 +197,10 @@ qint64 DataStore::wordsPerMinute() const
 
 qint64 DataStore::streakDays() const
 {
-    return Statistik::streakDays(m_history, QDateTime::currentDateTime(), QTimeZone::systemTimeZone());
+    return Statistik::streakDays(m_history, QDateTime::currentDateTime(), userZone());
 }
 
 QList<HistoryDay> DataStore::historyByDay() const
 {
-    return Statistik::historyByDay(m_history, QTimeZone::systemTimeZone());
+    return Statistik::historyByDay(m_history, userZone());
 }

@@ -4,6 +4,7 @@
 #include "core/Records.h"
 #include "core/Statistik.h"
 
+#include <QFileInfoList>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -76,6 +77,10 @@ private:
     template <typename T>
     void publish(const QList<T>& list, void (DataStore::*changed)(), ListFile& file, qsizetype limit = -1);
     void publishHistory();
+    // What pruning would delete: entries of the audio folder neither named by the newest 50 nor reserved.
+    QFileInfoList unreferencedRecordings() const;
+    // Moves those entries into a folder beside the history file that was set aside.
+    void keepRecordingsAside(const QString& historyAside);
 
     ListFile m_dictionaryFile{QStringLiteral("dictionary.json")};
     ListFile m_snippetsFile{QStringLiteral("snippets.json")};

@@ -35,9 +35,11 @@ std::optional<QJsonArray> ListFile::readArray()
 bool ListFile::writeArray(const QJsonArray& array)
 {
     const QString target = path();
+    m_keptAside.clear();
     if (m_state == State::unreadable && QFile::exists(target)) {
         // Without a safe copy of what the user had, the file is not replaced.
-        if (files::keepAside(target).isEmpty())
+        m_keptAside = files::keepAside(target);
+        if (m_keptAside.isEmpty())
             return false;
     }
     if (!files::writeAtomically(target, QJsonDocument(array).toJson(QJsonDocument::Indented)))

@@ -29,8 +29,12 @@ public:
     QList<T> load();
 
     /// Writes the first `limit` records (all when `limit` is negative). False when nothing was written.
+    /// Before an unreadable file is first replaced, it is moved aside (see `keptAside`).
     template <typename T>
     bool save(const QList<T>& records, qsizetype limit = -1);
+
+    /// Where the last `save` moved the unreadable file to; empty when it moved nothing.
+    QString keptAside() const { return m_keptAside; }
 
 private:
     std::optional<QJsonArray> readArray();
@@ -38,6 +42,7 @@ private:
 
     QString m_fileName;
     State m_state = State::missing;
+    QString m_keptAside;
 };
 
 template <typename T>

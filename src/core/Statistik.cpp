@@ -55,7 +55,7 @@ qint64 streakDays(const QList<HistoryItem>& history, const QDateTime& now, const
     if (!days.contains(day))
         day = day.addDays(-1);
     qint64 count = 0;
-    while (days.contains(day)) {
+    while (day.isValid() && days.contains(day)) {
         ++count;
         day = day.addDays(-1);
     }

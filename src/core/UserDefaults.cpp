@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QMutexLocker>
+#include <QSettings>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -69,7 +69,7 @@ std::optional<QVariant> inTypeOf(const QVariant& stored, const QVariant& standar
 
 // The file may hold the account's e-mail address: owner-only from the start. QSettings keeps the
 // permissions of the file it rewrites.
-QString createdPrivately(const QString& filePath)
+QString createdPrivately(QString filePath)
 {
     if (!QFileInfo::exists(filePath) && files::makePrivateDirectory(QFileInfo(filePath).absolutePath())) {
         QFile file(filePath);
@@ -95,10 +95,13 @@ QString UserDefaults::standardPath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/velmora/velmora.conf"_s;
 }
 
-UserDefaults::UserDefaults(const QString& filePath, QObject* parent)
+UserDefaults::UserDefaults(QString filePath, QObject* parent)
     : QObject(parent)
-    , m_settings(createdPrivately(filePath), QSettings::IniFormat)
+    , m_filePath(createdPrivately(std::move(filePath)))
 {}
+
+// Each call works through a QSettings of its own: separate QSettings objects may be used on different
+// threads at the same time, even on one file, while a shared one may not.
 
 QVariant UserDefaults::standardWert(QAnyStringView key)
 {
@@ -107,20 +110,14 @@ QVariant UserDefaults::standardWert(QAnyStringView key)
 
 bool UserDefaults::istGesetzt(QAnyStringView key) const
 {
-    const QMutexLocker lock(&m_mutex);
-    return m_settings.contains(key.toString());
+    return QSettings(m_filePath, QSettings::IniFormat).contains(key.toString());
 }
 
 QVariant UserDefaults::wert(QAnyStringView key) const
 {
-    const QString name = key.toString();
     QVariant standard = standardWert(key);
     Q_ASSERT_X(standard.isValid(), "UserDefaults::wert", "key without a default");
-    QVariant stored;
-    {
-        const QMutexLocker lock(&m_mutex);
-        stored = m_settings.value(name);
-    }
+    const QVariant stored = QSettings(m_filePath, QSettings::IniFormat).value(key.toString());
     if (!stored.isValid())
         return standard;
     return inTypeOf(stored, standard).value_or(standard);
@@ -130,10 +127,9 @@ void UserDefaults::setzen(QAnyStringView key, const QVariant& value)
 {
     const QString name = key.toString();
     {
-        const QMutexLocker lock(&m_mutex);
-        m_settings.setValue(name, value);
-        m_settings.sync();
-    }
+        QSettings settings(m_filePath, QSettings::IniFormat);
+        settings.setValue(name, value);
+    } // written when it goes
     Q_EMIT geaendert(name);
 }
 
@@ -141,9 +137,8 @@ void UserDefaults::entfernen(QAnyStringView key)
 {
     const QString name = key.toString();
     {
-        const QMutexLocker lock(&m_mutex);
-        m_settings.remove(name);
-        m_settings.sync();
+        QSettings settings(m_filePath, QSettings::IniFormat);
+        settings.remove(name);
     }
     Q_EMIT geaendert(name);
 }

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QAnyStringView>
-#include <QMutex>
 #include <QObject>
-#include <QSettings>
 #include <QString>
 #include <QVariant>
 
@@ -28,7 +26,7 @@ inline constexpr QLatin1StringView kontoEmail("kontoEmail");
 /// The user's loose feature switches ("stil.privat", "experiment.enter", ...), kept in one settings
 /// file apart from "config.json". Each key has its own default and its own type; a key never
 /// written, or holding a value of another type, reads as that default. Every change is signalled,
-/// so every window showing a switch follows it. Safe to use from any thread.
+/// so every window showing a switch follows it. Reading and writing are safe from any thread.
 class UserDefaults : public QObject
 {
     Q_OBJECT
@@ -40,7 +38,7 @@ public:
     static QString standardPath();
 
     /// An instance on its own file (created owner-only when missing).
-    explicit UserDefaults(const QString& filePath, QObject* parent = nullptr);
+    explicit UserDefaults(QString filePath, QObject* parent = nullptr);
 
     /// The default of a key: what it reads as while it was never written. Invalid for an unknown key.
     static QVariant standardWert(QAnyStringView key);
@@ -63,6 +61,5 @@ Q_SIGNALS:
     void geaendert(const QString& key);
 
 private:
-    mutable QMutex m_mutex;
-    QSettings m_settings;
+    QString m_filePath;
 };

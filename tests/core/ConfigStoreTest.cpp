@@ -46,6 +46,10 @@ TEST_F(ConfigStoreTest, FirstRunCopiesTheOldFolderOnce)
     EXPECT_EQ(TempHome::read(folder + u"/audio/A.wav"_s), "RIFF");
     EXPECT_EQ(TempHome::read(folder + u"/.versteckt"_s), "x");
     EXPECT_EQ(TempHome::read(old + u"/audio/A.wav"_s), "RIFF") << "the old folder stays as it was";
+    // The copies are the owner's alone.
+    EXPECT_EQ(TempHome::mode(folder + u"/config.json"_s), 0600);
+    EXPECT_EQ(TempHome::mode(folder + u"/audio"_s), 0700);
+    EXPECT_EQ(TempHome::mode(folder + u"/audio/A.wav"_s), 0600);
 
     // Once the data folder exists, nothing is copied again.
     QFile::remove(folder + u"/history.json"_s);

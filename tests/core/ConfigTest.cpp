@@ -1,5 +1,7 @@
 #include "core/Config.h"
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
@@ -95,20 +97,59 @@ TEST(AppConfigTest, OnlyAJsonObjectIsARecord)
 
 TEST(AppConfigTest, DefaultsAreTheBuiltInRecord)
 {
-    const AppConfig c;
-    EXPECT_EQ(c.language, u"auto"_s);
-    EXPECT_EQ(c.polishLevel, PolishLevel::sofort);
-    EXPECT_EQ(c.clipboardRestore, ClipboardRestore::afterPaste);
-    EXPECT_EQ(c.duckAudio, DuckMode::lower);
-    EXPECT_EQ(c.erkennung, u"lokal"_s);
-    EXPECT_EQ(c.pillOffset, 0.5);
-    // The Linux hotkeys: right Control, ⌃⌥Space, right Super, ⌃⌥A.
-    EXPECT_EQ(c.dictationShortcut, (Shortcut{62, 0, true}));
-    EXPECT_EQ(c.handsFreeShortcut, (Shortcut{49, 0xC0000, false}));
-    EXPECT_EQ(c.agentShortcut, (Shortcut{54, 0, true}));
-    EXPECT_EQ(c.agentHandsFreeShortcut, (Shortcut{0, 0xC0000, false}));
-    EXPECT_EQ(c.handsFreeShortcut.label(), u"⌃⌥Space"_s);
-    EXPECT_EQ(c.agentShortcut.label(), u"Rechte ⌘"_s);
+    // Written out as the settings file holds them, so every default and every key name is checked.
+    const QJsonObject expected = QJsonDocument::fromJson(R"({
+        "language": "auto", "cleanupEnabled": true, "polishLevel": "sofort", "pasteMode": "autoPaste",
+        "playSounds": true, "clipboardRestore": "afterPaste", "copyToClipboard": false, "restoreClipboard": true,
+        "launchAtLogin": true, "showDock": false, "pillPosition": "bottom", "pillOffset": 0.5,
+        "leisteImmerZeigen": true, "onboardingDone": false, "transcriptModel": "auto", "erkennung": "lokal",
+        "politurLokal": true, "duckAudio": "lower", "wakeWordEnabled": true,
+        "dictationShortcut": {"keyCode": 62, "modifiers": 0, "isModifierOnly": true},
+        "handsFreeShortcut": {"keyCode": 49, "modifiers": 786432, "isModifierOnly": false},
+        "agentShortcut": {"keyCode": 54, "modifiers": 0, "isModifierOnly": true},
+        "agentHandsFreeShortcut": {"keyCode": 0, "modifiers": 786432, "isModifierOnly": false}
+    })")
+                                     .object();
+    EXPECT_EQ(AppConfig().toJson(), expected);
+    // The Linux hotkeys: right Control, ⌃⌥Space, right Super (shown as right Command), ⌃⌥A.
+    EXPECT_EQ(AppConfig().handsFreeShortcut.label(), u"⌃⌥Space"_s);
+    EXPECT_EQ(AppConfig().agentShortcut.label(), u"Rechte ⌘"_s);
+}
+
+TEST(AppConfigTest, EveryFieldIsReadUnderItsOwnKey)
+{
+    // Every field away from its default: a reader that misspells a key falls back and shows here.
+    AppConfig changed;
+    changed.language = u"de"_s;
+    changed.cleanupEnabled = false;
+    changed.polishLevel = PolishLevel::light;
+    changed.pasteMode = PasteMode::clipboardOnly;
+    changed.playSounds = false;
+    changed.clipboardRestore = ClipboardRestore::after30;
+    changed.copyToClipboard = true;
+    changed.restoreClipboard = false;
+    changed.launchAtLogin = false;
+    changed.showDock = true;
+    changed.pillPosition = PillPosition::right;
+    changed.pillOffset = 0.25;
+    changed.leisteImmerZeigen = false;
+    changed.onboardingDone = true;
+    changed.transcriptModel = u"genau"_s;
+    changed.erkennung = u"cloud"_s;
+    changed.politurLokal = false;
+    changed.duckAudio = DuckMode::off;
+    changed.wakeWordEnabled = false;
+    changed.dictationShortcut = Shortcut::modifierOnly(KeyCode::function);
+    changed.handsFreeShortcut = Shortcut::modifierOnly(KeyCode::rightOption);
+    changed.agentShortcut = Shortcut{KeyCode::a, ModifierFlag::command | ModifierFlag::shift, false};
+    changed.agentHandsFreeShortcut = Shortcut::modifierOnly(KeyCode::leftControl);
+    const QJsonObject written = changed.toJson();
+    EXPECT_EQ(AppConfig::fromJson(written), changed);
+    for (const QString& key : written.keys()) {
+        QJsonObject without = written;
+        without.remove(key);
+        EXPECT_NE(AppConfig::fromJson(without), changed) << key.toStdString() << " is not read";
+    }
 }
 
 TEST(AppConfigTest, WritesTheCurrentKeysOnlyAndReadsThemBack)
@@ -146,16 +187,6 @@ TEST(AppConfigTest, WritesTheCurrentKeysOnlyAndReadsThemBack)
     EXPECT_EQ(written.value(u"polishLevel"_s), QJsonValue(u"sofort"_s));
 
     EXPECT_EQ(AppConfig::fromJson(written), fromOlderKeys);
-
-    AppConfig changed;
-    changed.polishLevel = PolishLevel::light;
-    changed.clipboardRestore = ClipboardRestore::after30;
-    changed.pillPosition = PillPosition::right;
-    changed.pillOffset = 0.25;
-    changed.duckAudio = DuckMode::off;
-    changed.transcriptModel = u"genau"_s;
-    changed.agentShortcut = Shortcut{KeyCode::a, ModifierFlag::command | ModifierFlag::shift, false};
-    EXPECT_EQ(AppConfig::fromJson(changed.toJson()), changed);
 }
 
 TEST(AppConfigTest, EnumerationsKeepTheirStoredNamesAndOrder)
@@ -173,11 +204,23 @@ TEST(AppConfigTest, EnumerationsKeepTheirStoredNamesAndOrder)
 
 TEST(AppConfigTest, OffersFourteenLanguagesAutomaticFirst)
 {
-    const auto& languages = AppConfig::languages();
-    ASSERT_EQ(languages.size(), 14);
-    EXPECT_EQ(languages.first(), (Language{u"auto"_s, u"Automatisch erkennen"_s}));
-    EXPECT_EQ(languages.at(3), (Language{u"fr"_s, u"Französisch"_s}));
-    EXPECT_EQ(languages.last(), (Language{u"ja"_s, u"Japanisch"_s}));
+    const QList<Language> expected{
+        {u"auto"_s, u"Automatisch erkennen"_s},
+        {u"de"_s, u"Deutsch"_s},
+        {u"en"_s, u"Englisch"_s},
+        {u"fr"_s, u"Französisch"_s},
+        {u"es"_s, u"Spanisch"_s},
+        {u"it"_s, u"Italienisch"_s},
+        {u"tr"_s, u"Türkisch"_s},
+        {u"pt"_s, u"Portugiesisch"_s},
+        {u"nl"_s, u"Niederländisch"_s},
+        {u"pl"_s, u"Polnisch"_s},
+        {u"ru"_s, u"Russisch"_s},
+        {u"ar"_s, u"Arabisch"_s},
+        {u"zh"_s, u"Chinesisch"_s},
+        {u"ja"_s, u"Japanisch"_s},
+    };
+    EXPECT_EQ(AppConfig::languages(), expected);
 }
 
 TEST(ShortcutTest, Labels)
@@ -203,12 +246,24 @@ TEST(ShortcutTest, Labels)
 
 TEST(ShortcutTest, NamesFollowTheKeyPosition)
 {
-    EXPECT_EQ(Shortcut::keyName(6), u"Z"_s);
-    EXPECT_EQ(Shortcut::keyName(16), u"Y"_s);
-    EXPECT_EQ(Shortcut::keyName(29), u"0"_s);
-    EXPECT_EQ(Shortcut::keyName(36), u"⏎"_s);
-    EXPECT_EQ(Shortcut::keyName(111), u"F12"_s);
+    // The whole table: key code, name.
+    const std::vector<std::pair<qint64, QString>> names{
+        {0, u"A"_s},      {11, u"B"_s},    {8, u"C"_s},     {2, u"D"_s},    {14, u"E"_s},   {3, u"F"_s},
+        {5, u"G"_s},      {4, u"H"_s},     {34, u"I"_s},    {38, u"J"_s},   {40, u"K"_s},   {37, u"L"_s},
+        {46, u"M"_s},     {45, u"N"_s},    {31, u"O"_s},    {35, u"P"_s},   {12, u"Q"_s},   {15, u"R"_s},
+        {1, u"S"_s},      {17, u"T"_s},    {32, u"U"_s},    {9, u"V"_s},    {13, u"W"_s},   {7, u"X"_s},
+        {16, u"Y"_s},     {6, u"Z"_s},     {18, u"1"_s},    {19, u"2"_s},   {20, u"3"_s},   {21, u"4"_s},
+        {23, u"5"_s},     {22, u"6"_s},    {26, u"7"_s},    {28, u"8"_s},   {25, u"9"_s},   {29, u"0"_s},
+        {49, u"Space"_s}, {36, u"⏎"_s},    {48, u"⇥"_s},    {53, u"esc"_s}, {51, u"⌫"_s},   {126, u"↑"_s},
+        {125, u"↓"_s},    {123, u"←"_s},   {124, u"→"_s},   {122, u"F1"_s}, {120, u"F2"_s}, {99, u"F3"_s},
+        {118, u"F4"_s},   {96, u"F5"_s},   {97, u"F6"_s},   {98, u"F7"_s},  {100, u"F8"_s}, {101, u"F9"_s},
+        {109, u"F10"_s},  {103, u"F11"_s}, {111, u"F12"_s},
+    };
+    ASSERT_EQ(names.size(), 57u);
+    for (const auto& [code, name] : names)
+        EXPECT_EQ(Shortcut::keyName(code), name) << code;
     EXPECT_EQ(Shortcut::keyName(10), u"Taste 10"_s);
+    EXPECT_EQ(Shortcut::keyName(63), u"Taste 63"_s);
     EXPECT_EQ(Shortcut::modifierName(0), u"Taste 0"_s);
 }
 
@@ -221,8 +276,18 @@ TEST(ShortcutTest, CaptureFromKeyEvents)
         std::optional<Shortcut> expected;
     };
     const std::vector<Case> cases{
-        // Right Command pressed alone.
+        // Each modifier key pressed alone, with its own flag set.
         {{Type::flagsChanged, 54, flags}, Shortcut::modifierOnly(54)},
+        {{Type::flagsChanged, 55, ModifierFlag::command}, Shortcut::modifierOnly(55)},
+        {{Type::flagsChanged, 56, ModifierFlag::shift}, Shortcut::modifierOnly(56)},
+        {{Type::flagsChanged, 58, ModifierFlag::option}, Shortcut::modifierOnly(58)},
+        {{Type::flagsChanged, 59, ModifierFlag::control}, Shortcut::modifierOnly(59)},
+        {{Type::flagsChanged, 60, ModifierFlag::shift}, Shortcut::modifierOnly(60)},
+        {{Type::flagsChanged, 61, ModifierFlag::option}, Shortcut::modifierOnly(61)},
+        {{Type::flagsChanged, 62, ModifierFlag::control}, Shortcut::modifierOnly(62)},
+        // Its own flag is the only one it may carry.
+        {{Type::flagsChanged, 61, ModifierFlag::control}, std::nullopt},
+        {{Type::flagsChanged, 59, ModifierFlag::option | ModifierFlag::control}, std::nullopt},
         // Right Command while Shift is held.
         {{Type::flagsChanged, 54, flags | ModifierFlag::shift}, std::nullopt},
         // Released: no flag left.

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -62,6 +63,29 @@ TEST_F(DataStoreTest, FirstStartCreatesFourEmptyListFiles)
         EXPECT_EQ(TempHome::mode(home.data(name)), 0600) << name.toStdString();
     }
     EXPECT_TRUE(store.history().isEmpty());
+}
+
+TEST_F(DataStoreTest, EveryAssignmentIsSignalledThenSaved)
+{
+    DataStore store;
+    QSignalSpy dictionary(&store, &DataStore::dictionaryChanged);
+    QSignalSpy snippets(&store, &DataStore::snippetsChanged);
+    QSignalSpy rules(&store, &DataStore::rulesChanged);
+    QSignalSpy history(&store, &DataStore::historyChanged);
+    // Observers are told first, and find the file still as it was.
+    QObject::connect(&store, &DataStore::rulesChanged, &store,
+                     [this] { EXPECT_EQ(fileArray(u"rules.json"_s).size(), 0); });
+
+    store.setDictionary({DictEntry{}});
+    store.setSnippets({Snippet{}});
+    store.setRules({Rule{}});
+    store.setHistory({item(u"a"_s)});
+    store.updateCleaned(store.history().first().id, u"b"_s);
+    EXPECT_EQ(dictionary.count(), 1);
+    EXPECT_EQ(snippets.count(), 1);
+    EXPECT_EQ(rules.count(), 1);
+    EXPECT_EQ(history.count(), 2);
+    EXPECT_EQ(fileArray(u"rules.json"_s).size(), 1);
 }
 
 TEST_F(DataStoreTest, ListsSurviveARestartFieldByField)
@@ -154,6 +178,30 @@ TEST_F(DataStoreTest, AnUnreadableListIsEmptyAndKeptAsideBeforeItIsReplaced)
     EXPECT_EQ(QDir(home.data()).entryList({u"rules.unlesbar-*"_s}).size(), 1);
 }
 
+TEST_F(DataStoreTest, TheRecordingsOfAnUnreadableHistoryAreKeptWithIt)
+{
+    TempHome::write(DataStore::audioDirectory() + u"/alt.wav"_s, "RIFF alt");
+    const QByteArray damaged = R"([{"id": "0D4F3E2A-1B2C-4D5E-8F90-A1B2C3D4E5F6", "audioFile": "alt.wav"}])";
+    TempHome::write(home.data(u"history.json"_s), damaged);
+
+    DataStore store;
+    EXPECT_TRUE(store.history().isEmpty());
+    // The first take after it: its history item replaces the file, then the audio folder is pruned.
+    TempHome::write(DataStore::audioDirectory() + u"/neu.wav"_s, "RIFF neu");
+    store.reserveRecording(u"neu.wav"_s);
+    store.addHistory(item(u"neu"_s, u"neu.wav"_s));
+    settle();
+
+    EXPECT_EQ(audioFiles(), QStringList{u"neu.wav"_s});
+    const QStringList historyAside = QDir(home.data()).entryList({u"history.unlesbar-*.json"_s}, QDir::Files);
+    ASSERT_EQ(historyAside.size(), 1);
+    EXPECT_EQ(TempHome::read(home.data(historyAside.first())), damaged);
+    // Its recordings in a folder named after it.
+    const QString audioAside = QFileInfo(historyAside.first()).completeBaseName() + u"-audio"_s;
+    EXPECT_EQ(QDir(home.data(audioAside)).entryList(QDir::Files), QStringList{u"alt.wav"_s});
+    EXPECT_EQ(TempHome::read(home.data(audioAside + u"/alt.wav"_s)), "RIFF alt");
+}
+
 TEST_F(DataStoreTest, EveryKindOfBrokenListFileCountsAsUnreadable)
 {
     const std::vector<QByteArray> broken{
@@ -181,6 +229,7 @@ TEST_F(DataStoreTest, AddHistoryLandsOnALaterTurnOfTheMainLoop)
     EXPECT_EQ(changed.count(), 0);
     settle();
     ASSERT_EQ(store.history().size(), 1);
+    EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(fileArray(u"history.json"_s).size(), 1);
 }
 
@@ -202,6 +251,7 @@ TEST_F(DataStoreTest, AddHistoryAndUpdateTextFromAWorkerThread)
     EXPECT_EQ(store.history().last().raw, u"roh"_s);
     EXPECT_EQ(store.history().last().cleaned, u"poliert"_s);
     EXPECT_EQ(store.history().first().raw, u"weiter 19"_s);
+    EXPECT_EQ(changed.count(), 22);
     EXPECT_EQ(fileArray(u"history.json"_s).size(), 21);
 }
 
@@ -242,6 +292,7 @@ TEST_F(DataStoreTest, PruningKeepsTheRecordingsOfTheNewest50)
     EXPECT_EQ(audioFiles(), expected);
 
     EXPECT_TRUE(store.history().at(1).audioURL().has_value());
+    EXPECT_EQ(store.history().at(0).audioFile, QString());
     EXPECT_EQ(store.history().at(61).audioFile, u"take-21.wav"_s);
     EXPECT_FALSE(store.history().at(61).audioURL().has_value()) << "pruned";
 }
@@ -316,4 +367,22 @@ TEST_F(DataStoreTest, AudioUrlOnlyForAPlainNameInsideTheAudioFolder)
             EXPECT_EQ(url->toLocalFile(), DataStore::audioDirectory() + u'/' + name);
         }
     }
+}
+
+TEST_F(DataStoreTest, StatisticsCoverTheWholeHistoryInMemory)
+{
+    DataStore store;
+    QList<HistoryItem> history;
+    for (int i = 0; i < 301; ++i) {
+        HistoryItem entry = item(u"zwei Wörter"_s);
+        entry.seconds = 1.0;
+        history.append(entry);
+    }
+    store.setHistory(history);
+    EXPECT_EQ(store.wordsTotal(), 602);
+    EXPECT_EQ(store.secondsTotal(), 301.0);
+    EXPECT_EQ(store.wordsPerMinute(), 120);
+    EXPECT_EQ(store.streakDays(), 1);
+    ASSERT_EQ(store.historyByDay().size(), 1);
+    EXPECT_EQ(store.historyByDay().first().items.size(), 301);
 }

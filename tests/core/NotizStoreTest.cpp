@@ -55,6 +55,7 @@ TEST_F(NotizStoreTest, WithoutAFileTheStoreIsEmptyAndWritesNothing)
 TEST_F(NotizStoreTest, NewNotesGoInFrontAndTheStoreNeverSorts)
 {
     NotizStore store;
+    QSignalSpy changed(&store, &NotizStore::notizenChanged);
     const Notiz first = store.neu(u"mitschrift"_s);
     const Notiz second = store.neu(u"mitschrift"_s);
     EXPECT_NE(first.id, second.id);
@@ -70,6 +71,8 @@ TEST_F(NotizStoreTest, NewNotesGoInFrontAndTheStoreNeverSorts)
     const Notiz third = store.neu(u"zettel"_s);
     EXPECT_EQ(store.notizen().at(0).id, third.id);
     EXPECT_EQ(store.notizen().at(1).id, old.id);
+    EXPECT_EQ(changed.count(), 4);
+    EXPECT_EQ(fileArray().size(), 4);
 }
 
 TEST_F(NotizStoreTest, UpdateKeepsThePositionAndNeverAdds)
@@ -82,15 +85,15 @@ TEST_F(NotizStoreTest, UpdateKeepsThePositionAndNeverAdds)
     store.aktualisieren(changed);
     EXPECT_EQ(store.notizen(), (QList<Notiz>{b, changed}));
 
-    const QByteArray before = TempHome::read(file());
     store.loeschen(b);
+    const QByteArray before = TempHome::read(file());
     Notiz gone = b;
     gone.titel = u"neu"_s;
     QSignalSpy spy(&store, &NotizStore::notizenChanged);
     store.aktualisieren(gone);
     EXPECT_EQ(spy.count(), 0);
     EXPECT_EQ(store.notizen(), QList<Notiz>{changed});
-    EXPECT_NE(TempHome::read(file()), before);
+    EXPECT_EQ(TempHome::read(file()), before) << "nothing is written";
 }
 
 TEST_F(NotizStoreTest, DeletingAnUnknownNoteStillWrites)
@@ -98,7 +101,9 @@ TEST_F(NotizStoreTest, DeletingAnUnknownNoteStillWrites)
     NotizStore store;
     store.neu(u"zettel"_s);
     TempHome::write(file(), "[]");
+    QSignalSpy changed(&store, &NotizStore::notizenChanged);
     store.loeschen(notiz(u"unbekannt"_s));
+    EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(store.notizen().size(), 1);
     EXPECT_EQ(fileArray().size(), 1);
 }

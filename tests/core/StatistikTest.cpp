@@ -1,5 +1,7 @@
 #include "core/Statistik.h"
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <QTimeZone>
@@ -116,6 +118,11 @@ TEST(StatistikTest, StreakDays)
     };
     for (const auto& [what, now, dates, streak] : cases)
         EXPECT_EQ(Statistik::streakDays(itemsAt(dates), now, berlin), streak) << what;
+
+    // A zone without data gives no days at all, and the count ends.
+    const QTimeZone unknown("Nirgendwo/Stadt");
+    ASSERT_FALSE(unknown.isValid());
+    EXPECT_EQ(Statistik::streakDays(itemsAt({inBerlin(2026, 6, 10, 8)}), inBerlin(2026, 6, 10, 12), unknown), 0);
 }
 
 TEST(StatistikTest, HistoryByDayNewestFirstAndStable)

@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QSignalSpy>
 
+#include <array>
+#include <atomic>
+#include <thread>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -96,4 +100,29 @@ TEST_F(UserDefaultsTest, EveryChangeIsSignalled)
 TEST_F(UserDefaultsTest, TheProgramsFileFollowsTheConfigHome)
 {
     EXPECT_EQ(UserDefaults::standardPath(), path());
+}
+
+TEST_F(UserDefaultsTest, ThreadsReadAndWriteAtTheSameTime)
+{
+    // The polish reads the style keys off the main thread while a settings page writes them.
+    UserDefaults defaults(path());
+    const std::array keys{DefaultsKey::stilPrivat, DefaultsKey::stilArbeit, DefaultsKey::stilEmail,
+                          DefaultsKey::stilSonst};
+    std::vector<std::thread> threads;
+    std::atomic<int> wrongReads = 0;
+    for (const QLatin1StringView key : keys) {
+        threads.emplace_back([&defaults, &wrongReads, key] {
+            for (int i = 0; i < 60; ++i) {
+                defaults.setzen(key, i % 3);
+                if (defaults.zahl(key) != i % 3)
+                    ++wrongReads;
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrongReads, 0);
+    const UserDefaults reopened(path());
+    for (const QLatin1StringView key : keys)
+        EXPECT_EQ(reopened.zahl(key), 59 % 3) << key.data();
 }
