@@ -100,8 +100,7 @@ void DataStore::updateText(QUuid id, QString raw, QString cleaned)
     QMetaObject::invokeMethod(
         this,
         [this, id, raw = std::move(raw), cleaned = std::move(cleaned)]() mutable {
-            const auto it = std::find_if(m_history.begin(), m_history.end(),
-                                         [&id](const HistoryItem& item) { return item.id == id; });
+            const auto it = historyEntry(id);
             if (it == m_history.end())
                 return;
             it->raw = std::move(raw);
@@ -113,12 +112,16 @@ void DataStore::updateText(QUuid id, QString raw, QString cleaned)
 
 void DataStore::updateCleaned(const QUuid& id, const QString& cleaned)
 {
-    const auto it =
-        std::find_if(m_history.begin(), m_history.end(), [&id](const HistoryItem& item) { return item.id == id; });
+    const auto it = historyEntry(id);
     if (it == m_history.end())
         return;
     it->cleaned = cleaned;
     publishHistory();
+}
+
+QList<HistoryItem>::iterator DataStore::historyEntry(const QUuid& id)
+{
+    return std::find_if(m_history.begin(), m_history.end(), [&id](const HistoryItem& item) { return item.id == id; });
 }
 
 QFileInfoList DataStore::unreferencedRecordings() const

@@ -77,6 +77,8 @@ private:
     template <typename T>
     void publish(const QList<T>& list, void (DataStore::*changed)(), ListFile& file, qsizetype limit = -1);
     void publishHistory();
+    // The first history entry with this id, or the end.
+    QList<HistoryItem>::iterator historyEntry(const QUuid& id);
     // What pruning would delete: entries of the audio folder neither named by the newest 50 nor reserved.
     QFileInfoList unreferencedRecordings() const;
     // Moves those entries into a folder beside the history file that was set aside.
