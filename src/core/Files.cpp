@@ -6,6 +6,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace files {
@@ -19,6 +24,22 @@ bool makePrivateDirectory(const QString& path)
         return false;
     QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return QFileInfo(path).isDir(); // also true when another thread created it meanwhile
+}
+
+QString temporaryDirectory()
+{
+    const QString path = QDir::tempPath() + u"/velmora-"_s + QString::number(::getuid());
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    // The temporary folder is shared with every user: trust the folder only when it is our own
+    // real folder, and keep it closed to others.
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
+        return {};
+    if ((info.st_mode & 0777) != 0700 && ::chmod(native.constData(), 0700) != 0)
+        return {};
+    return path;
 }
 
 bool writeAtomically(const QString& path, const QByteArray& bytes)

@@ -11,6 +11,11 @@ namespace files {
 /// Creates the folder (and missing parents) with mode 0700 for the folder itself. True when it exists.
 bool makePrivateDirectory(const QString& path);
 
+/// The private folder of the program's temporary audio files ("velmora-<uid>" in the temporary
+/// folder, mode 0700), created when missing. Empty when it cannot be made safe to use: a folder of
+/// that name that is a link or belongs to someone else is never used.
+QString temporaryDirectory();
+
 /// Replaces the file at `path` by `bytes` in one step: readers see the old or the new content,
 /// never a part. The file is readable by its owner only (0600) from the moment it appears.
 bool writeAtomically(const QString& path, const QByteArray& bytes);

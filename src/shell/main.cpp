@@ -1,5 +1,7 @@
 #include "core/ConfigStore.h"
 #include "core/DataStore.h"
+#include "platform/linux/SecretServiceSchluesselbund.h"
+#include "service/Dienstumgebung.h"
 
 #include <QApplication>
 
@@ -13,6 +15,12 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     // The program lives in the tray: closing its last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // The service client: this installation's addresses, the tokens in the Secret Service.
+    Dienstumgebung dienst;
+    dienst.installation = Installation::laden();
+    dienst.schluesselbund = std::make_shared<SecretServiceSchluesselbund>();
+    Dienstumgebung::setzen(dienst);
 
     // Read once at launch; written again only when the settings are next changed.
     [[maybe_unused]] const AppConfig config = ConfigStore::load();

@@ -9,7 +9,7 @@
 #include <map>
 #include <optional>
 
-/// A fresh home for one test: XDG_DATA_HOME and XDG_CONFIG_HOME point into a temporary folder
+/// A fresh home for one test: XDG_DATA_HOME, XDG_CONFIG_HOME and TMPDIR point into a temporary folder
 /// that is removed afterwards, so the stores start from nothing and touch nothing else.
 /// The previous values come back when it goes.
 class TempHome

@@ -1,0 +1,141 @@
+// Cutting a 10-minute recording into the lossless pieces cloud recognition sends.
+// Packing must run many times faster than real time: the counter "echtzeitfaktor" is the
+// recording's length divided by the time the cutting took. Baseline: reading the recording alone.
+#include "media/PcmLeser.h"
+#include "media/VerlustfreieStuecke.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int rate = 16000;
+constexpr int sekunden = 10 * 60;
+
+// Speech-like: a voiced tone whose pitch drifts, with formant-like overtones, syllables that
+// swell and fade, short pauses and a little noise.
+std::vector<qint16> sprachaehnlich()
+{
+    std::vector<qint16> samples(size_t(rate) * sekunden);
+    quint32 zustand = 42;
+    double phase = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const double t = double(i) / rate;
+        const double grundton = 120 + 40 * std::sin(2 * std::numbers::pi * 0.3 * t);
+        phase += 2 * std::numbers::pi * grundton / rate;
+        const double silbe =
+            std::max(0.0, std::sin(2 * std::numbers::pi * 4 * t)) * (std::fmod(t, 7.0) < 6.0 ? 1.0 : 0.0);
+        const double stimme = std::sin(phase) + 0.5 * std::sin(3 * phase) + 0.25 * std::sin(7 * phase);
+        zustand = zustand * 1664525u + 1013904223u;
+        const double rauschen = (double((zustand >> 16) % 2001) - 1000) / 1000;
+        samples[i] = static_cast<qint16>(std::lround(8000 * silbe * stimme + 300 * rauschen));
+    }
+    return samples;
+}
+
+bool schreibeWav(const QString& pfad, const std::vector<qint16>& samples)
+{
+    const auto datenBytes = quint32(samples.size() * sizeof(qint16));
+    QByteArray kopf;
+    const auto zahl = [&kopf](quint32 wert, int laenge) {
+        for (int i = 0; i < laenge; ++i)
+            kopf.append(char((wert >> (8 * i)) & 0xff));
+    };
+    kopf.append("RIFF");
+    zahl(36 + datenBytes, 4);
+    kopf.append("WAVEfmt ");
+    zahl(16, 4);
+    zahl(1, 2); // PCM
+    zahl(1, 2); // mono
+    zahl(rate, 4);
+    zahl(rate * 2, 4);
+    zahl(2, 2);
+    zahl(16, 2);
+    kopf.append("data");
+    zahl(datenBytes, 4);
+    QFile datei(pfad);
+    return datei.open(QIODevice::WriteOnly) && datei.write(kopf) == kopf.size()
+           && datei.write(reinterpret_cast<const char*>(samples.data()), datenBytes) == qint64(datenBytes);
+}
+
+// The recording, written once for every benchmark; empty when it could not be written.
+QString aufnahme()
+{
+    static const QTemporaryDir ordner;
+    static const QString pfad = [] {
+        const QString ziel = ordner.filePath(u"aufnahme.wav"_s);
+        return schreibeWav(ziel, sprachaehnlich()) ? ziel : QString();
+    }();
+    return pfad;
+}
+
+// Baseline: only reading the recording in one-second blocks, the least the cutting costs.
+void BM_Baseline_ReadTenMinutes(benchmark::State& state)
+{
+    const QString wav = aufnahme();
+    if (wav.isEmpty()) {
+        state.SkipWithError("cannot write the recording");
+        return;
+    }
+    double sekundenGesamt = 0;
+    for (auto _ : state) {
+        const auto anfang = std::chrono::steady_clock::now();
+        PcmLeser leser(wav);
+        qint64 frames = 0;
+        for (auto block = leser.lies(rate); !block.empty(); block = leser.lies(rate))
+            frames += qint64(block.size());
+        sekundenGesamt += std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
+        if (frames != qint64(rate) * sekunden)
+            state.SkipWithError("recording not read completely");
+    }
+    state.counters["echtzeitfaktor"] = double(sekunden) * double(state.iterations()) / sekundenGesamt;
+}
+BENCHMARK(BM_Baseline_ReadTenMinutes)->Unit(benchmark::kMillisecond);
+
+void BM_SplitTenMinutes(benchmark::State& state)
+{
+    const QString wav = aufnahme();
+    if (wav.isEmpty()) {
+        state.SkipWithError("cannot write the recording");
+        return;
+    }
+    double sekundenGesamt = 0;
+    for (auto _ : state) {
+        const auto anfang = std::chrono::steady_clock::now();
+        const QStringList stuecke = VerlustfreieStuecke::split(wav, 120);
+        sekundenGesamt += std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
+        state.PauseTiming();
+        if (stuecke.size() != 5)
+            state.SkipWithError("expected 5 pieces");
+        for (const QString& stueck : stuecke)
+            QFile::remove(stueck);
+        state.ResumeTiming();
+    }
+    state.counters["echtzeitfaktor"] = double(sekunden) * double(state.iterations()) / sekundenGesamt;
+}
+BENCHMARK(BM_SplitTenMinutes)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The pieces go to a private folder of their own, never the user's.
+    const QTemporaryDir tmp;
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    const QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

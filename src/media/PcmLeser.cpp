@@ -1,0 +1,263 @@
+#include "media/PcmLeser.h"
+
+#include "media/FFmpegFehler.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libswresample/swresample.h>
+}
+
+using namespace Qt::StringLiterals;
+using ffmpegfehler::fehler;
+using ffmpegfehler::pruefe;
+
+namespace {
+
+using Eingabe = FFmpegBesitz<AVFormatContext, avformat_close_input>;
+using Decoder = FFmpegBesitz<AVCodecContext, avcodec_free_context>;
+using Wandler = FFmpegBesitz<SwrContext, swr_free>;
+using Paket = FFmpegBesitz<AVPacket, av_packet_free>;
+using Rahmen = FFmpegBesitz<AVFrame, av_frame_free>;
+
+QString textOeffnen()
+{
+    return u"Audiodatei konnte nicht geöffnet werden"_s;
+}
+QString textLesen()
+{
+    return u"Audiodatei konnte nicht gelesen werden"_s;
+}
+QString textDekodieren()
+{
+    return u"Die Tonspur der Audiodatei konnte nicht dekodiert werden"_s;
+}
+QString textWandeln()
+{
+    return u"Die Tonspur der Audiodatei konnte nicht umgewandelt werden"_s;
+}
+
+// The mono layout every output has.
+AVChannelLayout monoLayout()
+{
+    AVChannelLayout layout{};
+    av_channel_layout_default(&layout, 1);
+    return layout;
+}
+
+} // namespace
+
+struct PcmLeser::Impl {
+    Eingabe eingabe;
+    Decoder decoder;
+    Wandler wandler;
+    Paket paket{av_packet_alloc()};
+    Rahmen rahmen{av_frame_alloc()};
+    const AVStream* stream = nullptr;
+    int rate = 0;
+
+    // What the resampler was set up for; a stream may change its format midway.
+    AVChannelLayout wandlerLayout{};
+    int wandlerFormat = AV_SAMPLE_FMT_NONE;
+    int wandlerRate = 0;
+
+    // Converted samples not yet handed out.
+    std::vector<qint16> vorrat;
+    bool eingabeAmEnde = false;
+    bool fertig = false;
+
+    ~Impl() { av_channel_layout_uninit(&wandlerLayout); }
+
+    void oeffnen(const QString& pfad, std::optional<int> zielRate);
+    bool nachschub();
+    void fuettereDecoder();
+    void wandle(const AVFrame& dekodiert);
+    void richteWandlerEin(const AVFrame& dekodiert);
+    void konvertiere(const uint8_t* const* eingang, int anzahl);
+    void leereWandler();
+};
+
+void PcmLeser::Impl::oeffnen(const QString& pfad, std::optional<int> zielRate)
+{
+    if (!paket || !rahmen)
+        throw fehler(AVERROR(ENOMEM), textOeffnen());
+
+    AVFormatContext* roh = nullptr;
+    // Frees the context itself when it fails.
+    pruefe(avformat_open_input(&roh, QFile::encodeName(pfad).constData(), nullptr, nullptr), textOeffnen());
+    eingabe.reset(roh);
+    pruefe(avformat_find_stream_info(roh, nullptr), textLesen());
+
+    for (unsigned i = 0; i < roh->nb_streams; ++i) {
+        AVStream* kandidat = roh->streams[i];
+        if (!stream && kandidat->codecpar->codec_type == AVMEDIA_TYPE_AUDIO)
+            stream = kandidat;
+        else
+            kandidat->discard = AVDISCARD_ALL; // their packets are never read into memory
+    }
+    if (!stream)
+        throw fehler(AVERROR_STREAM_NOT_FOUND, u"Die Datei enthält keine Tonspur"_s);
+
+    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    if (!codec)
+        throw fehler(AVERROR_DECODER_NOT_FOUND, u"Für die Tonspur der Audiodatei gibt es keinen Decoder"_s);
+    decoder.reset(avcodec_alloc_context3(codec));
+    if (!decoder)
+        throw fehler(AVERROR(ENOMEM), textOeffnen());
+    pruefe(avcodec_parameters_to_context(decoder.get(), stream->codecpar), textOeffnen());
+    decoder->pkt_timebase = stream->time_base;
+    pruefe(avcodec_open2(decoder.get(), codec, nullptr), textOeffnen());
+
+    rate = zielRate.value_or(decoder->sample_rate);
+    if (rate <= 0)
+        throw fehler(AVERROR(EINVAL), u"Die Abtastrate der Tonspur ist ungültig"_s);
+}
+
+// Decodes until new samples are in `vorrat`; false once the file is used up.
+bool PcmLeser::Impl::nachschub()
+{
+    while (!fertig) {
+        const int ergebnis = avcodec_receive_frame(decoder.get(), rahmen.get());
+        if (ergebnis >= 0) {
+            // The next receive (or the owner) lets go of the frame's data.
+            const auto vorher = vorrat.size();
+            wandle(*rahmen);
+            if (vorrat.size() > vorher)
+                return true;
+        } else if (ergebnis == AVERROR_EOF || (ergebnis == AVERROR(EAGAIN) && eingabeAmEnde)) {
+            const auto vorher = vorrat.size();
+            leereWandler();
+            fertig = true;
+            return vorrat.size() > vorher;
+        } else if (ergebnis == AVERROR(EAGAIN)) {
+            fuettereDecoder();
+        } else {
+            throw fehler(ergebnis, textDekodieren());
+        }
+    }
+    return false;
+}
+
+void PcmLeser::Impl::fuettereDecoder()
+{
+    for (;;) {
+        const int gelesen = av_read_frame(eingabe.get(), paket.get());
+        if (gelesen == AVERROR_EOF) {
+            eingabeAmEnde = true;
+            pruefe(avcodec_send_packet(decoder.get(), nullptr), textDekodieren()); // drains the decoder
+            return;
+        }
+        pruefe(gelesen, textLesen());
+        if (paket->stream_index != stream->index) {
+            av_packet_unref(paket.get());
+            continue;
+        }
+        const int gesendet = avcodec_send_packet(decoder.get(), paket.get());
+        av_packet_unref(paket.get());
+        pruefe(gesendet, textDekodieren());
+        return;
+    }
+}
+
+void PcmLeser::Impl::wandle(const AVFrame& dekodiert)
+{
+    if (dekodiert.nb_samples <= 0)
+        return;
+    if (!wandler || dekodiert.format != wandlerFormat || dekodiert.sample_rate != wandlerRate
+        || av_channel_layout_compare(&dekodiert.ch_layout, &wandlerLayout) != 0) {
+        if (wandler)
+            leereWandler();
+        richteWandlerEin(dekodiert);
+    }
+    konvertiere(dekodiert.extended_data, dekodiert.nb_samples);
+}
+
+void PcmLeser::Impl::richteWandlerEin(const AVFrame& dekodiert)
+{
+    av_channel_layout_uninit(&wandlerLayout);
+    pruefe(av_channel_layout_copy(&wandlerLayout, &dekodiert.ch_layout), textWandeln());
+    wandlerFormat = dekodiert.format;
+    wandlerRate = dekodiert.sample_rate;
+
+    // Files that only give a channel count (plain WAV) get the usual layout for it, so the
+    // resampler knows how to mix them down.
+    AVChannelLayout eingang{};
+    if (dekodiert.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
+        av_channel_layout_default(&eingang, dekodiert.ch_layout.nb_channels);
+    else
+        pruefe(av_channel_layout_copy(&eingang, &dekodiert.ch_layout), textWandeln());
+    AVChannelLayout mono = monoLayout();
+
+    SwrContext* roh = nullptr;
+    const int ergebnis =
+        swr_alloc_set_opts2(&roh, &mono, AV_SAMPLE_FMT_S16, rate, &eingang,
+                            static_cast<AVSampleFormat>(dekodiert.format), dekodiert.sample_rate, 0, nullptr);
+    av_channel_layout_uninit(&eingang);
+    wandler.reset(roh);
+    pruefe(ergebnis, textWandeln());
+    pruefe(swr_init(wandler.get()), textWandeln());
+}
+
+void PcmLeser::Impl::konvertiere(const uint8_t* const* eingang, int anzahl)
+{
+    const int platz = pruefe(swr_get_out_samples(wandler.get(), anzahl), textWandeln());
+    const auto alt = vorrat.size();
+    vorrat.resize(alt + static_cast<size_t>(platz));
+    auto* ziel = reinterpret_cast<uint8_t*>(vorrat.data() + alt);
+    const int erhalten = swr_convert(wandler.get(), &ziel, platz, const_cast<const uint8_t**>(eingang), anzahl);
+    vorrat.resize(alt + static_cast<size_t>(std::max(erhalten, 0)));
+    pruefe(erhalten, textWandeln());
+}
+
+void PcmLeser::Impl::leereWandler()
+{
+    if (!wandler)
+        return;
+    // What the resampler still holds comes out when it is given no more input.
+    for (;;) {
+        const auto vorher = vorrat.size();
+        konvertiere(nullptr, 0);
+        if (vorrat.size() == vorher)
+            break;
+    }
+}
+
+PcmLeser::PcmLeser(const QString& pfad, std::optional<int> zielRate)
+    : d(std::make_unique<Impl>())
+{
+    d->oeffnen(pfad, zielRate);
+}
+
+PcmLeser::~PcmLeser() = default;
+
+int PcmLeser::sampleRate() const
+{
+    return d->rate;
+}
+
+std::optional<qint64> PcmLeser::frames() const
+{
+    const AVRational ausgabe{1, d->rate};
+    if (d->stream->duration != AV_NOPTS_VALUE && d->stream->duration >= 0)
+        return av_rescale_q(d->stream->duration, d->stream->time_base, ausgabe);
+    if (d->eingabe->duration != AV_NOPTS_VALUE && d->eingabe->duration >= 0)
+        return av_rescale_q(d->eingabe->duration, AVRational{1, AV_TIME_BASE}, ausgabe);
+    return std::nullopt;
+}
+
+std::vector<qint16> PcmLeser::lies(qint64 maxFrames)
+{
+    if (maxFrames <= 0)
+        return {};
+    while (static_cast<qint64>(d->vorrat.size()) < maxFrames && d->nachschub()) {
+    }
+    const auto anzahl = static_cast<std::ptrdiff_t>(std::min<qint64>(maxFrames, static_cast<qint64>(d->vorrat.size())));
+    std::vector<qint16> block(d->vorrat.begin(), d->vorrat.begin() + anzahl);
+    d->vorrat.erase(d->vorrat.begin(), d->vorrat.begin() + anzahl);
+    return block;
+}

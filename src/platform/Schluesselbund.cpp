@@ -1,0 +1,3 @@
+#include "platform/Schluesselbund.h"
+
+Schluesselbund::~Schluesselbund() = default;

@@ -1,0 +1,143 @@
+// Cloud recognition: the upload of audio pieces.
+#include "core/Fehler.h"
+#include "core/Parallel.h"
+#include "media/VerlustfreieStuecke.h"
+#include "service/Dienstumgebung.h"
+#include "service/Hochladen.h"
+#include "service/Rahmen.h"
+#include "service/VelmoraAPI.h"
+
+#include <QCoroFuture>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QtConcurrent>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace VelmoraAPI {
+
+QByteArray Hochladen::formular(const QByteArray& boundary, const QString& language, const QString& datei,
+                               const QByteArray& audio)
+{
+    const QByteArray crlf = "\r\n";
+    const auto feld = [&](const QByteArray& name, const QByteArray& wert) {
+        return "--" + boundary + crlf + "Content-Disposition: form-data; name=\"" + name + "\"" + crlf + crlf + wert + crlf;
+    };
+    const QByteArray endung = QFileInfo(datei).suffix().toLower() == "m4a"_L1 ? "m4a" : "wav";
+
+    QByteArray inhalt;
+    inhalt.reserve(audio.size() + 512);
+    inhalt += feld("language", sprachfeld(language).toUtf8());
+    inhalt += feld("polish", "off");
+    inhalt += "--" + boundary + crlf;
+    inhalt += "Content-Disposition: form-data; name=\"file\"; filename=\"a." + endung + "\"" + crlf;
+    inhalt += "Content-Type: audio/" + endung + crlf + crlf;
+    inhalt += audio;
+    inhalt += crlf + "--" + boundary + "--" + crlf;
+    return inhalt;
+}
+
+QString Hochladen::sprachfeld(const QString& language)
+{
+    if (language == "auto"_L1)
+        return {};
+    // A language code of the settings ("de", "pt-BR"); anything else could break the form apart.
+    static const QRegularExpression sprachcode(u"^[A-Za-z]{2,8}(-[A-Za-z0-9]{1,8}){0,3}$"_s);
+    return sprachcode.match(language).hasMatch() ? language : QString();
+}
+
+QCoro::Task<QString> Hochladen::sendeEinStueck(QString datei, QString language, Abbruch abbruch)
+{
+    QFile audioDatei(datei);
+    if (!audioDatei.open(QIODevice::ReadOnly))
+        throw DomainFehler(u"Datei"_s, 1, u"Die Audiodatei konnte nicht gelesen werden."_s);
+    const QByteArray audio = audioDatei.readAll();
+    audioDatei.close();
+
+    const QByteArray boundary = "velmora-" + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toLatin1();
+    const Rahmen::Anfrage anfrage{"POST", u"/api/transcribe"_s, 300s, "multipart/form-data; boundary=" + boundary,
+                                  formular(boundary, language, datei, audio)};
+    const QByteArray antwort = co_await Rahmen::aufrufen(anfrage, abbruch);
+    const QJsonValue text = Rahmen::jsonObjekt(antwort).value("text"_L1);
+    if (!text.isString())
+        throw APIError::parse();
+    co_return text.toString().trimmed();
+}
+
+QCoro::Task<QString> sendeStueck(QString datei, QString language, int versuche, Abbruch abbruch)
+{
+    if (versuche <= 0)
+        throw APIError::parse();
+    const auto pause = Dienstumgebung::aktuell().pause;
+    for (int versuch = 0;; ++versuch) {
+        try {
+            co_return co_await Hochladen::sendeEinStueck(datei, language, abbruch);
+        } catch (const Abgebrochen&) {
+            throw;
+        } catch (const APIError& fehler) {
+            if (fehler.art() == APIError::Art::limitReached || fehler.art() == APIError::Art::notSignedIn)
+                throw;
+            if (abbruch.ausgeloest())
+                throw Abgebrochen();
+            if (versuch == versuche - 1)
+                throw;
+        } catch (...) {
+            if (abbruch.ausgeloest())
+                throw Abgebrochen();
+            if (versuch == versuche - 1)
+                throw;
+        }
+        const std::chrono::milliseconds dauer(500LL << versuch);
+        co_await pause(dauer, abbruch);
+    }
+}
+
+QCoro::Task<QStringList> Hochladen::parallelSenden(QStringList stuecke, QString language, Fortschritt fortschritt,
+                                                   Abbruch abbruch)
+{
+    const std::function<QCoro::Task<QString>(int, Abbruch)> senden = [stuecke, language](int index, Abbruch einzeln) {
+        return sendeEinStueck(stuecke[index], language, einzeln);
+    };
+    const int anzahl = int(stuecke.size());
+    const int grenze = 4;
+    co_return co_await parallelBegrenzt<QString>(anzahl, grenze, senden, fortschritt, abbruch);
+}
+
+QCoro::Task<QString> transcribe(QString datei, QString language, Fortschritt fortschritt, Abbruch abbruch)
+{
+    // Cutting encodes the whole recording: off the main thread.
+    using Geschnitten = std::variant<QStringList, std::exception_ptr>;
+    QFuture<Geschnitten> schneiden = QtConcurrent::run([datei]() -> Geschnitten {
+        try {
+            return VerlustfreieStuecke::split(datei, 120);
+        } catch (...) {
+            return std::current_exception();
+        }
+    });
+    const Geschnitten geschnitten = co_await schneiden;
+    if (const auto* fehler = std::get_if<std::exception_ptr>(&geschnitten))
+        std::rethrow_exception(*fehler);
+    QStringList stuecke = std::get<QStringList>(geschnitten);
+    if (stuecke.isEmpty())
+        stuecke = {datei};
+
+    // The pieces go on every path; the recording itself stays with the caller.
+    const auto aufraeumen = qScopeGuard([&stuecke, &datei] {
+        for (const QString& stueck : std::as_const(stuecke)) {
+            if (stueck != datei)
+                QFile::remove(stueck);
+        }
+    });
+
+    const QStringList texte = co_await Hochladen::parallelSenden(stuecke, language, fortschritt, abbruch);
+    QStringList nichtLeer;
+    for (const QString& text : texte) {
+        if (!text.isEmpty())
+            nichtLeer.append(text);
+    }
+    co_return nichtLeer.join(u' ').trimmed();
+}
+
+} // namespace VelmoraAPI

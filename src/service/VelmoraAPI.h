@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/Abbruch.h"
+#include "service/APIError.h"
+#include "service/Kontostand.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+/// Every call to the product's web service and to the sign-in service. The asynchronous calls run
+/// on the main thread's event loop and throw `APIError`, `UrlFehler` (transport), `Abgebrochen`
+/// (cancelled through their `Abbruch`) or the errors named at each call.
+namespace VelmoraAPI {
+
+/// Progress of a whole-file upload: pieces done, pieces in all.
+using Fortschritt = std::function<void(int fertig, int gesamt)>;
+
+/// One turn of a conversation with the language model.
+struct Nachricht
+{
+    QString role; ///< "user", or "assistant" for earlier answers
+    QString content;
+};
+
+/// A published note: its link and the token that withdraws it.
+struct Freigabe
+{
+    QUrl link;
+    QString token;
+};
+
+// Sign-in
+
+/// True when a refresh token or an access token is stored.
+bool isSignedIn();
+/// Asks the sign-in service to e-mail a one-time code to `email` (sent exactly as given).
+QCoro::Task<void> requestCode(QString email);
+/// Checks the code (its digits are sent) and stores the tokens and the account e-mail.
+/// Throws `SchluesselbundFehler` when the tokens cannot be stored.
+QCoro::Task<void> verifyCode(QString email, QString code);
+/// Exchanges the refresh token for new tokens, stores them and returns the new access token.
+/// Only a refusal by the sign-in service (400, 401, 403) signs the user out (`notSignedIn`);
+/// any other failure keeps the tokens and is thrown.
+QCoro::Task<QString> refresh();
+/// Forgets the tokens and the account e-mail on this computer; no network call. Throws
+/// `SchluesselbundFehler` when the keychain could not remove a token (the e-mail is forgotten anyway).
+void signOut();
+
+// Recognition
+
+/// One live piece with up to `versuche` attempts (pauses 0.5 s, 1 s, 2 s …); gives up at once on
+/// cancellation, `limitReached` and `notSignedIn`.
+QCoro::Task<QString> sendeStueck(QString datei, QString language, int versuche, Abbruch abbruch = {});
+/// A whole recording: cut into 120-second pieces, at most four uploaded at once, texts joined in order.
+/// The piece files are deleted on every path; the input file is never touched.
+QCoro::Task<QString> transcribe(QString datei, QString language, Fortschritt fortschritt = {}, Abbruch abbruch = {});
+
+// Language model and note sharing
+
+/// The cloud language model's answer to `messages` under the system prompt, trimmed.
+QCoro::Task<QString> llm(QString system, QList<Nachricht> messages, Abbruch abbruch = {});
+/// Publishes a note's text for `tage` days and returns its link and token.
+QCoro::Task<Freigabe> notizTeilen(QString titel, QString zusammenfassung, QString mitschrift, QDateTime datum, int tage);
+/// Withdraws a published note.
+QCoro::Task<void> notizFreigabeZuruecknehmen(QString token);
+
+// Account
+
+/// The signed-in user's account record.
+QCoro::Task<Kontostand> kontostand();
+
+/// The service's upgrade page ("/upgrade" on the web service's address).
+QUrl upgradeSeite();
+
+} // namespace VelmoraAPI

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/linux/SecretServiceSchluesselbund.h"
+#include "service/Dienstumgebung.h"
+#include "service/Sitzung.h"
+#include "support/TempHome.h"
+#include "support/Warte.h"
+#include "support/WebPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+/// The service client against the loopback peer, which stands for both the web service and the
+/// sign-in service, with the tokens in the real Secret Service under a service name of its own.
+/// Pauses between retries are recorded, not waited for.
+class DienstTest : public ::testing::Test
+{
+protected:
+    DienstTest();
+    ~DienstTest() override;
+
+    /// Stores tokens straight into the keychain, as a finished sign-in leaves them.
+    void anmelden(const QString& access = QStringLiteral("zugang-0"), const QString& refresh = QStringLiteral("erneuerung-0"));
+    /// What the keychain holds under `key` (read past the token store).
+    std::optional<QString> imSchluesselbund(QLatin1StringView key) const;
+    /// Changes the environment the client works with from here on.
+    void umgebungAendern(const std::function<void(Dienstumgebung&)>& aenderung);
+
+    TempHome m_home;
+    WebPeer m_peer;
+    std::shared_ptr<SecretServiceSchluesselbund> m_schluesselbund = std::make_shared<SecretServiceSchluesselbund>();
+    QString m_dienstName;
+    QList<std::chrono::milliseconds> m_pausen;
+};

@@ -1,0 +1,333 @@
+#include "service/DienstTest.h"
+#include "service/UrlFehler.h"
+#include "service/VelmoraAPI.h"
+
+#include <QTcpServer>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString llmPfad = u"/api/llm"_s;
+const QString refreshZiel = u"/auth/v1/token?grant_type=refresh_token"_s;
+
+auto frage()
+{
+    return VelmoraAPI::llm(u"System"_s, {{u"user"_s, u"Hallo"_s}});
+}
+
+} // namespace
+
+TEST_F(DienstTest, WithoutTokensNothingIsSent)
+{
+    const auto ausgang = warte(frage());
+    ASSERT_NE(ausgang.fehlerAls<APIError>(), nullptr);
+    EXPECT_EQ(ausgang.fehlerAls<APIError>()->art(), APIError::Art::notSignedIn);
+    EXPECT_EQ(ausgang.beschreibung(), u"Nicht angemeldet (Einstellungen → Konto)"_s);
+    EXPECT_TRUE(m_peer.anfragen().isEmpty());
+}
+
+TEST_F(DienstTest, GatewayErrorsAreSentAgainAfterTheFixedPauses)
+{
+    using P = PeerAntwort;
+    const struct
+    {
+        QList<PeerAntwort> antworten;
+        qsizetype sendungen;
+        QList<std::chrono::milliseconds> pausen;
+        int status; // of the error; 0: success
+    } faelle[] = {
+        {{P::json(503, "{}"), P::json(503, "{}"), P::json(200, R"({"text":"ok"})")}, 3, {700ms, 1400ms}, 0},
+        {{P::json(502, "{}"), P::json(200, R"({"text":"ok"})")}, 2, {700ms}, 0},
+        {{P::json(504, "a"), P::json(503, "b"), P::json(502, "c")}, 3, {700ms, 1400ms}, 502},
+        {{P::json(500, "{}")}, 1, {}, 500},
+        {{P::json(501, "{}")}, 1, {}, 501},
+        {{P::json(404, "{}")}, 1, {}, 404},
+        {{P::json(429, "{}")}, 1, {}, 429},
+    };
+    anmelden();
+    for (const auto& fall : faelle) {
+        m_peer.vergiss();
+        m_pausen.clear();
+        for (const auto& antwort : fall.antworten)
+            m_peer.antworte(llmPfad, antwort);
+
+        const auto ausgang = warte(frage());
+        EXPECT_EQ(m_peer.anfragen(llmPfad).size(), fall.sendungen) << fall.status;
+        EXPECT_EQ(m_pausen, fall.pausen) << fall.status;
+        if (fall.status == 0) {
+            EXPECT_TRUE(ausgang.ok()) << ausgang.beschreibung().toStdString();
+        } else {
+            const auto* fehler = ausgang.fehlerAls<APIError>();
+            ASSERT_NE(fehler, nullptr) << fall.status;
+            EXPECT_EQ(fehler->art(), APIError::Art::http);
+            EXPECT_EQ(fehler->status(), fall.status);
+        }
+    }
+}
+
+TEST_F(DienstTest, PassingNetworkFailuresAreSentAgainAndThenThrownAsTheyAre)
+{
+    anmelden();
+    // The connection breaks off in the middle of every answer.
+    m_peer.antworteImmer(llmPfad, PeerAntwort::mit(PeerAntwort::Art::mittenAbbrechen));
+    const auto verloren = warte(frage());
+    ASSERT_NE(verloren.fehlerAls<UrlFehler>(), nullptr) << verloren.beschreibung().toStdString();
+    EXPECT_EQ(verloren.fehlerAls<UrlFehler>()->code(), UrlFehler::verbindungVerloren);
+    EXPECT_EQ(m_peer.anfragen(llmPfad).size(), 3);
+    EXPECT_EQ(m_pausen, (QList{700ms, 1400ms}));
+
+    // No answer at all: the request times out (time-outs made short for the test).
+    m_peer.vergiss();
+    m_pausen.clear();
+    umgebungAendern([](Dienstumgebung& u) { u.zeitlimitFaktor = 0.004; });
+    m_peer.antworteImmer(llmPfad, PeerAntwort::mit(PeerAntwort::Art::keineAntwort));
+    const auto stumm = warte(frage());
+    ASSERT_NE(stumm.fehlerAls<UrlFehler>(), nullptr) << stumm.beschreibung().toStdString();
+    EXPECT_EQ(stumm.fehlerAls<UrlFehler>()->code(), UrlFehler::zeitUeberschritten);
+    EXPECT_EQ(stumm.beschreibung(), u"Zeitüberschreitung bei der Anforderung."_s);
+    EXPECT_EQ(m_peer.anfragen(llmPfad).size(), 3);
+    EXPECT_EQ(m_pausen, (QList{700ms, 1400ms}));
+}
+
+TEST_F(DienstTest, AClosedPortCannotBeConnectedTo)
+{
+    anmelden();
+    QTcpServer frei;
+    ASSERT_TRUE(frei.listen(QHostAddress::LocalHost));
+    QUrl basis(u"http://127.0.0.1"_s);
+    basis.setPort(frei.serverPort());
+    frei.close();
+    umgebungAendern([&basis](Dienstumgebung& u) { u.installation.dienstBasis = basis; });
+
+    const auto ausgang = warte(frage());
+    ASSERT_NE(ausgang.fehlerAls<UrlFehler>(), nullptr) << ausgang.beschreibung().toStdString();
+    EXPECT_EQ(ausgang.fehlerAls<UrlFehler>()->code(), UrlFehler::keineVerbindung);
+    EXPECT_EQ(m_pausen, (QList{700ms, 1400ms}));
+}
+
+TEST_F(DienstTest, WithoutAConfiguredAddressCallsFailClearly)
+{
+    anmelden();
+    umgebungAendern([](Dienstumgebung& u) {
+        u.installation.dienstBasis = {};
+        u.installation.anmeldeBasis = {};
+    });
+    const auto ausgang = warte(frage());
+    ASSERT_NE(ausgang.fehlerAls<UrlFehler>(), nullptr);
+    EXPECT_EQ(ausgang.fehlerAls<UrlFehler>()->code(), UrlFehler::ungueltigeAdresse);
+    EXPECT_TRUE(m_pausen.isEmpty());
+    EXPECT_TRUE(m_peer.anfragen().isEmpty());
+}
+
+TEST(UrlFehlerTest, QtFailuresMapToTheFixedCodes)
+{
+    const struct
+    {
+        QNetworkReply::NetworkError qt;
+        int code;
+        bool voruebergehend;
+    } faelle[] = {
+        {QNetworkReply::TimeoutError, -1001, true},
+        {QNetworkReply::ConnectionRefusedError, -1004, true},
+        {QNetworkReply::RemoteHostClosedError, -1005, true},
+        {QNetworkReply::TemporaryNetworkFailureError, -1009, true},
+        {QNetworkReply::UnknownNetworkError, -1009, true},
+        {QNetworkReply::HostNotFoundError, -1003, false},
+        {QNetworkReply::OperationCanceledError, -999, false},
+        {QNetworkReply::SslHandshakeFailedError, -1200, false},
+        {QNetworkReply::ProtocolUnknownError, -1002, false},
+        {QNetworkReply::TooManyRedirectsError, -1007, false},
+    };
+    for (const auto& fall : faelle) {
+        const UrlFehler fehler(UrlFehler::codeFuer(fall.qt));
+        EXPECT_EQ(fehler.code(), fall.code) << fall.qt;
+        EXPECT_EQ(fehler.voruebergehend(), fall.voruebergehend) << fall.qt;
+        EXPECT_FALSE(fehler.beschreibung().isEmpty());
+    }
+}
+
+TEST_F(DienstTest, An401IsAnsweredByOneRefreshAndOneResend)
+{
+    anmelden(u"abgelaufen"_s, u"erneuerung-0"_s);
+    m_peer.antworte(llmPfad, PeerAntwort::json(401, "{}"));
+    m_peer.antworte(llmPfad, PeerAntwort::json(200, R"({"text":"Antwort"})"));
+
+    const auto ausgang = warte(frage());
+    ASSERT_TRUE(ausgang.ok()) << ausgang.beschreibung().toStdString();
+    EXPECT_EQ(*ausgang.wert, u"Antwort"_s);
+    const auto anfragen = m_peer.anfragen(llmPfad);
+    ASSERT_EQ(anfragen.size(), 2);
+    EXPECT_EQ(anfragen[0].kopfWert("authorization"), "Bearer abgelaufen");
+    EXPECT_EQ(anfragen[1].kopfWert("authorization"), "Bearer zugang-2");
+    EXPECT_EQ(anfragen[0].inhalt, anfragen[1].inhalt);
+    EXPECT_EQ(m_peer.anfragen(refreshZiel).size(), 1);
+}
+
+TEST_F(DienstTest, ASecond401IsShownAsAnExpiredSignIn)
+{
+    anmelden(u"abgelaufen"_s, u"erneuerung-0"_s);
+    m_peer.antworteImmer(llmPfad, PeerAntwort::json(401, R"({"error":"jwt"})"));
+
+    const auto ausgang = warte(frage());
+    const auto* fehler = ausgang.fehlerAls<APIError>();
+    ASSERT_NE(fehler, nullptr);
+    EXPECT_EQ(fehler->status(), 401);
+    EXPECT_EQ(fehler->errorDescription(), u"Anmeldung abgelaufen — bitte neu anmelden"_s);
+    EXPECT_EQ(m_peer.anfragen(llmPfad).size(), 2);
+    EXPECT_EQ(m_peer.anfragen(refreshZiel).size(), 1);
+    EXPECT_EQ(imSchluesselbund(Sitzung::refreshToken), u"erneuerung-2"_s) << "the tokens stay";
+}
+
+TEST_F(DienstTest, AMissingAccessTokenIsRefreshedBeforeTheFirstSend)
+{
+    anmelden({}, u"erneuerung-0"_s);
+    ASSERT_TRUE(warte(frage()).ok());
+    const auto anfragen = m_peer.anfragen();
+    ASSERT_EQ(anfragen.size(), 2);
+    EXPECT_EQ(anfragen[0].ziel, refreshZiel);
+    EXPECT_EQ(anfragen[1].kopfWert("authorization"), "Bearer zugang-2");
+}
+
+TEST_F(DienstTest, ConcurrentCallsShareOneRefresh)
+{
+    anmelden(u"abgelaufen"_s, u"erneuerung-0"_s);
+    m_peer.antworteMit(llmPfad, [](const PeerAnfrage& anfrage) {
+        return anfrage.kopfWert("authorization") == "Bearer abgelaufen" ? PeerAntwort::json(401, "{}")
+                                                                         : PeerAntwort::json(200, R"({"text":"ok"})");
+    });
+    // The refresh takes a while, so the other calls meet their 401 while it is in flight.
+    m_peer.antworte(refreshZiel, [] {
+        auto antwort = PeerAntwort::json(200, R"({"access_token":"zugang-neu","refresh_token":"erneuerung-neu"})");
+        antwort.verzoegerung = 150ms;
+        return antwort;
+    }());
+
+    std::vector<QCoro::Task<QString>> aufrufe;
+    for (int i = 0; i < 4; ++i)
+        aufrufe.push_back(frage());
+    for (auto& aufruf : aufrufe) {
+        const auto ausgang = warte(std::move(aufruf));
+        EXPECT_TRUE(ausgang.ok()) << ausgang.beschreibung().toStdString();
+    }
+    EXPECT_EQ(m_peer.anfragen(refreshZiel).size(), 1);
+    int mitNeuemToken = 0;
+    for (const auto& anfrage : m_peer.anfragen(llmPfad))
+        mitNeuemToken += anfrage.kopfWert("authorization") == "Bearer zugang-neu";
+    EXPECT_EQ(mitNeuemToken, 4);
+
+    // Calls with an empty access token share one too.
+    m_peer.vergiss();
+    anmelden({}, u"erneuerung-neu"_s);
+    m_schluesselbund->loeschen(m_dienstName, Sitzung::accessToken);
+    std::vector<QCoro::Task<QString>> ohneToken;
+    for (int i = 0; i < 3; ++i)
+        ohneToken.push_back(frage());
+    for (auto& aufruf : ohneToken)
+        EXPECT_TRUE(warte(std::move(aufruf)).ok());
+    EXPECT_EQ(m_peer.anfragen(refreshZiel).size(), 1);
+}
+
+TEST_F(DienstTest, AFailedRefreshIsThrownToEveryWaitingCall)
+{
+    anmelden({}, u"erneuerung-0"_s);
+    m_peer.antworte(refreshZiel, PeerAntwort::json(400, R"({"error":"invalid_grant"})"));
+    std::vector<QCoro::Task<QString>> aufrufe;
+    for (int i = 0; i < 3; ++i)
+        aufrufe.push_back(frage());
+    for (auto& aufruf : aufrufe) {
+        const auto ausgang = warte(std::move(aufruf));
+        ASSERT_NE(ausgang.fehlerAls<APIError>(), nullptr);
+        EXPECT_EQ(ausgang.fehlerAls<APIError>()->art(), APIError::Art::notSignedIn);
+    }
+    EXPECT_EQ(m_peer.anfragen(refreshZiel).size(), 1);
+    EXPECT_TRUE(m_peer.anfragen(llmPfad).isEmpty());
+}
+
+TEST_F(DienstTest, QuotaUsedUpIsLimitReachedWithTheLinkWhenOneCame)
+{
+    const struct
+    {
+        QByteArray inhalt;
+        std::optional<QString> link;
+    } faelle[] = {
+        {R"({"upgradeUrl":"https://velmora.example/upgrade?plan=pro"})", u"https://velmora.example/upgrade?plan=pro"_s},
+        {R"({"upgradeUrl":5})", std::nullopt},
+        {"", std::nullopt},
+        {"Payment Required", std::nullopt},
+    };
+    anmelden();
+    for (const auto& fall : faelle) {
+        m_peer.antworte(llmPfad, PeerAntwort::json(402, fall.inhalt));
+        const auto ausgang = warte(frage());
+        const auto* fehler = ausgang.fehlerAls<APIError>();
+        ASSERT_NE(fehler, nullptr);
+        EXPECT_EQ(fehler->art(), APIError::Art::limitReached);
+        EXPECT_EQ(fehler->upgradeURL(), fall.link) << fall.inhalt.toStdString();
+        EXPECT_EQ(fehler->errorDescription(), u"Kontingent aufgebraucht — auf 127.0.0.1/upgrade wechseln"_s);
+    }
+    EXPECT_TRUE(m_pausen.isEmpty());
+}
+
+TEST(APIErrorTest, MessagesOfEveryCase)
+{
+    const QString lang = QString(300, u'x');
+    // "é" as e + combining accent: 160 characters as the user sees them are 320 UTF-16 units.
+    QString akzente;
+    for (int i = 0; i < 200; ++i)
+        akzente += u"e\u0301"_s;
+    const struct
+    {
+        APIError fehler;
+        QString text;
+    } faelle[] = {
+        {APIError::http(500, lang), u"Serverfehler 500: "_s + QString(160, u'x')},
+        {APIError::http(500, akzente), u"Serverfehler 500: "_s + akzente.left(320)},
+        {APIError::http(503, u"kurz"_s), u"Serverfehler 503: kurz"_s},
+        {APIError::http(500, {}), u"Serverfehler 500: "_s},
+        {APIError::http(0, u"x"_s), u"Serverfehler 0: x"_s},
+        {APIError::http(401, u"egal"_s), u"Anmeldung abgelaufen — bitte neu anmelden"_s},
+        {APIError::notSignedIn(), u"Nicht angemeldet (Einstellungen → Konto)"_s},
+        {APIError::parse(), u"Antwort konnte nicht gelesen werden"_s},
+    };
+    for (const auto& fall : faelle)
+        EXPECT_EQ(fall.fehler.errorDescription(), fall.text);
+}
+
+TEST_F(DienstTest, ABodyThatIsNoUtf8GivesAnEmptyText)
+{
+    anmelden();
+    m_peer.antworte(llmPfad, PeerAntwort::json(500, QByteArray("\xff\xfe\x80 kaputt", 10)));
+    const auto ausgang = warte(frage());
+    ASSERT_NE(ausgang.fehlerAls<APIError>(), nullptr);
+    EXPECT_EQ(ausgang.fehlerAls<APIError>()->text(), QString());
+    EXPECT_EQ(ausgang.beschreibung(), u"Serverfehler 500: "_s);
+}
+
+TEST_F(DienstTest, TheTokenNeverFollowsARedirectToAnotherOrigin)
+{
+    anmelden(u"geheim"_s, u"erneuerung-0"_s);
+    WebPeer fremd;
+    PeerAntwort weiter = PeerAntwort::json(302, {});
+    weiter.kopf.append({"Location", (fremd.basis().toString() + u"/api/llm"_s).toUtf8()});
+    m_peer.antworteImmer(llmPfad, weiter);
+
+    const auto ausgang = warte(frage());
+    EXPECT_FALSE(ausgang.ok());
+    EXPECT_TRUE(fremd.anfragen().isEmpty());
+}
+
+TEST_F(DienstTest, CancellingEndsAWaitingCallAtOnce)
+{
+    anmelden();
+    m_peer.antworteImmer(llmPfad, PeerAntwort::mit(PeerAntwort::Art::keineAntwort));
+    const Abbruch abbruch;
+    auto aufruf = VelmoraAPI::llm(u"S"_s, {}, abbruch);
+    ASSERT_TRUE(m_peer.warteAufAnfragen(1));
+    abbruch.ausloesen();
+    const auto ausgang = warte(std::move(aufruf));
+    EXPECT_NE(ausgang.fehlerAls<Abgebrochen>(), nullptr);
+    EXPECT_EQ(m_peer.anfragen(llmPfad).size(), 1);
+    EXPECT_TRUE(m_pausen.isEmpty());
+}

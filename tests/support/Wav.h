@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <span>
+
+/// WAV files for tests, written without the program's own audio code.
+namespace wav {
+
+/// A canonical 44-byte header in front of `daten` (format tag 1: integer PCM, 3: float).
+QByteArray datei(int formatTag, int rate, int kanaele, int bits, const QByteArray& daten);
+
+/// Writes 16-bit mono PCM samples as a WAV file.
+void schreiben(const QString& pfad, std::span<const qint16> samples, int rate);
+
+} // namespace wav
