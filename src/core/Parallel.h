@@ -1,23 +1,14 @@
 #pragma once
 
 #include "core/Abbruch.h"
+#include "core/Wecker.h"
 
-#include <QCoroSignal>
 #include <QCoroTask>
 #include <QList>
-#include <QObject>
 
 #include <functional>
 #include <memory>
 #include <optional>
-
-/// Wakes a coroutine that waits for one of several others to finish.
-class Wecker : public QObject
-{
-    Q_OBJECT
-Q_SIGNALS:
-    void geweckt();
-};
 
 namespace parallel_detail {
 
@@ -28,7 +19,7 @@ struct Stand
     QList<int> erledigt; ///< indices finished without error, not yet handled by the collector
     int laufend = 0;
     std::exception_ptr fehler;
-    Wecker wecker;
+    Wecker wecker; ///< wakes the collector when a task has ended
 };
 
 template<typename T>
@@ -42,7 +33,7 @@ QCoro::Task<void> einzeln(std::shared_ptr<Stand<T>> stand, int index, QCoro::Tas
             stand->fehler = std::current_exception();
     }
     --stand->laufend;
-    Q_EMIT stand->wecker.geweckt();
+    stand->wecker.wecken();
 }
 
 } // namespace parallel_detail
@@ -82,7 +73,7 @@ QCoro::Task<QList<T>> parallelBegrenzt(int n, int grenze, std::function<QCoro::T
             gruppe.ausloesen();
         if (stand->laufend == 0)
             break;
-        co_await qCoro(&stand->wecker, &Wecker::geweckt);
+        co_await stand->wecker;
     }
     if (stand->fehler)
         std::rethrow_exception(stand->fehler);

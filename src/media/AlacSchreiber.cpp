@@ -30,8 +30,8 @@ void schliesseAusgabe(AVFormatContext** ausgabe)
 
 using Ausgabe = FFmpegBesitz<AVFormatContext, schliesseAusgabe>;
 using Encoder = FFmpegBesitz<AVCodecContext, avcodec_free_context>;
-using Paket = FFmpegBesitz<AVPacket, av_packet_free>;
-using Rahmen = FFmpegBesitz<AVFrame, av_frame_free>;
+using Paket = FFmpegPaket;
+using Rahmen = FFmpegRahmen;
 
 QString textAnlegen()
 {

@@ -6,6 +6,11 @@
 
 #include <memory>
 
+extern "C" {
+#include <libavcodec/packet.h>
+#include <libavutil/frame.h>
+}
+
 /// Turns the failure of an FFmpeg call into the media code's error: domain "FFmpeg", the AVERROR
 /// value as code and a German sentence with FFmpeg's own words in brackets.
 namespace ffmpegfehler {
@@ -32,3 +37,7 @@ struct FFmpegFreigabe {
 /// Sole owner of an FFmpeg object, freed on every path.
 template <typename T, auto freigeben>
 using FFmpegBesitz = std::unique_ptr<T, FFmpegFreigabe<freigeben>>;
+
+/// The packet and frame every reader and writer passes to the codec.
+using FFmpegPaket = FFmpegBesitz<AVPacket, av_packet_free>;
+using FFmpegRahmen = FFmpegBesitz<AVFrame, av_frame_free>;

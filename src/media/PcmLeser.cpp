@@ -22,8 +22,8 @@ namespace {
 using Eingabe = FFmpegBesitz<AVFormatContext, avformat_close_input>;
 using Decoder = FFmpegBesitz<AVCodecContext, avcodec_free_context>;
 using Wandler = FFmpegBesitz<SwrContext, swr_free>;
-using Paket = FFmpegBesitz<AVPacket, av_packet_free>;
-using Rahmen = FFmpegBesitz<AVFrame, av_frame_free>;
+using Paket = FFmpegPaket;
+using Rahmen = FFmpegRahmen;
 
 QString textOeffnen()
 {

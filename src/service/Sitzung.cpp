@@ -35,6 +35,15 @@ QJsonObject leseTokenDatei()
     return objekt;
 }
 
+/// Writes what is left of the token file; a file with nothing left in it goes.
+void schreibeTokenDatei(const QJsonObject& objekt)
+{
+    if (objekt.isEmpty())
+        QFile::remove(tokenDatei());
+    else
+        files::writeAtomically(tokenDatei(), QJsonDocument(objekt).toJson(QJsonDocument::Compact));
+}
+
 /// Moves the tokens of the older token file into the keychain. A token the keychain already holds
 /// is the newer one and wins. What the keychain does not take stays in the file, to be read from there.
 void uebernimmTokenDatei(const Dienstumgebung& umgebung)
@@ -57,12 +66,8 @@ void uebernimmTokenDatei(const Dienstumgebung& umgebung)
         objekt.remove(key);
         geaendert = true;
     }
-    if (!geaendert)
-        return;
-    if (objekt.isEmpty())
-        QFile::remove(tokenDatei());
-    else
-        files::writeAtomically(tokenDatei(), QJsonDocument(objekt).toJson(QJsonDocument::Compact));
+    if (geaendert)
+        schreibeTokenDatei(objekt);
 }
 
 } // namespace
@@ -102,10 +107,7 @@ void save(QLatin1StringView key, const QString& value)
     QJsonObject objekt = leseTokenDatei();
     if (objekt.contains(key)) {
         objekt.remove(key);
-        if (objekt.isEmpty())
-            QFile::remove(tokenDatei());
-        else
-            files::writeAtomically(tokenDatei(), QJsonDocument(objekt).toJson(QJsonDocument::Compact));
+        schreibeTokenDatei(objekt);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "service/Dienstumgebung.h"
 
 #include <QApplication>
+#include <QNetworkProxyFactory>
 
 using namespace Qt::StringLiterals;
 
@@ -16,7 +17,9 @@ int main(int argc, char* argv[])
     // The program lives in the tray: closing its last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // The service client: this installation's addresses, the tokens in the Secret Service.
+    // The service client: the desktop's proxy settings, this installation's addresses, the tokens
+    // in the Secret Service.
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
     Dienstumgebung dienst;
     dienst.installation = Installation::laden();
     dienst.schluesselbund = std::make_shared<SecretServiceSchluesselbund>();
