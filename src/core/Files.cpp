@@ -8,6 +8,7 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,11 +34,16 @@ QString temporaryDirectory()
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
         return {};
     // The temporary folder is shared with every user: trust the folder only when it is our own
-    // real folder, and keep it closed to others.
-    struct stat info {};
-    if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
+    // real folder (not a link), and keep it closed to others. Checked and changed through one
+    // descriptor, so it cannot be swapped in between.
+    const int ordner = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (ordner < 0)
         return {};
-    if ((info.st_mode & 0777) != 0700 && ::chmod(native.constData(), 0700) != 0)
+    struct stat info {};
+    const bool eigen = ::fstat(ordner, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid()
+        && ((info.st_mode & 0777) == 0700 || ::fchmod(ordner, 0700) == 0);
+    ::close(ordner);
+    if (!eigen)
         return {};
     return path;
 }

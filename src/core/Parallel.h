@@ -45,7 +45,7 @@ QCoro::Task<void> einzeln(std::shared_ptr<Stand<T>> stand, int index, QCoro::Tas
 /// reaches every running task. Runs on the calling thread's event loop.
 template<typename T>
 QCoro::Task<QList<T>> parallelBegrenzt(int n, int grenze, std::function<QCoro::Task<T>(int, Abbruch)> aufgabe,
-                                       std::function<void(int, int)> fertig = {}, Abbruch abbruch = {})
+                                       std::function<void(int, int)> fertig, Abbruch abbruch)
 {
     auto stand = std::make_shared<parallel_detail::Stand<T>>();
     stand->ergebnisse.resize(n);

@@ -1,13 +1,16 @@
 // Sign-in by e-mail code, the tokens, and signing out.
 #include "core/UserDefaults.h"
+#include "core/Wecker.h"
 #include "service/Dienstumgebung.h"
 #include "service/Netz.h"
 #include "service/Rahmen.h"
 #include "service/Sitzung.h"
 #include "service/VelmoraAPI.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -32,8 +35,9 @@ QCoro::Task<NetzAntwort> anmeldeAufruf(QString pfad, QJsonObject inhalt)
     request.setRawHeader("Content-Type", "application/json");
     const QByteArray methode = "POST";
     const QByteArray bytes = QJsonDocument(inhalt).toJson(QJsonDocument::Compact);
+    const std::chrono::milliseconds zeitlimit = 60s;
     const Abbruch nie;
-    co_return co_await Netz::senden(request, methode, bytes, 60s, nie);
+    co_return co_await Netz::senden(request, methode, bytes, zeitlimit, nie);
 }
 
 /// The status check of the code request and the verification.
@@ -43,9 +47,11 @@ void pruefe(const NetzAntwort& antwort)
         throw APIError::http(antwort.status, Rahmen::utf8OderLeer(antwort.inhalt));
 }
 
-/// Stores what a token reply holds: the access token, the refresh token when it sent one, and the
-/// account e-mail when it named it. Nothing is stored from a reply without an access token.
-void speichereSitzung(const QByteArray& inhalt)
+/// Stores what a token reply holds: the refresh token when it sent one, the access token, and the
+/// account e-mail when it named it; returns the access token. Nothing is stored from a reply without
+/// an access token. The refresh token goes first: should the second write fail, the next call's
+/// refresh still holds the token the service now expects.
+QString speichereSitzung(const QByteArray& inhalt)
 {
     const QJsonDocument dokument = QJsonDocument::fromJson(inhalt);
     if (!dokument.isObject())
@@ -55,11 +61,12 @@ void speichereSitzung(const QByteArray& inhalt)
     if (!access.isString())
         throw APIError::parse();
 
-    Sitzung::save(Sitzung::accessToken, access.toString());
     if (const QJsonValue refresh = antwort.value("refresh_token"_L1); refresh.isString())
         Sitzung::save(Sitzung::refreshToken, refresh.toString());
+    Sitzung::save(Sitzung::accessToken, access.toString());
     if (const QJsonValue email = antwort.value("user"_L1).toObject().value("email"_L1); email.isString())
         UserDefaults::geteilt()->setzen(DefaultsKey::kontoEmail, email.toString());
+    return access.toString();
 }
 
 /// The characters of a typed code that are numbers in the Unicode sense, in their order.
@@ -73,7 +80,93 @@ QString ziffernVon(const QString& code)
     return ziffern;
 }
 
+/// One exchange of the refresh token. Only a refusal of the refresh token (400, 401, 403) ends the
+/// sign-in; a busy or failing service keeps the tokens and its error is thrown.
+QCoro::Task<QString> refreshEinmal()
+{
+    const std::optional<QString> refreshToken = Sitzung::load(Sitzung::refreshToken);
+    if (!refreshToken)
+        throw APIError::notSignedIn();
+    const QJsonObject inhalt{{u"refresh_token"_s, *refreshToken}};
+    const QString pfad = u"/auth/v1/token?grant_type=refresh_token"_s;
+    const NetzAntwort antwort = co_await anmeldeAufruf(pfad, inhalt);
+
+    if (antwort.status == 200)
+        co_return speichereSitzung(antwort.inhalt);
+    if (antwort.status == 400 || antwort.status == 401 || antwort.status == 403) {
+        try {
+            signOut();
+        } catch (const Fehler&) {
+            // The tokens are refused either way; the next call meets the same refusal.
+        }
+        throw APIError::notSignedIn();
+    }
+    throw APIError::http(antwort.status, Rahmen::utf8OderLeer(antwort.inhalt));
+}
+
+/// The refresh in flight, which every caller that comes meanwhile waits for: the refresh token is
+/// exchanged once, however many calls meet an expired token at the same time. Main thread only.
+struct LaufenderRefresh
+{
+    struct Wartender
+    {
+        Wecker wecker;
+        QObject kontext; ///< ends the wake-up on cancellation with the waiter
+    };
+
+    bool fertig = false;
+    QString token;
+    std::exception_ptr fehler;
+    QList<std::shared_ptr<Wartender>> wartende;
+};
+
+std::shared_ptr<LaufenderRefresh> g_laufenderRefresh;
+
+QCoro::Task<void> fuehreRefreshAus(std::shared_ptr<LaufenderRefresh> lauf)
+{
+    try {
+        lauf->token = co_await refreshEinmal();
+    } catch (...) {
+        lauf->fehler = std::current_exception();
+    }
+    lauf->fertig = true;
+    if (g_laufenderRefresh == lauf)
+        g_laufenderRefresh.reset();
+    for (const auto& wartender : std::as_const(lauf->wartende))
+        wartender->wecker.wecken();
+}
+
 } // namespace
+
+namespace Rahmen {
+
+QCoro::Task<QString> geteilterRefresh(Abbruch abbruch)
+{
+    Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
+    abbruch.pruefen();
+    std::shared_ptr<LaufenderRefresh> lauf = g_laufenderRefresh;
+    if (!lauf) {
+        lauf = std::make_shared<LaufenderRefresh>();
+        g_laufenderRefresh = lauf;
+        fuehreRefreshAus(lauf); // runs on its own and wakes every waiter
+    }
+    if (!lauf->fertig) {
+        // The wait ends with the refresh or with this caller's cancellation; the refresh goes on for the others.
+        const auto wartender = std::make_shared<LaufenderRefresh::Wartender>();
+        lauf->wartende.append(wartender);
+        const auto verbindung = abbruch.beiAbbruch(&wartender->kontext, [w = wartender.get()] { w->wecker.wecken(); });
+        co_await wartender->wecker;
+        QObject::disconnect(verbindung);
+    }
+    if (!lauf->fertig)
+        throw Abgebrochen();
+    if (lauf->fehler)
+        std::rethrow_exception(lauf->fehler);
+    // A copy: QCoro moves from an lvalue handed to co_return, and every waiting call reads this token.
+    co_return QString(lauf->token);
+}
+
+} // namespace Rahmen
 
 bool isSignedIn()
 {
@@ -99,26 +192,8 @@ QCoro::Task<void> verifyCode(QString email, QString code)
 
 QCoro::Task<QString> refresh()
 {
-    if (!Sitzung::load(Sitzung::refreshToken))
-        throw APIError::notSignedIn();
-    const QJsonObject inhalt{{u"refresh_token"_s, Sitzung::load(Sitzung::refreshToken).value_or(QString())}};
-    const QString pfad = u"/auth/v1/token?grant_type=refresh_token"_s;
-    const NetzAntwort antwort = co_await anmeldeAufruf(pfad, inhalt);
-
-    if (antwort.status == 200) {
-        speichereSitzung(antwort.inhalt);
-        co_return Sitzung::load(Sitzung::accessToken).value_or(QString());
-    }
-    // Only a refused refresh token ends the sign-in; a busy or failing service keeps the tokens.
-    if (antwort.status == 400 || antwort.status == 401 || antwort.status == 403) {
-        try {
-            signOut();
-        } catch (const Fehler&) {
-            // The tokens are refused either way; the next call meets the same refusal.
-        }
-        throw APIError::notSignedIn();
-    }
-    throw APIError::http(antwort.status, Rahmen::utf8OderLeer(antwort.inhalt));
+    const Abbruch nie;
+    co_return co_await Rahmen::geteilterRefresh(nie);
 }
 
 void signOut()

@@ -44,7 +44,8 @@ QString Hochladen::sprachfeld(const QString& language)
     if (language == "auto"_L1)
         return {};
     // A language code of the settings ("de", "pt-BR"); anything else could break the form apart.
-    static const QRegularExpression sprachcode(u"^[A-Za-z]{2,8}(-[A-Za-z0-9]{1,8}){0,3}$"_s);
+    static const QRegularExpression sprachcode(
+        QRegularExpression::anchoredPattern(u"[A-Za-z]{2,8}(-[A-Za-z0-9]{1,8}){0,3}"_s));
     return sprachcode.match(language).hasMatch() ? language : QString();
 }
 
@@ -94,6 +95,11 @@ QCoro::Task<QString> sendeStueck(QString datei, QString language, int versuche, 
     }
 }
 
+QCoro::Task<QString> sendeStueck(QString datei, QString language, int versuche)
+{
+    return sendeStueck(std::move(datei), std::move(language), versuche, Abbruch());
+}
+
 QCoro::Task<QStringList> Hochladen::parallelSenden(QStringList stuecke, QString language, Fortschritt fortschritt,
                                                    Abbruch abbruch)
 {
@@ -138,6 +144,17 @@ QCoro::Task<QString> transcribe(QString datei, QString language, Fortschritt for
             nichtLeer.append(text);
     }
     co_return nichtLeer.join(u' ').trimmed();
+}
+
+
+QCoro::Task<QString> transcribe(QString datei, QString language, Fortschritt fortschritt)
+{
+    return transcribe(std::move(datei), std::move(language), std::move(fortschritt), Abbruch());
+}
+
+QCoro::Task<QString> transcribe(QString datei, QString language)
+{
+    return transcribe(std::move(datei), std::move(language), Fortschritt(), Abbruch());
 }
 
 } // namespace VelmoraAPI

@@ -13,8 +13,8 @@ namespace {
 /// "2025-03-01T12:00:00Z"); a bare date or anything else is none.
 std::optional<QDateTime> internetDatum(const QString& text)
 {
-    static const QRegularExpression form(
-        u"^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}(\\.\\d+)?(Z|[+-]\\d{2}:\\d{2})$"_s);
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(
+        u"\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}(\\.\\d+)?(Z|[+-]\\d{2}:\\d{2})"_s));
     if (!form.match(text).hasMatch())
         return std::nullopt;
     const QDateTime datum = QDateTime::fromString(text, Qt::ISODateWithMs);

@@ -29,6 +29,7 @@ bool istHttpAntwort(const QNetworkReply& antwort)
     const int fehler = antwort.error();
     return fehler == QNetworkReply::NoError || (fehler >= 201 && fehler <= 299) || (fehler >= 401 && fehler <= 499)
         || fehler == QNetworkReply::ProtocolInvalidOperationError
+        || fehler == QNetworkReply::ProxyAuthenticationRequiredError
         // A redirect we refused to follow (to another origin) is the server's answer.
         || fehler == QNetworkReply::InsecureRedirectError;
 }

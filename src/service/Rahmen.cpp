@@ -7,11 +7,9 @@
 #include "service/UrlFehler.h"
 #include "service/VelmoraAPI.h"
 
-#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringDecoder>
-#include <QThread>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -20,47 +18,14 @@ namespace VelmoraAPI::Rahmen {
 
 namespace {
 
-/// A refresh that several calls wait for: calls that meet an expired token at the same time
-/// exchange the refresh token once, not once each. Only touched on the main thread.
-struct LaufenderRefresh
+/// An access token other than `abgelehnt`: the one another call's refresh stored meanwhile, or
+/// the result of the shared refresh.
+QCoro::Task<QString> frischesToken(QString abgelehnt, Abbruch abbruch)
 {
-    QCoro::Task<void> aufgabe;
-    QString token;
-};
-
-std::shared_ptr<LaufenderRefresh> g_laufend;
-
-QCoro::Task<void> fuehreRefreshAus(LaufenderRefresh* lauf)
-{
-    std::exception_ptr fehler;
-    try {
-        lauf->token = co_await refresh();
-    } catch (...) {
-        fehler = std::current_exception();
-    }
-    if (g_laufend.get() == lauf)
-        g_laufend.reset();
-    if (fehler)
-        std::rethrow_exception(fehler);
-}
-
-/// An access token other than `abgelehnt`: the one another call's refresh stored meanwhile, the
-/// result of the refresh in flight, or that of a new refresh.
-QCoro::Task<QString> frischesToken(QString abgelehnt)
-{
-    Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
-    std::shared_ptr<LaufenderRefresh> lauf = g_laufend;
-    if (!lauf) {
-        if (const QString gespeichert = Sitzung::load(Sitzung::accessToken).value_or(QString());
-            !gespeichert.isEmpty() && gespeichert != abgelehnt)
-            co_return gespeichert;
-        lauf = std::make_shared<LaufenderRefresh>();
-        g_laufend = lauf;
-        lauf->aufgabe = fuehreRefreshAus(lauf.get());
-    }
-    co_await lauf->aufgabe;
-    // A copy: QCoro moves from an lvalue handed to co_return, and every waiting call reads this token.
-    co_return QString(lauf->token);
+    if (const QString gespeichert = Sitzung::load(Sitzung::accessToken).value_or(QString());
+        !gespeichert.isEmpty() && gespeichert != abgelehnt)
+        co_return gespeichert;
+    co_return co_await geteilterRefresh(abbruch);
 }
 
 QCoro::Task<NetzAntwort> einmalSenden(const Anfrage& anfrage, const QString& token, const Abbruch& abbruch)
@@ -101,15 +66,18 @@ QCoro::Task<NetzAntwort> mitWiederholung(const Anfrage& anfrage, QString token, 
 
 QCoro::Task<QByteArray> aufrufen(Anfrage anfrage, Abbruch abbruch)
 {
-    if (!isSignedIn())
-        throw APIError::notSignedIn();
+    abbruch.pruefen();
+    // One keychain lookup in the common case: a stored access token also means "signed in".
     QString token = Sitzung::load(Sitzung::accessToken).value_or(QString());
-    if (token.isEmpty())
-        token = co_await frischesToken(token);
+    if (token.isEmpty()) {
+        if (!Sitzung::load(Sitzung::refreshToken))
+            throw APIError::notSignedIn();
+        token = co_await frischesToken(token, abbruch);
+    }
 
     NetzAntwort antwort = co_await mitWiederholung(anfrage, token, abbruch);
     if (antwort.status == 401) {
-        token = co_await frischesToken(token);
+        token = co_await frischesToken(token, abbruch);
         antwort = co_await mitWiederholung(anfrage, token, abbruch);
     }
 

@@ -26,6 +26,10 @@ struct Anfrage
 /// once) and returns the body of a 2xx reply; a 402 is `limitReached`, any other status `http`.
 QCoro::Task<QByteArray> aufrufen(Anfrage anfrage, Abbruch abbruch);
 
+/// The refresh in flight, or a new one: the refresh token is exchanged once for every caller that
+/// meets an expired token meanwhile. The caller's cancellation ends its own wait only.
+QCoro::Task<QString> geteilterRefresh(Abbruch abbruch);
+
 /// The JSON object of a reply body, or `APIError::parse`.
 QJsonObject jsonObjekt(const QByteArray& inhalt);
 

@@ -8,10 +8,14 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+/// Changes of the token file are read, changed and written back whole, one at a time.
+QMutex g_dateiSperre;
 
 QString tokenDatei()
 {
@@ -50,6 +54,7 @@ void uebernimmTokenDatei(const Dienstumgebung& umgebung)
 {
     if (!umgebung.schluesselbund || !QFile::exists(tokenDatei()))
         return;
+    const QMutexLocker sperre(&g_dateiSperre);
     QJsonObject objekt = leseTokenDatei();
     bool geaendert = false;
     for (const QLatin1StringView key : {Sitzung::accessToken, Sitzung::refreshToken}) {
@@ -104,6 +109,7 @@ void save(QLatin1StringView key, const QString& value)
         umgebung.schluesselbund->schreiben(umgebung.installation.schluesselbundDienst, key, value);
 
     // A token the keychain could not take over earlier must not outlive this change in the file.
+    const QMutexLocker sperre(&g_dateiSperre);
     QJsonObject objekt = leseTokenDatei();
     if (objekt.contains(key)) {
         objekt.remove(key);

@@ -35,6 +35,11 @@ QCoro::Task<QString> llm(QString system, QList<Nachricht> messages, Abbruch abbr
     co_return text.toString().trimmed();
 }
 
+QCoro::Task<QString> llm(QString system, QList<Nachricht> messages)
+{
+    return llm(std::move(system), std::move(messages), Abbruch());
+}
+
 QCoro::Task<Freigabe> notizTeilen(QString titel, QString zusammenfassung, QString mitschrift, QDateTime datum, int tage)
 {
     const QJsonObject inhalt{

@@ -14,7 +14,8 @@
 
 /// Every call to the product's web service and to the sign-in service. The asynchronous calls run
 /// on the main thread's event loop and throw `APIError`, `UrlFehler` (transport), `Abgebrochen`
-/// (cancelled through their `Abbruch`) or the errors named at each call.
+/// (cancelled through their `Abbruch`) or the errors named at each call. The overloads stand in for
+/// default arguments, which g++ 12 mishandles inside `co_await` expressions.
 namespace VelmoraAPI {
 
 /// Progress of a whole-file upload: pieces done, pieces in all.
@@ -55,15 +56,19 @@ void signOut();
 
 /// One live piece with up to `versuche` attempts (pauses 0.5 s, 1 s, 2 s …); gives up at once on
 /// cancellation, `limitReached` and `notSignedIn`.
-QCoro::Task<QString> sendeStueck(QString datei, QString language, int versuche, Abbruch abbruch = {});
+QCoro::Task<QString> sendeStueck(QString datei, QString language, int versuche, Abbruch abbruch);
+QCoro::Task<QString> sendeStueck(QString datei, QString language, int versuche);
 /// A whole recording: cut into 120-second pieces, at most four uploaded at once, texts joined in order.
 /// The piece files are deleted on every path; the input file is never touched.
-QCoro::Task<QString> transcribe(QString datei, QString language, Fortschritt fortschritt = {}, Abbruch abbruch = {});
+QCoro::Task<QString> transcribe(QString datei, QString language, Fortschritt fortschritt, Abbruch abbruch);
+QCoro::Task<QString> transcribe(QString datei, QString language, Fortschritt fortschritt);
+QCoro::Task<QString> transcribe(QString datei, QString language);
 
 // Language model and note sharing
 
 /// The cloud language model's answer to `messages` under the system prompt, trimmed.
-QCoro::Task<QString> llm(QString system, QList<Nachricht> messages, Abbruch abbruch = {});
+QCoro::Task<QString> llm(QString system, QList<Nachricht> messages, Abbruch abbruch);
+QCoro::Task<QString> llm(QString system, QList<Nachricht> messages);
 /// Publishes a note's text for `tage` days and returns its link and token.
 QCoro::Task<Freigabe> notizTeilen(QString titel, QString zusammenfassung, QString mitschrift, QDateTime datum, int tage);
 /// Withdraws a published note.

@@ -4,6 +4,7 @@
 #include "support/Wav.h"
 
 #include <QDir>
+#include <QTimer>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -77,6 +78,7 @@ TEST_F(DienstTest, ThePieceGoesUpAsAByteExactForm)
         {u"take.wav"_s, u"Auto"_s, "wav", "Auto"},
         {u"take.caf"_s, u"pt-BR"_s, "wav", "pt-BR"},
         {u"take.m4a"_s, u"de\"\r\n--x"_s, "m4a", ""},
+        {u"take.m4a"_s, u"de\n"_s, "m4a", ""},
         {u"take.m4a"_s, u"de\r\nContent-Disposition: form-data; name=\"polish\"\r\n\r\non"_s, "m4a", ""},
     };
     for (const auto& fall : faelle) {
@@ -254,21 +256,43 @@ TEST_F(DienstTest, OneFailingPieceFailsTheWholeRecordingAndLeavesNoPiece)
     anmelden();
     const QString datei = aufnahme(m_home, 250); // three pieces
     m_peer.antworteMit(transcribePfad, [](const PeerAnfrage& anfrage) {
-        const int index = stueckIndex(anfrage);
-        auto antwort = index == 1 ? PeerAntwort::json(500, "Stück 2 kaputt") : PeerAntwort::json(200, R"({"text":"gut"})");
-        // The others are still running when piece 2 fails: they are cancelled.
-        antwort.verzoegerung = index == 1 ? 0ms : 2000ms;
-        return antwort;
+        return stueckIndex(anfrage) == 1 ? PeerAntwort::json(500, "Stück 2 kaputt")
+                                         : PeerAntwort::mit(PeerAntwort::Art::zurueckhalten);
     });
+    // Should the other two not be cancelled, they are answered after a long while.
+    bool spaetBeantwortet = false;
+    QTimer::singleShot(20s, &m_peer, [this, &spaetBeantwortet] {
+        spaetBeantwortet = true;
+        while (!m_peer.zurueckgehaltene().isEmpty())
+            m_peer.freigeben(0, PeerAntwort::json(200, R"({"text":"spät"})"));
+    });
+
     QList<std::pair<int, int>> fortschritt;
     const auto ausgang = warte(VelmoraAPI::transcribe(datei, u"de"_s, [&fortschritt](int f, int g) {
         fortschritt.append({f, g});
     }));
+    EXPECT_FALSE(spaetBeantwortet) << "the other pieces were cancelled, not waited for";
     ASSERT_NE(ausgang.fehlerAls<APIError>(), nullptr) << ausgang.beschreibung().toStdString();
     EXPECT_EQ(ausgang.fehlerAls<APIError>()->status(), 500);
     EXPECT_EQ(ausgang.fehlerAls<APIError>()->text(), u"Stück 2 kaputt"_s);
     EXPECT_TRUE(fortschritt.isEmpty());
     EXPECT_LE(m_peer.anfragen(transcribePfad).size(), 3) << "a failed piece is not sent again";
+    EXPECT_TRUE(stueckDateien().isEmpty());
+    EXPECT_TRUE(QFile::exists(datei));
+}
+
+TEST_F(DienstTest, CancellingAWholeRecordingReachesEveryPiece)
+{
+    anmelden();
+    const QString datei = aufnahme(m_home, 1090);
+    m_peer.antworteImmer(transcribePfad, PeerAntwort::mit(PeerAntwort::Art::zurueckhalten));
+    const Abbruch abbruch;
+    auto aufruf = VelmoraAPI::transcribe(datei, u"de"_s, {}, abbruch);
+    ASSERT_TRUE(m_peer.warteAufGehaltene(4));
+    abbruch.ausloesen();
+    const auto ausgang = warte(std::move(aufruf));
+    EXPECT_NE(ausgang.fehlerAls<Abgebrochen>(), nullptr) << ausgang.beschreibung().toStdString();
+    EXPECT_EQ(m_peer.anfragen(transcribePfad).size(), 4) << "no piece starts after the cancellation";
     EXPECT_TRUE(stueckDateien().isEmpty());
     EXPECT_TRUE(QFile::exists(datei));
 }

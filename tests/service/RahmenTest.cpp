@@ -2,7 +2,13 @@
 #include "service/UrlFehler.h"
 #include "service/VelmoraAPI.h"
 
-#include <QTcpServer>
+#include <QScopeGuard>
+#include <QTimer>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -94,11 +100,18 @@ TEST_F(DienstTest, PassingNetworkFailuresAreSentAgainAndThenThrownAsTheyAre)
 TEST_F(DienstTest, AClosedPortCannotBeConnectedTo)
 {
     anmelden();
-    QTcpServer frei;
-    ASSERT_TRUE(frei.listen(QHostAddress::LocalHost));
+    // A port bound but not listening refuses every connection, and nobody else can take it meanwhile.
+    const int belegt = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(belegt, 0);
+    sockaddr_in adresse{};
+    adresse.sin_family = AF_INET;
+    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t laenge = sizeof adresse;
+    ASSERT_EQ(::bind(belegt, reinterpret_cast<sockaddr*>(&adresse), laenge), 0);
+    ASSERT_EQ(::getsockname(belegt, reinterpret_cast<sockaddr*>(&adresse), &laenge), 0);
+    const auto schliessen = qScopeGuard([belegt] { ::close(belegt); });
     QUrl basis(u"http://127.0.0.1"_s);
-    basis.setPort(frei.serverPort());
-    frei.close();
+    basis.setPort(ntohs(adresse.sin_port));
     umgebungAendern([&basis](Dienstumgebung& u) { u.installation.dienstBasis = basis; });
 
     const auto ausgang = warte(frage());
@@ -217,13 +230,14 @@ TEST_F(DienstTest, ConcurrentCallsShareOneRefresh)
         mitNeuemToken += anfrage.kopfWert("authorization") == "Bearer zugang-neu";
     EXPECT_EQ(mitNeuemToken, 4);
 
-    // Calls with an empty access token share one too.
+    // Calls with an empty access token share one too, and so does a refresh asked for directly.
     m_peer.vergiss();
     anmelden({}, u"erneuerung-neu"_s);
     m_schluesselbund->loeschen(m_dienstName, Sitzung::accessToken);
     std::vector<QCoro::Task<QString>> ohneToken;
     for (int i = 0; i < 3; ++i)
         ohneToken.push_back(frage());
+    ohneToken.push_back(VelmoraAPI::refresh());
     for (auto& aufruf : ohneToken)
         EXPECT_TRUE(warte(std::move(aufruf)).ok());
     EXPECT_EQ(m_peer.anfragen(refreshZiel).size(), 1);
@@ -330,4 +344,34 @@ TEST_F(DienstTest, CancellingEndsAWaitingCallAtOnce)
     EXPECT_NE(ausgang.fehlerAls<Abgebrochen>(), nullptr);
     EXPECT_EQ(m_peer.anfragen(llmPfad).size(), 1);
     EXPECT_TRUE(m_pausen.isEmpty());
+}
+
+TEST_F(DienstTest, CancellingReachesACallThatWaitsForTheRefresh)
+{
+    anmelden({}, u"erneuerung-0"_s);
+    m_peer.antworte(refreshZiel, PeerAntwort::mit(PeerAntwort::Art::zurueckhalten));
+    const Abbruch abbruch;
+    auto abgebrochen = VelmoraAPI::llm(u"S"_s, {}, abbruch);
+    auto wartet = frage();
+    ASSERT_TRUE(m_peer.warteAufGehaltene(1));
+
+    abbruch.ausloesen();
+    const auto ausgang = warte(std::move(abgebrochen));
+    EXPECT_NE(ausgang.fehlerAls<Abgebrochen>(), nullptr) << ausgang.beschreibung().toStdString();
+    EXPECT_EQ(m_peer.zurueckgehaltene().size(), 1) << "ended while the refresh was still out";
+
+    // The refresh goes on for the call that still waits.
+    m_peer.freigeben(0, PeerAntwort::json(200, R"({"access_token":"zugang-neu","refresh_token":"erneuerung-neu"})"));
+    EXPECT_TRUE(warte(std::move(wartet)).ok());
+    EXPECT_EQ(imSchluesselbund(Sitzung::accessToken), u"zugang-neu"_s);
+    EXPECT_EQ(m_peer.anfragen(refreshZiel).size(), 1);
+    EXPECT_EQ(m_peer.anfragen(llmPfad).size(), 1);
+}
+
+TEST(DienstumgebungTest, TheRealPauseIsCutShortByCancelling)
+{
+    const Abbruch abbruch;
+    QTimer::singleShot(0, [abbruch] { abbruch.ausloesen(); });
+    // An hour unless the cancellation cuts it short; ends without an error either way.
+    EXPECT_TRUE(warte(Dienstumgebung::echtePause(std::chrono::hours(1), abbruch)).ok());
 }
