@@ -4,7 +4,9 @@
 
 #include <QMetaObject>
 
-Abbruch::Abbruch() : m_zustand(std::make_shared<AbbruchZustand>()) {}
+Abbruch::Abbruch()
+    : m_zustand(std::make_shared<AbbruchZustand>())
+{}
 
 void Abbruch::ausloesen() const
 {
@@ -32,7 +34,8 @@ QMetaObject::Connection Abbruch::beiAbbruch(const QObject* context, std::functio
         if (!einmal->exchange(true))
             callback();
     };
-    auto verbindung = QObject::connect(m_zustand.get(), &AbbruchZustand::abgebrochen, context, lauf, Qt::QueuedConnection);
+    auto verbindung =
+        QObject::connect(m_zustand.get(), &AbbruchZustand::abgebrochen, context, lauf, Qt::QueuedConnection);
     if (ausgeloest())
         QMetaObject::invokeMethod(const_cast<QObject*>(context), lauf, Qt::QueuedConnection);
     return verbindung;
@@ -43,10 +46,13 @@ Abbruch Abbruch::kind() const
     Abbruch kind;
     // The child's state lives as long as the child; the parent only holds a weak link to it.
     std::weak_ptr<AbbruchZustand> schwach = kind.m_zustand;
-    QObject::connect(m_zustand.get(), &AbbruchZustand::abgebrochen, kind.m_zustand.get(), [schwach] {
-        if (auto zustand = schwach.lock(); zustand && !zustand->ausgeloest.exchange(true))
-            Q_EMIT zustand->abgebrochen();
-    }, Qt::DirectConnection);
+    QObject::connect(
+        m_zustand.get(), &AbbruchZustand::abgebrochen, kind.m_zustand.get(),
+        [schwach] {
+            if (auto zustand = schwach.lock(); zustand && !zustand->ausgeloest.exchange(true))
+                Q_EMIT zustand->abgebrochen();
+        },
+        Qt::DirectConnection);
     if (ausgeloest())
         kind.ausloesen();
     return kind;

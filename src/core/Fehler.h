@@ -20,7 +20,9 @@ class DomainFehler : public Fehler
 {
 public:
     DomainFehler(QString domain, int code, QString text)
-        : m_domain(std::move(domain)), m_code(code), m_text(std::move(text))
+        : m_domain(std::move(domain))
+        , m_code(code)
+        , m_text(std::move(text))
     {}
     QString beschreibung() const override { return m_text; }
     const QString& domain() const { return m_domain; }

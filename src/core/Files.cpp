@@ -39,9 +39,10 @@ QString temporaryDirectory()
     const int ordner = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (ordner < 0)
         return {};
-    struct stat info {};
+    struct stat info {
+    };
     const bool eigen = ::fstat(ordner, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid()
-        && ((info.st_mode & 0777) == 0700 || ::fchmod(ordner, 0700) == 0);
+                       && ((info.st_mode & 0777) == 0700 || ::fchmod(ordner, 0700) == 0);
     ::close(ordner);
     if (!eigen)
         return {};

@@ -12,9 +12,8 @@
 
 namespace parallel_detail {
 
-template<typename T>
-struct Stand
-{
+template <typename T>
+struct Stand {
     QList<std::optional<T>> ergebnisse;
     QList<int> erledigt; ///< indices finished without error, not yet handled by the collector
     int laufend = 0;
@@ -22,7 +21,7 @@ struct Stand
     Wecker wecker; ///< wakes the collector when a task has ended
 };
 
-template<typename T>
+template <typename T>
 QCoro::Task<void> einzeln(std::shared_ptr<Stand<T>> stand, int index, QCoro::Task<T> aufgabe)
 {
     try {
@@ -43,7 +42,7 @@ QCoro::Task<void> einzeln(std::shared_ptr<Stand<T>> stand, int index, QCoro::Tas
 /// Returns the results in index order. The first failure cancels the others through their
 /// `Abbruch`, waits until they have ended, and is thrown; so is the caller's cancellation, which
 /// reaches every running task. Runs on the calling thread's event loop.
-template<typename T>
+template <typename T>
 QCoro::Task<QList<T>> parallelBegrenzt(int n, int grenze, std::function<QCoro::Task<T>(int, Abbruch)> aufgabe,
                                        std::function<void(int, int)> fertig, Abbruch abbruch)
 {

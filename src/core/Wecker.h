@@ -14,8 +14,7 @@ public:
 
     auto operator co_await() noexcept
     {
-        struct Warten
-        {
+        struct Warten {
             Wecker& wecker;
             bool await_ready() const noexcept { return wecker.m_geweckt; }
             void await_suspend(std::coroutine_handle<> wartend) noexcept { wecker.m_wartend = wartend; }

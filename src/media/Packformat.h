@@ -4,8 +4,7 @@
 
 /// The settings of the one audio piece format sent for recognition: Apple Lossless in an MPEG-4
 /// audio file (".m4a"), 16 kHz, mono, 16-bit. Every piece decodes bit for bit to the samples written.
-struct Packformat
-{
+struct Packformat {
     QString format = QStringLiteral("alac");
     int sampleRate = 16000;
     int channels = 1;

@@ -26,7 +26,9 @@ public:
 class SchluesselbundFehler : public Fehler
 {
 public:
-    explicit SchluesselbundFehler(QString text) : m_text(std::move(text)) {}
+    explicit SchluesselbundFehler(QString text)
+        : m_text(std::move(text))
+    {}
     QString beschreibung() const override { return m_text; }
 
 private:

@@ -50,7 +50,7 @@ QString APIError::errorDescription() const
     switch (m_art) {
     case Art::limitReached:
         return u"Kontingent aufgebraucht — auf "_s + Dienstumgebung::aktuell().installation.dienstBasis.host()
-            + u"/upgrade wechseln"_s;
+               + u"/upgrade wechseln"_s;
     case Art::http:
         if (m_status == 401)
             return u"Anmeldung abgelaufen — bitte neu anmelden"_s;

@@ -32,7 +32,9 @@ public:
     QString beschreibung() const override { return errorDescription(); }
 
 private:
-    explicit APIError(Art art) : m_art(art) {}
+    explicit APIError(Art art)
+        : m_art(art)
+    {}
 
     Art m_art;
     std::optional<QString> m_upgradeURL;

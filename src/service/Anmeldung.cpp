@@ -106,10 +106,8 @@ QCoro::Task<QString> refreshEinmal()
 
 /// The refresh in flight, which every caller that comes meanwhile waits for: the refresh token is
 /// exchanged once, however many calls meet an expired token at the same time. Main thread only.
-struct LaufenderRefresh
-{
-    struct Wartender
-    {
+struct LaufenderRefresh {
+    struct Wartender {
         Wecker wecker;
         QObject kontext; ///< ends the wake-up on cancellation with the waiter
     };

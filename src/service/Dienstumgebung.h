@@ -13,8 +13,7 @@ class Schluesselbund;
 
 /// What the service client works with: the installation's addresses, the keychain of the tokens,
 /// and how it pauses between retries. The shell sets it once at start-up; tests set their own.
-struct Dienstumgebung
-{
+struct Dienstumgebung {
     using Pause = std::function<QCoro::Task<void>(std::chrono::milliseconds, Abbruch)>;
 
     Installation installation;

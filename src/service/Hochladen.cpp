@@ -1,9 +1,9 @@
 // Cloud recognition: the upload of audio pieces.
+#include "service/Hochladen.h"
 #include "core/Fehler.h"
 #include "core/Parallel.h"
 #include "media/VerlustfreieStuecke.h"
 #include "service/Dienstumgebung.h"
-#include "service/Hochladen.h"
 #include "service/Rahmen.h"
 #include "service/VelmoraAPI.h"
 
@@ -23,7 +23,8 @@ QByteArray Hochladen::formular(const QByteArray& boundary, const QString& langua
 {
     const QByteArray crlf = "\r\n";
     const auto feld = [&](const QByteArray& name, const QByteArray& wert) {
-        return "--" + boundary + crlf + "Content-Disposition: form-data; name=\"" + name + "\"" + crlf + crlf + wert + crlf;
+        return "--" + boundary + crlf + "Content-Disposition: form-data; name=\"" + name + "\"" + crlf + crlf + wert
+               + crlf;
     };
     const QByteArray endung = QFileInfo(datei).suffix().toLower() == "m4a"_L1 ? "m4a" : "wav";
 
@@ -145,7 +146,6 @@ QCoro::Task<QString> transcribe(QString datei, QString language, Fortschritt for
     }
     co_return nichtLeer.join(u' ').trimmed();
 }
-
 
 QCoro::Task<QString> transcribe(QString datei, QString language, Fortschritt fortschritt)
 {

@@ -24,7 +24,8 @@ QString sprachfeld(const QString& language);
 QCoro::Task<QString> sendeEinStueck(QString datei, QString language, Abbruch abbruch);
 
 /// Uploads the pieces, at most four at a time, and returns their texts in piece order.
-QCoro::Task<QStringList> parallelSenden(QStringList stuecke, QString language, Fortschritt fortschritt, Abbruch abbruch);
+QCoro::Task<QStringList> parallelSenden(QStringList stuecke, QString language, Fortschritt fortschritt,
+                                        Abbruch abbruch);
 
 } // namespace Hochladen
 

@@ -35,7 +35,8 @@ Installation Installation::ausDatei(const QString& pfad)
     installation.anmeldeBasis = basisAdresse(datei.value(u"anmeldung/basis"_s).toString());
     // Sent as a header field: letters, digits, "_" and "-" only.
     static const QRegularExpression schluesselForm(QRegularExpression::anchoredPattern(u"[A-Za-z0-9_-]{1,200}"_s));
-    if (const QString key = datei.value(u"anmeldung/schluessel"_s).toString().trimmed(); schluesselForm.match(key).hasMatch())
+    if (const QString key = datei.value(u"anmeldung/schluessel"_s).toString().trimmed();
+        schluesselForm.match(key).hasMatch())
         installation.publishableKey = key;
     if (const QString name = datei.value(u"schluesselbund/dienst"_s).toString().trimmed(); !name.isEmpty())
         installation.schluesselbundDienst = name;

@@ -6,8 +6,7 @@
 /// The settings of an installation, not of the user: where the web service and the sign-in service
 /// are, the sign-in service's publishable key and the name the tokens are kept under in the
 /// keychain. Read from "installation.ini" (see `standardPfad`).
-struct Installation
-{
+struct Installation {
     /// The web service's base address; empty when none or an unsafe one is configured.
     QUrl dienstBasis;
     /// The authentication service's base address; empty when none or an unsafe one is configured.

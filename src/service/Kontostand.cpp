@@ -56,7 +56,8 @@ Kontostand Kontostand::ausJson(const QJsonObject& objekt)
     // Teams only when every element is an object; an element without a string "id" is left out.
     if (const QJsonValue orgs = objekt.value("orgs"_L1); orgs.isArray()) {
         const QJsonArray liste = orgs.toArray();
-        const bool alleObjekte = std::all_of(liste.begin(), liste.end(), [](const QJsonValue& v) { return v.isObject(); });
+        const bool alleObjekte =
+            std::all_of(liste.begin(), liste.end(), [](const QJsonValue& v) { return v.isObject(); });
         if (alleObjekte) {
             for (const QJsonValue& eintrag : liste) {
                 const QJsonObject team = eintrag.toObject();

@@ -10,11 +10,9 @@
 namespace VelmoraAPI {
 
 /// The signed-in user's account record as the web service reports it.
-struct Kontostand
-{
+struct Kontostand {
     /// One team the user belongs to.
-    struct Team
-    {
+    struct Team {
         QString id;
         QString name = QStringLiteral("Team");
         QString plan;

@@ -15,8 +15,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct SpaeterLoeschen
-{
+struct SpaeterLoeschen {
     void operator()(QNetworkReply* antwort) const { antwort->deleteLater(); }
 };
 
@@ -28,10 +27,10 @@ bool istHttpAntwort(const QNetworkReply& antwort)
         return false;
     const int fehler = antwort.error();
     return fehler == QNetworkReply::NoError || (fehler >= 201 && fehler <= 299) || (fehler >= 401 && fehler <= 499)
-        || fehler == QNetworkReply::ProtocolInvalidOperationError
-        || fehler == QNetworkReply::ProxyAuthenticationRequiredError
-        // A redirect we refused to follow (to another origin) is the server's answer.
-        || fehler == QNetworkReply::InsecureRedirectError;
+           || fehler == QNetworkReply::ProtocolInvalidOperationError
+           || fehler == QNetworkReply::ProxyAuthenticationRequiredError
+           // A redirect we refused to follow (to another origin) is the server's answer.
+           || fehler == QNetworkReply::InsecureRedirectError;
 }
 
 std::chrono::milliseconds skaliert(std::chrono::milliseconds dauer)
@@ -67,8 +66,7 @@ QCoro::Task<NetzAntwort> senden(QNetworkRequest anfrage, QByteArray methode, QBy
         methode == "GET" ? manager()->get(anfrage) : manager()->sendCustomRequest(anfrage, methode, inhalt));
 
     // Shared with the callbacks below, which may run after this frame has gone.
-    struct Zustand
-    {
+    struct Zustand {
         bool zeitUm = false;
         bool abgebrochen = false;
     };

@@ -11,8 +11,7 @@
 class QNetworkAccessManager;
 
 /// One reply as the transport received it.
-struct NetzAntwort
-{
+struct NetzAntwort {
     int status = 0; ///< the HTTP status
     QByteArray inhalt;
 };

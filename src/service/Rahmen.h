@@ -13,8 +13,7 @@
 namespace VelmoraAPI::Rahmen {
 
 /// One request kind: method, path, time-out, content type and the body sent on every attempt.
-struct Anfrage
-{
+struct Anfrage {
     QByteArray methode;
     QString pfad;
     std::chrono::milliseconds zeitlimit;

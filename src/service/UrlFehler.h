@@ -24,7 +24,9 @@ public:
         sichereVerbindungFehlgeschlagen = -1200,
     };
 
-    explicit UrlFehler(int code) : m_code(code) {}
+    explicit UrlFehler(int code)
+        : m_code(code)
+    {}
 
     int code() const { return m_code; }
     QString beschreibung() const override;

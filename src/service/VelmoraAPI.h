@@ -22,15 +22,13 @@ namespace VelmoraAPI {
 using Fortschritt = std::function<void(int fertig, int gesamt)>;
 
 /// One turn of a conversation with the language model.
-struct Nachricht
-{
+struct Nachricht {
     QString role; ///< "user", or "assistant" for earlier answers
     QString content;
 };
 
 /// A published note: its link and the token that withdraws it.
-struct Freigabe
-{
+struct Freigabe {
     QUrl link;
     QString token;
 };
@@ -70,7 +68,8 @@ QCoro::Task<QString> transcribe(QString datei, QString language);
 QCoro::Task<QString> llm(QString system, QList<Nachricht> messages, Abbruch abbruch);
 QCoro::Task<QString> llm(QString system, QList<Nachricht> messages);
 /// Publishes a note's text for `tage` days and returns its link and token.
-QCoro::Task<Freigabe> notizTeilen(QString titel, QString zusammenfassung, QString mitschrift, QDateTime datum, int tage);
+QCoro::Task<Freigabe> notizTeilen(QString titel, QString zusammenfassung, QString mitschrift, QDateTime datum,
+                                  int tage);
 /// Withdraws a published note.
 QCoro::Task<void> notizFreigabeZuruecknehmen(QString token);
 

@@ -43,8 +43,7 @@ TEST_F(DienstTest, CodeRequestSendsTheAddressAsTypedWithTheKeyAndNoToken)
     EXPECT_EQ(anfragen[0].kopfWert("apikey"), "sb_publishable_test");
     EXPECT_EQ(anfragen[0].kopfWert("content-type"), "application/json");
     EXPECT_TRUE(anfragen[0].kopfWert("authorization").isEmpty());
-    EXPECT_EQ(jsonVon(anfragen[0]),
-              (QJsonObject{{u"email"_s, u" Anna@Example.org "_s}, {u"create_user"_s, true}}));
+    EXPECT_EQ(jsonVon(anfragen[0]), (QJsonObject{{u"email"_s, u" Anna@Example.org "_s}, {u"create_user"_s, true}}));
 }
 
 TEST_F(DienstTest, RefusedCodeRequestIsAnHttpError)
@@ -59,17 +58,13 @@ TEST_F(DienstTest, RefusedCodeRequestIsAnHttpError)
 
 TEST_F(DienstTest, VerificationSendsOnlyTheDigitsOfTheCode)
 {
-    const struct
-    {
+    const struct {
         QString getippt;
         QString gesendet;
     } faelle[] = {
-        {u"123456"_s, u"123456"_s},
-        {u" 12 34-56 "_s, u"123456"_s},
-        {u"abcdef"_s, u""_s},
-        {u"٣٤5"_s, u"٣٤5"_s},
-        {u"1⅚x"_s, u"1⅚"_s},
-        {u"𝟕𝟖"_s, u"𝟕𝟖"_s},
+        {u"123456"_s, u"123456"_s}, {u" 12 34-56 "_s, u"123456"_s},
+        {u"abcdef"_s, u""_s},       {u"٣٤5"_s, u"٣٤5"_s},
+        {u"1⅚x"_s, u"1⅚"_s},        {u"𝟕𝟖"_s, u"𝟕𝟖"_s},
     };
     for (const auto& fall : faelle) {
         m_peer.vergiss();
@@ -108,8 +103,7 @@ TEST_F(DienstTest, VerificationReplyWithOnlyAnAccessTokenKeepsTheRest)
 
 TEST_F(DienstTest, VerificationStoresNothingFromABadReply)
 {
-    const struct
-    {
+    const struct {
         int status;
         QByteArray inhalt;
         APIError::Art art;
@@ -158,8 +152,7 @@ TEST_F(DienstTest, RefreshReplacesTheTokens)
 TEST_F(DienstTest, OnlyARefusedRefreshTokenSignsTheUserOut)
 {
     const QString refreshZiel = u"/auth/v1/token?grant_type=refresh_token"_s;
-    const struct
-    {
+    const struct {
         PeerAntwort antwort;
         bool abgemeldet;
     } faelle[] = {
@@ -221,7 +214,8 @@ TEST_F(DienstTest, SignOutForgetsTokensAndAddress)
 
 TEST_F(DienstTest, TheOlderTokenFileMovesIntoTheKeychain)
 {
-    TempHome::write(m_home.data(u"session.json"_s), R"({"accessToken":"datei-zugang","refreshToken":"datei-erneuerung"})");
+    TempHome::write(m_home.data(u"session.json"_s),
+                    R"({"accessToken":"datei-zugang","refreshToken":"datei-erneuerung"})");
     EXPECT_TRUE(VelmoraAPI::isSignedIn());
     EXPECT_EQ(Sitzung::load(Sitzung::accessToken), u"datei-zugang"_s);
     EXPECT_EQ(Sitzung::load(Sitzung::refreshToken), u"datei-erneuerung"_s);
@@ -233,7 +227,8 @@ TEST_F(DienstTest, TheOlderTokenFileMovesIntoTheKeychain)
 TEST_F(DienstTest, TheOlderTokenFileKeepsWhatIsNoTokenAndLosesToTheKeychain)
 {
     anmelden(u"schluesselbund-zugang"_s, {});
-    TempHome::write(m_home.data(u"session.json"_s), R"({"accessToken":"datei-zugang","refreshToken":"datei-erneuerung","andere":"bleibt"})");
+    TempHome::write(m_home.data(u"session.json"_s),
+                    R"({"accessToken":"datei-zugang","refreshToken":"datei-erneuerung","andere":"bleibt"})");
     EXPECT_EQ(Sitzung::load(Sitzung::accessToken), u"schluesselbund-zugang"_s);
     EXPECT_EQ(Sitzung::load(Sitzung::refreshToken), u"datei-erneuerung"_s);
     EXPECT_EQ(QJsonDocument::fromJson(TempHome::read(m_home.data(u"session.json"_s))).object(),

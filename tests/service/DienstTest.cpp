@@ -2,7 +2,8 @@
 
 using namespace Qt::StringLiterals;
 
-DienstTest::DienstTest() : m_dienstName(u"velmora-test-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces))
+DienstTest::DienstTest()
+    : m_dienstName(u"velmora-test-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
     Dienstumgebung umgebung;
     umgebung.installation.dienstBasis = m_peer.basis();

@@ -21,7 +21,8 @@ protected:
     ~DienstTest() override;
 
     /// Stores tokens straight into the keychain, as a finished sign-in leaves them.
-    void anmelden(const QString& access = QStringLiteral("zugang-0"), const QString& refresh = QStringLiteral("erneuerung-0"));
+    void anmelden(const QString& access = QStringLiteral("zugang-0"),
+                  const QString& refresh = QStringLiteral("erneuerung-0"));
     /// What the keychain holds under `key` (read past the token store).
     std::optional<QString> imSchluesselbund(QLatin1StringView key) const;
     /// Changes the environment the client works with from here on.

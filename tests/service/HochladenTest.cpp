@@ -4,8 +4,8 @@
 #include "support/Wav.h"
 
 #include <QDir>
-#include <QTimer>
 #include <QRegularExpression>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -66,8 +66,7 @@ TEST_F(DienstTest, ThePieceGoesUpAsAByteExactForm)
 {
     anmelden();
     const QByteArray audio("RIFF\r\n--\x00\xff audio \r\n", 20);
-    const struct
-    {
+    const struct {
         QString datei;
         QString sprache;
         QByteArray endung;
@@ -99,14 +98,26 @@ TEST_F(DienstTest, ThePieceGoesUpAsAByteExactForm)
                         .match(QString::fromLatin1(grenze))
                         .hasMatch())
             << grenze.toStdString();
-        const QByteArray erwartet = "--" + grenze + "\r\n"
-            "Content-Disposition: form-data; name=\"language\"\r\n\r\n" + fall.sprachwert + "\r\n"
-            "--" + grenze + "\r\n"
-            "Content-Disposition: form-data; name=\"polish\"\r\n\r\noff\r\n"
-            "--" + grenze + "\r\n"
-            "Content-Disposition: form-data; name=\"file\"; filename=\"a." + fall.endung + "\"\r\n"
-            "Content-Type: audio/" + fall.endung + "\r\n\r\n" + audio + "\r\n"
-            "--" + grenze + "--\r\n";
+        const QByteArray erwartet = "--" + grenze
+                                    + "\r\n"
+                                      "Content-Disposition: form-data; name=\"language\"\r\n\r\n"
+                                    + fall.sprachwert
+                                    + "\r\n"
+                                      "--"
+                                    + grenze
+                                    + "\r\n"
+                                      "Content-Disposition: form-data; name=\"polish\"\r\n\r\noff\r\n"
+                                      "--"
+                                    + grenze
+                                    + "\r\n"
+                                      "Content-Disposition: form-data; name=\"file\"; filename=\"a."
+                                    + fall.endung
+                                    + "\"\r\n"
+                                      "Content-Type: audio/"
+                                    + fall.endung + "\r\n\r\n" + audio
+                                    + "\r\n"
+                                      "--"
+                                    + grenze + "--\r\n";
         EXPECT_EQ(anfrage.inhalt, erwartet) << fall.datei.toStdString();
     }
 }
@@ -116,8 +127,7 @@ TEST_F(DienstTest, TheRecognisedTextIsTrimmedAndAnythingElseIsUnreadable)
     anmelden();
     const QString pfad = m_home.dataHome() + u"/a.m4a"_s;
     TempHome::write(pfad, "audio");
-    const struct
-    {
+    const struct {
         QByteArray inhalt;
         std::optional<QString> text; // none: parse error
     } faelle[] = {
@@ -145,8 +155,7 @@ TEST_F(DienstTest, APieceIsTriedAgainButNotWhenRetryingCannotHelp)
     const QString pfad = m_home.dataHome() + u"/a.m4a"_s;
     TempHome::write(pfad, "audio");
     using P = PeerAntwort;
-    const struct
-    {
+    const struct {
         QList<PeerAntwort> antworten;
         int versuche;
         qsizetype sendungen;
@@ -156,8 +165,11 @@ TEST_F(DienstTest, APieceIsTriedAgainButNotWhenRetryingCannotHelp)
         {{P::json(500, "a"), P::json(500, "b"), P::json(500, "c")}, 3, 3, {500ms, 1000ms}, APIError::Art::http},
         {{P::json(500, "a"), P::json(200, R"({"text":"ok"})")}, 3, 2, {500ms}, std::nullopt},
         {{P::json(402, "{}")}, 3, 1, {}, APIError::Art::limitReached},
-        {{P::json(200, "kaputt"), P::json(200, "kaputt"), P::json(200, "kaputt"), P::json(200, "kaputt")}, 4, 4,
-         {500ms, 1000ms, 2000ms}, APIError::Art::parse},
+        {{P::json(200, "kaputt"), P::json(200, "kaputt"), P::json(200, "kaputt"), P::json(200, "kaputt")},
+         4,
+         4,
+         {500ms, 1000ms, 2000ms},
+         APIError::Art::parse},
         {{}, 0, 0, {}, APIError::Art::parse},
     };
     for (const auto& fall : faelle) {
@@ -235,7 +247,9 @@ TEST_F(DienstTest, AWholeRecordingGoesUpInPiecesFourAtATime)
         const int wahl = beantwortet % 2 == 0 ? int(gehalten.size()) - 1 : 0;
         const int index = stueckIndex(gehalten[wahl]);
         ASSERT_GE(index, 0);
-        m_peer.freigeben(wahl, PeerAntwort::json(200, index == 3 ? R"({"text":"  "})" : "{\"text\":\"t" + QByteArray::number(index) + "\"}"));
+        m_peer.freigeben(wahl,
+                         PeerAntwort::json(200, index == 3 ? R"({"text":"  "})"
+                                                           : "{\"text\":\"t" + QByteArray::number(index) + "\"}"));
         ++beantwortet;
     }
     const auto ausgang = warte(std::move(aufruf));

@@ -7,8 +7,7 @@ using namespace Qt::StringLiterals;
 
 TEST(InstallationTest, BaseAddressesMustBeSecureExceptOnLoopback)
 {
-    const struct
-    {
+    const struct {
         QString text;
         QString basis; // empty: refused
     } faelle[] = {
@@ -35,9 +34,10 @@ TEST(InstallationTest, ReadsTheInstallationFileAndRefusesWhatIsUnsafe)
 {
     TempHome home;
     const QString pfad = home.dataHome() + u"/installation.ini"_s;
-    TempHome::write(pfad, "[dienst]\nbasis=https://dienst.example.org/\n"
-                          "[anmeldung]\nbasis=http://auth.example.org\nschluessel=\"sb_publishable_abc\\r\\nX-Evil: 1\"\n"
-                          "[schluesselbund]\ndienst=Velmora Test\n");
+    TempHome::write(pfad,
+                    "[dienst]\nbasis=https://dienst.example.org/\n"
+                    "[anmeldung]\nbasis=http://auth.example.org\nschluessel=\"sb_publishable_abc\\r\\nX-Evil: 1\"\n"
+                    "[schluesselbund]\ndienst=Velmora Test\n");
     const Installation installation = Installation::ausDatei(pfad);
     EXPECT_EQ(installation.dienstBasis, QUrl(u"https://dienst.example.org"_s));
     EXPECT_TRUE(installation.anmeldeBasis.isEmpty()) << "plain http to a remote host";

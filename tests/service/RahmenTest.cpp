@@ -37,8 +37,7 @@ TEST_F(DienstTest, WithoutTokensNothingIsSent)
 TEST_F(DienstTest, GatewayErrorsAreSentAgainAfterTheFixedPauses)
 {
     using P = PeerAntwort;
-    const struct
-    {
+    const struct {
         QList<PeerAntwort> antworten;
         qsizetype sendungen;
         QList<std::chrono::milliseconds> pausen;
@@ -136,8 +135,7 @@ TEST_F(DienstTest, WithoutAConfiguredAddressCallsFailClearly)
 
 TEST(UrlFehlerTest, QtFailuresMapToTheFixedCodes)
 {
-    const struct
-    {
+    const struct {
         QNetworkReply::NetworkError qt;
         int code;
         bool voruebergehend;
@@ -208,7 +206,7 @@ TEST_F(DienstTest, ConcurrentCallsShareOneRefresh)
     anmelden(u"abgelaufen"_s, u"erneuerung-0"_s);
     m_peer.antworteMit(llmPfad, [](const PeerAnfrage& anfrage) {
         return anfrage.kopfWert("authorization") == "Bearer abgelaufen" ? PeerAntwort::json(401, "{}")
-                                                                         : PeerAntwort::json(200, R"({"text":"ok"})");
+                                                                        : PeerAntwort::json(200, R"({"text":"ok"})");
     });
     // The refresh takes a while, so the other calls meet their 401 while it is in flight.
     m_peer.antworte(refreshZiel, [] {
@@ -261,8 +259,7 @@ TEST_F(DienstTest, AFailedRefreshIsThrownToEveryWaitingCall)
 
 TEST_F(DienstTest, QuotaUsedUpIsLimitReachedWithTheLinkWhenOneCame)
 {
-    const struct
-    {
+    const struct {
         QByteArray inhalt;
         std::optional<QString> link;
     } faelle[] = {
@@ -291,8 +288,7 @@ TEST(APIErrorTest, MessagesOfEveryCase)
     QString akzente;
     for (int i = 0; i < 200; ++i)
         akzente += u"e\u0301"_s;
-    const struct
-    {
+    const struct {
         APIError fehler;
         QString text;
     } faelle[] = {

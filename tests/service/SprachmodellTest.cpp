@@ -18,8 +18,9 @@ TEST_F(DienstTest, TheLanguageModelGetsThePromptAndTheConversation)
 {
     anmelden();
     m_peer.antworte(u"/api/llm"_s, PeerAntwort::json(200, R"({"text":"\n  Sehr geehrte Frau Abel,\n"})"));
-    const auto ausgang = warte(VelmoraAPI::llm(u"Poliere „vorsichtig“."_s,
-                                               {{u"user"_s, u"hallo"_s}, {u"assistant"_s, u"Hallo."_s}, {u"user"_s, u"förmlicher"_s}}));
+    const auto ausgang =
+        warte(VelmoraAPI::llm(u"Poliere „vorsichtig“."_s,
+                              {{u"user"_s, u"hallo"_s}, {u"assistant"_s, u"Hallo."_s}, {u"user"_s, u"förmlicher"_s}}));
     ASSERT_TRUE(ausgang.ok()) << ausgang.beschreibung().toStdString();
     EXPECT_EQ(*ausgang.wert, u"Sehr geehrte Frau Abel,"_s);
 
@@ -33,7 +34,8 @@ TEST_F(DienstTest, TheLanguageModelGetsThePromptAndTheConversation)
         QJsonObject{{u"role"_s, u"assistant"_s}, {u"content"_s, u"Hallo."_s}},
         QJsonObject{{u"role"_s, u"user"_s}, {u"content"_s, u"förmlicher"_s}},
     };
-    EXPECT_EQ(jsonVon(anfragen[0]), (QJsonObject{{u"system"_s, u"Poliere „vorsichtig“."_s}, {u"messages"_s, nachrichten}}));
+    EXPECT_EQ(jsonVon(anfragen[0]),
+              (QJsonObject{{u"system"_s, u"Poliere „vorsichtig“."_s}, {u"messages"_s, nachrichten}}));
 }
 
 TEST_F(DienstTest, TheLanguageModelWithoutMessagesAndWithABadReply)
@@ -69,8 +71,7 @@ TEST_F(DienstTest, SharingANoteSendsItsTextAndReturnsLinkAndToken)
 TEST_F(DienstTest, OnlyASecureShareLinkIsAccepted)
 {
     anmelden();
-    const struct
-    {
+    const struct {
         QByteArray antwort;
         QString token; // empty: refused
     } faelle[] = {
@@ -87,7 +88,8 @@ TEST_F(DienstTest, OnlyASecureShareLinkIsAccepted)
     };
     for (const auto& fall : faelle) {
         m_peer.antworte(u"/api/notiz/teilen"_s, PeerAntwort::json(200, fall.antwort));
-        const auto ausgang = warte(VelmoraAPI::notizTeilen(u"T"_s, u"Z"_s, u"M"_s, QDateTime::currentDateTimeUtc(), 30));
+        const auto ausgang =
+            warte(VelmoraAPI::notizTeilen(u"T"_s, u"Z"_s, u"M"_s, QDateTime::currentDateTimeUtc(), 30));
         if (fall.token.isEmpty()) {
             ASSERT_NE(ausgang.fehlerAls<APIError>(), nullptr) << fall.antwort.toStdString();
             EXPECT_EQ(ausgang.fehlerAls<APIError>()->art(), APIError::Art::parse);
@@ -101,8 +103,7 @@ TEST_F(DienstTest, OnlyASecureShareLinkIsAccepted)
 TEST_F(DienstTest, WithdrawingALinkNeedsOnlyASuccessStatus)
 {
     anmelden();
-    const struct
-    {
+    const struct {
         PeerAntwort antwort;
         int fehlerStatus; // 0: success
     } faelle[] = {
@@ -193,12 +194,11 @@ TEST(KontostandTest, MembersOfAnotherTypeKeepTheirDefaults)
     EXPECT_FALSE(lies(R"({"allowed":false})").erlaubt);
     EXPECT_TRUE(lies(R"({"allowed":0})").erlaubt);
 
-    const struct
-    {
+    const struct {
         const char* tier;
         QString name;
-    } tarife[] = {{"pro", u"Pro"_s}, {"team", u"Team"_s}, {"enterprise", u"Enterprise"_s},
-                  {"free", u"Frei"_s}, {"", u"Frei"_s},    {"Pro", u"Frei"_s}};
+    } tarife[] = {{"pro", u"Pro"_s},   {"team", u"Team"_s}, {"enterprise", u"Enterprise"_s},
+                  {"free", u"Frei"_s}, {"", u"Frei"_s},     {"Pro", u"Frei"_s}};
     for (const auto& tarif : tarife) {
         Kontostand konto;
         konto.tarif = QString::fromUtf8(tarif.tier);

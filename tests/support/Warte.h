@@ -9,9 +9,8 @@
 #include <variant>
 
 /// What a coroutine ended with: its value, or the exception it threw.
-template<typename T>
-struct Ausgang
-{
+template <typename T>
+struct Ausgang {
     using Wert = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
     std::optional<Wert> wert;
     std::exception_ptr fehler;
@@ -19,7 +18,7 @@ struct Ausgang
     bool ok() const { return !fehler; }
 
     /// The thrown exception as `E`, or null when it threw nothing or something else.
-    template<typename E>
+    template <typename E>
     const E* fehlerAls() const
     {
         if (!fehler)
@@ -43,7 +42,7 @@ struct Ausgang
 };
 
 namespace warte_detail {
-template<typename T>
+template <typename T>
 QCoro::Task<Ausgang<T>> fange(QCoro::Task<T> task)
 {
     Ausgang<T> ausgang;
@@ -62,7 +61,7 @@ QCoro::Task<Ausgang<T>> fange(QCoro::Task<T> task)
 
 /// Runs the coroutine to its end in a nested event loop and returns how it ended. Throwing tasks
 /// must go through here: `QCoro::waitFor` would wait forever for one that throws.
-template<typename T>
+template <typename T>
 auto warte(QCoro::Task<T> task)
 {
     if constexpr (std::is_void_v<T>) {

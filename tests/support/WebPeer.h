@@ -15,12 +15,11 @@ class QTcpServer;
 class QTcpSocket;
 
 /// One request as the peer received it.
-struct PeerAnfrage
-{
-    QByteArray methode;              ///< "GET", "POST", ...
-    QString ziel;                    ///< path with query, as sent: "/auth/v1/token?grant_type=refresh_token"
+struct PeerAnfrage {
+    QByteArray methode;                ///< "GET", "POST", ...
+    QString ziel;                      ///< path with query, as sent: "/auth/v1/token?grant_type=refresh_token"
     QMap<QByteArray, QByteArray> kopf; ///< header fields, names in lower case
-    QByteArray inhalt;               ///< the body, byte for byte
+    QByteArray inhalt;                 ///< the body, byte for byte
 
     /// The path without the query.
     QString pfad() const;
@@ -29,8 +28,7 @@ struct PeerAnfrage
 };
 
 /// How the peer answers one request.
-struct PeerAntwort
-{
+struct PeerAntwort {
     enum class Art {
         normal,          ///< status, headers and body, after `verzoegerung`
         keineAntwort,    ///< read the request and never answer (the connection stays open)

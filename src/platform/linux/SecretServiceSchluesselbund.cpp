@@ -16,7 +16,14 @@ const SecretSchema* schema()
             {"account", SECRET_SCHEMA_ATTRIBUTE_STRING},
             {nullptr, SecretSchemaAttributeType(0)},
         },
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        0,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
     };
     return &s;
 }
@@ -49,10 +56,9 @@ void SecretServiceSchluesselbund::schreiben(const QString& service, const QStrin
 {
     GError* fehler = nullptr;
     const QByteArray bezeichnung = (u"Velmora: "_s + account).toUtf8();
-    const gboolean ok = secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, bezeichnung.constData(),
-                                                   geheimnis.toUtf8().constData(), nullptr, &fehler, "service",
-                                                   service.toUtf8().constData(), "account",
-                                                   account.toUtf8().constData(), nullptr);
+    const gboolean ok = secret_password_store_sync(
+        schema(), SECRET_COLLECTION_DEFAULT, bezeichnung.constData(), geheimnis.toUtf8().constData(), nullptr, &fehler,
+        "service", service.toUtf8().constData(), "account", account.toUtf8().constData(), nullptr);
     if (fehler)
         wirf(fehler, u"Die Anmeldung konnte nicht im Schlüsselbund des Systems gespeichert werden."_s);
     if (!ok)
