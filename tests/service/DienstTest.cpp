@@ -20,8 +20,13 @@ DienstTest::DienstTest()
 
 DienstTest::~DienstTest()
 {
-    for (const QLatin1StringView key : {Sitzung::accessToken, Sitzung::refreshToken})
-        m_schluesselbund->loeschen(m_dienstName, key);
+    for (const QLatin1StringView key : {Sitzung::accessToken, Sitzung::refreshToken}) {
+        try {
+            m_schluesselbund->loeschen(m_dienstName, key);
+        } catch (const SchluesselbundFehler& fehler) {
+            ADD_FAILURE() << fehler.beschreibung().toStdString();
+        }
+    }
     Dienstumgebung::setzen({});
 }
 
