@@ -80,8 +80,10 @@ QString aufnahme()
     return pfad;
 }
 
-// Baseline: only reading the recording in one-second blocks, the least the cutting costs.
-void BM_Baseline_ReadTenMinutes(benchmark::State& state)
+// Runs `arbeit` on the recording once per iteration and reports how many times faster than real
+// time it ran; `nachher` checks and cleans up outside the timing.
+template <typename Arbeit, typename Nachher>
+void miss(benchmark::State& state, Arbeit arbeit, Nachher nachher)
 {
     const QString wav = aufnahme();
     if (wav.isEmpty()) {
@@ -91,38 +93,44 @@ void BM_Baseline_ReadTenMinutes(benchmark::State& state)
     double sekundenGesamt = 0;
     for (auto _ : state) {
         const auto anfang = std::chrono::steady_clock::now();
-        PcmLeser leser(wav);
-        qint64 frames = 0;
-        for (auto block = leser.lies(rate); !block.empty(); block = leser.lies(rate))
-            frames += qint64(block.size());
+        auto ergebnis = arbeit(wav);
         sekundenGesamt += std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
-        if (frames != qint64(rate) * sekunden)
-            state.SkipWithError("recording not read completely");
+        state.PauseTiming();
+        nachher(state, ergebnis);
+        state.ResumeTiming();
     }
     state.counters["echtzeitfaktor"] = double(sekunden) * double(state.iterations()) / sekundenGesamt;
+}
+
+// Baseline: only reading the recording in one-second blocks, the least the cutting costs.
+void BM_Baseline_ReadTenMinutes(benchmark::State& state)
+{
+    miss(
+        state,
+        [](const QString& wav) {
+            PcmLeser leser(wav);
+            qint64 frames = 0;
+            for (auto block = leser.lies(rate); !block.empty(); block = leser.lies(rate))
+                frames += qint64(block.size());
+            return frames;
+        },
+        [](benchmark::State& s, qint64 frames) {
+            if (frames != qint64(rate) * sekunden)
+                s.SkipWithError("recording not read completely");
+        });
 }
 BENCHMARK(BM_Baseline_ReadTenMinutes)->Unit(benchmark::kMillisecond);
 
 void BM_SplitTenMinutes(benchmark::State& state)
 {
-    const QString wav = aufnahme();
-    if (wav.isEmpty()) {
-        state.SkipWithError("cannot write the recording");
-        return;
-    }
-    double sekundenGesamt = 0;
-    for (auto _ : state) {
-        const auto anfang = std::chrono::steady_clock::now();
-        const QStringList stuecke = VerlustfreieStuecke::split(wav, 120);
-        sekundenGesamt += std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
-        state.PauseTiming();
-        if (stuecke.size() != 5)
-            state.SkipWithError("expected 5 pieces");
-        for (const QString& stueck : stuecke)
-            QFile::remove(stueck);
-        state.ResumeTiming();
-    }
-    state.counters["echtzeitfaktor"] = double(sekunden) * double(state.iterations()) / sekundenGesamt;
+    miss(
+        state, [](const QString& wav) { return VerlustfreieStuecke::split(wav, 120); },
+        [](benchmark::State& s, const QStringList& stuecke) {
+            if (stuecke.size() != 5)
+                s.SkipWithError("expected 5 pieces");
+            for (const QString& stueck : stuecke)
+                QFile::remove(stueck);
+        });
 }
 BENCHMARK(BM_SplitTenMinutes)->Unit(benchmark::kMillisecond);
 
