@@ -49,21 +49,34 @@ void DataStore::publish(const QList<T>& list, void (DataStore::*changed)(), List
     file.save(list, limit);
 }
 
+DataStore::Texte DataStore::texte() const
+{
+    const QMutexLocker lock(&m_texteMutex);
+    return {m_dictionary, m_snippets, m_rules};
+}
+
+template <typename T>
+void DataStore::ersetze(QList<T>& liste, QList<T> neu)
+{
+    const QMutexLocker lock(&m_texteMutex);
+    liste = std::move(neu);
+}
+
 void DataStore::setDictionary(QList<DictEntry> dictionary)
 {
-    m_dictionary = std::move(dictionary);
+    ersetze(m_dictionary, std::move(dictionary));
     publish(m_dictionary, &DataStore::dictionaryChanged, m_dictionaryFile);
 }
 
 void DataStore::setSnippets(QList<Snippet> snippets)
 {
-    m_snippets = std::move(snippets);
+    ersetze(m_snippets, std::move(snippets));
     publish(m_snippets, &DataStore::snippetsChanged, m_snippetsFile);
 }
 
 void DataStore::setRules(QList<Rule> rules)
 {
-    m_rules = std::move(rules);
+    ersetze(m_rules, std::move(rules));
     publish(m_rules, &DataStore::rulesChanged, m_rulesFile);
 }
 

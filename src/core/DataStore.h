@@ -28,6 +28,16 @@ public:
     /// Loads the four lists; a list whose file was read or was missing is written back at once.
     explicit DataStore(QObject* parent = nullptr);
 
+    /// The lists the polish works with, copied together.
+    struct Texte {
+        QList<DictEntry> dictionary;
+        QList<Snippet> snippets;
+        QList<Rule> rules;
+    };
+    /// Any thread: one consistent copy of the dictionary, snippets and rules, safe against a change
+    /// made on the main thread at the same moment.
+    Texte texte() const;
+
     const QList<DictEntry>& dictionary() const { return m_dictionary; }
     const QList<Snippet>& snippets() const { return m_snippets; }
     const QList<Rule>& rules() const { return m_rules; }
@@ -73,6 +83,9 @@ Q_SIGNALS:
     void historyChanged();
 
 private:
+    // Replaces one of the lists `texte` copies, under its lock.
+    template <typename T>
+    void ersetze(QList<T>& liste, QList<T> neu);
     // Tells the observers, then writes the list's file.
     template <typename T>
     void publish(const QList<T>& list, void (DataStore::*changed)(), ListFile& file, qsizetype limit = -1);
@@ -95,5 +108,6 @@ private:
     QList<HistoryItem> m_history;
 
     mutable QMutex m_reservedMutex;
+    mutable QMutex m_texteMutex; // guards writes of the three text lists against `texte` elsewhere
     QSet<QString> m_reserved;
 };

@@ -1,0 +1,3 @@
+#include "platform/Zwischenablage.h"
+
+Zwischenablage::~Zwischenablage() = default;
