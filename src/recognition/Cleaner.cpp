@@ -2,13 +2,14 @@
 
 #include "core/DataStore.h"
 #include "core/Parallel.h"
+#include "core/Statistik.h"
 #include "core/UserDefaults.h"
+#include "core/Zeichen.h"
 #include "platform/Zwischenablage.h"
 #include "recognition/LokalesLLM.h"
 #include "recognition/SofortPolitur.h"
 
 #include <QLocale>
-#include <QTextBoundaryFinder>
 
 using namespace Qt::StringLiterals;
 
@@ -66,26 +67,6 @@ const QString agentPersona =
 constexpr int zwischenablageGrenze = 6000;
 /// Longer texts are polished block by block.
 constexpr int blockWoerter = 350;
-
-qsizetype woerter(const QString& text)
-{
-    qsizetype anzahl = 0;
-    for (const QStringView stueck : QStringView(text).split(u' ', Qt::SkipEmptyParts)) {
-        Q_UNUSED(stueck);
-        ++anzahl;
-    }
-    return anzahl;
-}
-
-/// The first `anzahl` grapheme clusters of `text`.
-QString anfang(const QString& text, int anzahl)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int gezaehlt = 0;
-    while (gezaehlt < anzahl && finder.toNextBoundary() != -1)
-        ++gezaehlt;
-    return gezaehlt < anzahl ? text : text.left(finder.position());
-}
 
 bool istAiStufe(PolishLevel stufe)
 {
@@ -298,7 +279,7 @@ QString Cleaner::codingAnweisung(const QString& bundleId)
 
 QStringList Cleaner::teileInBloecke(const QString& text)
 {
-    if (woerter(text) <= blockWoerter)
+    if (Statistik::woerter(text) <= blockWoerter)
         return {text};
 
     QStringList saetze;
@@ -321,7 +302,7 @@ QStringList Cleaner::teileInBloecke(const QString& text)
     QString block;
     qsizetype blockZahl = 0;
     for (const QString& s : std::as_const(saetze)) {
-        const qsizetype zahl = woerter(s);
+        const qsizetype zahl = Statistik::woerter(s);
         if (blockZahl > 0 && blockZahl + zahl > blockWoerter) {
             bloecke.append(block);
             block.clear();
@@ -371,7 +352,7 @@ QCoro::Task<QString> Cleaner::agent(QString command, QList<VelmoraAPI::Nachricht
     if (selbst.m_zwischenablage) {
         const Zwischenablage::Inhalt inhalt = selbst.m_zwischenablage->lesen();
         if (!inhalt.geheim && inhalt.text && !inhalt.text->isEmpty())
-            system += u"\n\nZWISCHENABLAGE:\n"_s + anfang(*inhalt.text, zwischenablageGrenze);
+            system += u"\n\nZWISCHENABLAGE:\n"_s + zeichen::anfang(*inhalt.text, zwischenablageGrenze);
     }
 
     QList<VelmoraAPI::Nachricht> nachrichten = conversation;

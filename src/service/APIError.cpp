@@ -1,24 +1,9 @@
 #include "service/APIError.h"
 
+#include "core/Zeichen.h"
 #include "service/Dienstumgebung.h"
 
-#include <QTextBoundaryFinder>
-
 using namespace Qt::StringLiterals;
-
-namespace {
-
-/// The first `anzahl` characters as the user sees them (grapheme clusters, not UTF-16 units).
-QString anfang(const QString& text, int anzahl)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int gezaehlt = 0;
-    while (gezaehlt < anzahl && finder.toNextBoundary() != -1)
-        ++gezaehlt;
-    return gezaehlt < anzahl ? text : text.left(finder.position());
-}
-
-} // namespace
 
 APIError APIError::limitReached(std::optional<QString> upgradeURL)
 {
@@ -54,7 +39,7 @@ QString APIError::errorDescription() const
     case Art::http:
         if (m_status == 401)
             return u"Anmeldung abgelaufen — bitte neu anmelden"_s;
-        return u"Serverfehler "_s + QString::number(m_status) + u": "_s + anfang(m_text, 160);
+        return u"Serverfehler "_s + QString::number(m_status) + u": "_s + zeichen::anfang(m_text, 160);
     case Art::notSignedIn:
         return u"Nicht angemeldet (Einstellungen → Konto)"_s;
     case Art::parse:
