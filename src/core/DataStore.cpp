@@ -1,5 +1,7 @@
 #include "core/DataStore.h"
 
+#include <QThread>
+
 #include "core/ConfigStore.h"
 #include "core/Files.h"
 
@@ -58,6 +60,8 @@ DataStore::Texte DataStore::texte() const
 template <typename T>
 void DataStore::ersetze(QList<T>& liste, QList<T> neu)
 {
+    // The main thread reads the lists without the lock: it must also be the only writer.
+    Q_ASSERT(QThread::currentThread() == thread());
     const QMutexLocker lock(&m_texteMutex);
     liste = std::move(neu);
 }

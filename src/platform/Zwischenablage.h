@@ -16,6 +16,7 @@ public:
 
     virtual ~Zwischenablage();
 
-    /// Reads the clipboard; any thread (the implementation reads it on the main thread).
+    /// Reads the clipboard; any thread (the implementation reads it on the main thread, and gives up
+    /// after a while when the main thread does not answer).
     virtual Inhalt lesen() const = 0;
 };

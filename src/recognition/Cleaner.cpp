@@ -102,8 +102,11 @@ QCoro::Task<QString> Cleaner::clean(QString transcript, QString appName, QString
     const QString regeln = SofortPolitur::anwenden(text, texte.dictionary, texte.snippets, true);
     if (!istAiStufe(selbst.m_config.polishLevel))
         co_return selbst.applyDynamicTags(regeln);
+    // Only filler sounds were said: there is nothing to polish, and a model must not invent any.
+    if (regeln.isEmpty())
+        co_return QString();
 
-    const QString system = selbst.systemPrompt(appName, bundleId);
+    const QString system = selbst.systemPrompt(texte, appName, bundleId);
     const QStringList bloecke = teileInBloecke(regeln);
     const bool lokal = selbst.m_config.politurLokal;
     QString poliert;
@@ -157,7 +160,7 @@ QCoro::Task<QString> Cleaner::poliere(QString text, QString system, bool lokal)
     co_return antwort.isEmpty() ? text : antwort;
 }
 
-QString Cleaner::systemPrompt(const QString& appName, const QString& bundleId) const
+QString Cleaner::systemPrompt(const DataStore::Texte& texte, const QString& appName, const QString& bundleId) const
 {
     QString prompt = prompt1 + promptAufgaben;
     switch (m_config.polishLevel) {
@@ -175,7 +178,7 @@ QString Cleaner::systemPrompt(const QString& appName, const QString& bundleId) c
         break;
     }
     prompt += promptAntwort;
-    if (const QString kontext = userContext(); !kontext.isEmpty())
+    if (const QString kontext = userContext(texte); !kontext.isEmpty())
         prompt += u"\n\n"_s + kontext;
     prompt += u"\n\n"_s + stilAnweisung(bundleId);
     prompt += codingAnweisung(bundleId);
@@ -185,9 +188,8 @@ QString Cleaner::systemPrompt(const QString& appName, const QString& bundleId) c
     return prompt;
 }
 
-QString Cleaner::userContext() const
+QString Cleaner::userContext(const DataStore::Texte& texte)
 {
-    const DataStore::Texte texte = m_store ? m_store->texte() : DataStore::Texte();
     QStringList abschnitte;
 
     QStringList woerterbuch;
@@ -289,9 +291,13 @@ QStringList Cleaner::teileInBloecke(const QString& text)
             saetze.append(fertig);
         satz.clear();
     };
-    for (const QChar zeichen : text) {
+    // A mark ends a sentence only before white space or at the end, so that "3.50", "15.12.2026" and
+    // "www.example.de" stay whole.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar zeichen = text[i];
         satz.append(zeichen);
-        if (zeichen == u'.' || zeichen == u'!' || zeichen == u'?' || zeichen == u'\n')
+        const bool satzzeichen = zeichen == u'.' || zeichen == u'!' || zeichen == u'?';
+        if (zeichen == u'\n' || (satzzeichen && (i + 1 == text.size() || text[i + 1].isSpace())))
             schliesse();
     }
     schliesse();
@@ -344,7 +350,8 @@ QCoro::Task<QString> Cleaner::agent(QString command, QList<VelmoraAPI::Nachricht
 {
     const Cleaner selbst = *this;
     QString system = agentPersona;
-    if (const QString kontext = selbst.userContext(); !kontext.isEmpty())
+    const DataStore::Texte texte = selbst.m_store ? selbst.m_store->texte() : DataStore::Texte();
+    if (const QString kontext = userContext(texte); !kontext.isEmpty())
         system += u"\n\n"_s + kontext;
     if (!appName.isEmpty())
         system += u"\n\nAKTIVE APP: "_s + appName;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Config.h"
+#include "core/DataStore.h"
 #include "service/VelmoraAPI.h"
 
 #include <QCoroTask>
@@ -12,7 +13,6 @@
 #include <functional>
 #include <memory>
 
-class DataStore;
 class Zwischenablage;
 
 /// Turns a recognised transcript into the text that is inserted: the instant clean-up, then at the
@@ -51,14 +51,15 @@ public:
     static QString stilAnweisung(const QString& bundleId);
     /// The code-editor lines with their leading blank line, or empty.
     static QString codingAnweisung(const QString& bundleId);
-    /// A text of more than 350 words cut into blocks of whole sentences of at most 350 words.
+    /// A text of more than 350 words cut into blocks of whole sentences of at most 350 words. A line
+    /// break ends a sentence, and so does ".", "!" or "?" before white space or at the end.
     static QStringList teileInBloecke(const QString& text);
     /// A trailing spoken send command ("… abschicken") cut off, when "experiment.enter" is on.
     static Enter enterBefehl(const QString& text);
 
 private:
-    QString userContext() const;
-    QString systemPrompt(const QString& appName, const QString& bundleId) const;
+    static QString userContext(const DataStore::Texte& texte);
+    QString systemPrompt(const DataStore::Texte& texte, const QString& appName, const QString& bundleId) const;
     QString zwischenablageText() const;
     static QCoro::Task<QString> poliere(QString text, QString system, bool lokal);
 

@@ -24,14 +24,6 @@ Zeichen zeichenAb(QStringView text, qsizetype i)
     return {c.unicode(), 1};
 }
 
-Zeichen zeichenVor(QStringView text, qsizetype i)
-{
-    const QChar c = text[i - 1];
-    if (c.isLowSurrogate() && i >= 2 && text[i - 2].isHighSurrogate())
-        return {QChar::surrogateToUcs4(text[i - 2], c), 2};
-    return {c.unicode(), 1};
-}
-
 // The same class as the guards `[\p{L}\p{N}]` around a whole word.
 bool istWortzeichen(char32_t c)
 {
@@ -116,21 +108,20 @@ public:
         return !sauber || allesDa;
     }
 
-    // After text was inserted at `[von, bis)` of `text`: the runs it joined or created.
-    void nachtragen(QStringView text, qsizetype von, qsizetype bis)
-    {
-        while (von > 0 && istWortzeichen(zeichenVor(text, von).wert))
-            von -= zeichenVor(text, von).laenge;
-        while (bis < text.size() && istWortzeichen(zeichenAb(text, bis).wert))
-            bis += zeichenAb(text, bis).laenge;
-        if (!wortlaeufe(text, von, bis, [this](Schluessel s) { m_schluessel.insert(s); }))
-            m_verlaesslich = false;
-    }
-
 private:
     std::unordered_set<Schluessel> m_schluessel;
     bool m_verlaesslich = true;
 };
+
+// The regular-expression engine matches nothing in text that is not valid UTF-16: a lone surrogate
+// becomes the replacement character first, so that it cannot switch off the whole clean-up.
+QString gueltig(const QString& text)
+{
+    if (text.isValidUtf16())
+        return text;
+    const QList<uint> zeichen = text.toUcs4();
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(zeichen.constData()), zeichen.size());
+}
 
 QRegularExpression ganzesWortMuster(const QString& literal)
 {
@@ -139,7 +130,8 @@ QRegularExpression ganzesWortMuster(const QString& literal)
 }
 
 // Every match of `muster` in `text` replaced at once by `ersatz` as it stands: user text like "$1" or "\1"
-// must never be read as a back-reference. Keeps the index up to date when the text changed.
+// must never be read as a back-reference. The index is made anew when the text changed: one pass over
+// the text for each entry that really changes it.
 void ersetzeWortlich(QString& text, const QRegularExpression& muster, const QString& ersatz, Wortindex& index)
 {
     if (!muster.isValid())
@@ -149,20 +141,17 @@ void ersetzeWortlich(QString& text, const QRegularExpression& muster, const QStr
         return;
     QString neu;
     neu.reserve(text.size() + ersatz.size());
-    QList<qsizetype> eingefuegtAb;
     qsizetype bisher = 0;
     while (treffer.hasNext()) {
         const QRegularExpressionMatch m = treffer.next();
         neu.append(QStringView(text).sliced(bisher, m.capturedStart() - bisher));
-        eingefuegtAb.append(neu.size());
         neu.append(ersatz);
         bisher = m.capturedEnd();
     }
     neu.append(QStringView(text).sliced(bisher));
     if (neu == text)
         return;
-    for (const qsizetype ab : std::as_const(eingefuegtAb))
-        index.nachtragen(neu, ab, ab + ersatz.size());
+    index = Wortindex(neu);
     text = std::move(neu);
 }
 
@@ -334,19 +323,19 @@ namespace SofortPolitur {
 QString anwenden(const QString& text, const QList<DictEntry>& woerterbuch, const QList<Snippet>& snippets,
                  bool lauteEntfernen)
 {
-    QString ergebnis = text;
+    QString ergebnis = gueltig(text);
     Wortindex index(ergebnis);
 
     for (const Snippet& snippet : snippets) {
         if (!snippet.trigger.isEmpty() && !snippet.content.isEmpty())
-            ersetzeGanzesWort(ergebnis, snippet.trigger, snippet.content, index);
+            ersetzeGanzesWort(ergebnis, gueltig(snippet.trigger), gueltig(snippet.content), index);
     }
     for (const DictEntry& eintrag : woerterbuch) {
         if (eintrag.correct.isEmpty())
             continue;
         // A bare term replaces itself: only its capitalisation is enforced.
         const QString& gesucht = eintrag.isTypo && !eintrag.wrong.isEmpty() ? eintrag.wrong : eintrag.correct;
-        ersetzeGanzesWort(ergebnis, gesucht, eintrag.correct, index);
+        ersetzeGanzesWort(ergebnis, gueltig(gesucht), gueltig(eintrag.correct), index);
     }
     if (lauteEntfernen)
         entferneLaute(ergebnis, index);

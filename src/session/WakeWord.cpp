@@ -169,8 +169,10 @@ bool istName(const QString& wort, bool strikt)
         return liste;
     }();
     const qsizetype grenze = buchstaben.size() <= 4 ? 1 : 2;
-    return std::any_of(namensZeichen.begin(), namensZeichen.end(),
-                       [&](const QList<QStringView>& name) { return abstand(buchstaben, name) <= grenze; });
+    // Lengths further apart than the limit are never close enough: no need to compare them.
+    return std::any_of(namensZeichen.begin(), namensZeichen.end(), [&](const QList<QStringView>& name) {
+        return std::abs(buchstaben.size() - name.size()) <= grenze && abstand(buchstaben, name) <= grenze;
+    });
 }
 
 bool istRand(QChar zeichen)

@@ -219,6 +219,8 @@ TEST_F(CleanerTest, LevelsWithoutAModelNeverTouchTheNetwork)
             warte(cleaner(fall.stufe, fall.aufraeumen).clean(u"  ähm hallo {uhrzeit}, mfg "_s, u"App"_s, {})).wert,
             fall.ergebnis);
     EXPECT_EQ(warte(cleaner(PolishLevel::strong).clean(u" \n "_s, u"App"_s, {})).wert, QString());
+    // Filler sounds alone leave nothing to polish.
+    EXPECT_EQ(warte(cleaner(PolishLevel::strong).clean(u"ähm äh"_s, u"App"_s, {})).wert, QString());
     // The instant insertion at an AI level: the rules, no model.
     EXPECT_EQ(cleaner(PolishLevel::strong).sofort(u"ähm hallo {datum}"_s), u"Hallo 15. Dezember 2026"_s);
     EXPECT_EQ(cleaner(PolishLevel::raw).sofort(u" ähm "_s), u"ähm"_s);
@@ -257,6 +259,9 @@ TEST(CleanerBloecke, LongTextsAreCutIntoBlocksOfWholeSentences)
     const QString lang = wiederhole(u"wort"_s, 360) + u"."_s;
     const QStringList drei = Cleaner::teileInBloecke(u"Kurz!\n"_s + lang + u"\nEnde? ja"_s);
     EXPECT_EQ(drei, (QStringList{u"Kurz!"_s, lang, u"Ende? ja"_s}));
+    // Marks inside numbers, dates and addresses end no sentence.
+    const QString zahlen = wiederhole(u"wort"_s, 345) + u" kostet 3.50 Euro am 15.12.2026 auf www.example.de!"_s;
+    EXPECT_EQ(Cleaner::teileInBloecke(zahlen + u" Ja."_s), (QStringList{zahlen, u"Ja."_s}));
     // 351 words: "a" and "b." share a block, which closes before the 349-word sentence, which takes "c.".
     EXPECT_EQ(Cleaner::teileInBloecke(u"a\nb. "_s + wiederhole(u"w"_s, 349) + u". c."_s),
               (QStringList{u"a b."_s, wiederhole(u"w"_s, 349) + u". c."_s}));
@@ -274,14 +279,18 @@ TEST_F(CleanerTest, BlocksArePolishedAtOnceAndJoinedInTheirOrder)
         return inhalt == erster ? 0 : 1;
     };
 
-    // Both blocks go out at once; the second answers first.
+    // Both blocks go out at once; whichever answers first, the texts keep the blocks' order.
     m_peer.antworteImmer(llmPfad, PeerAntwort::mit(PeerAntwort::Art::zurueckhalten));
-    auto aufruf = cleaner(PolishLevel::light).clean(wiederhole(a, 35) + u" "_s + wiederhole(b, 25), {}, {});
-    ASSERT_TRUE(m_peer.warteAufGehaltene(2));
-    const int zweiterIndex = blockVon(m_peer.zurueckgehaltene()[0]) == 1 ? 0 : 1;
-    m_peer.freigeben(zweiterIndex, PeerAntwort::json(200, R"({"text":"B"})"));
-    QTimer::singleShot(50ms, &m_peer, [this] { m_peer.freigeben(0, PeerAntwort::json(200, R"({"text":"A"})")); });
-    EXPECT_EQ(warte(std::move(aufruf)).wert, u"A\n\nB"_s);
+    for (const int zuerst : {1, 0}) {
+        auto aufruf = cleaner(PolishLevel::light).clean(wiederhole(a, 35) + u" "_s + wiederhole(b, 25), {}, {});
+        ASSERT_TRUE(m_peer.warteAufGehaltene(2));
+        const int index = blockVon(m_peer.zurueckgehaltene()[0]) == zuerst ? 0 : 1;
+        m_peer.freigeben(index, PeerAntwort::json(200, zuerst == 1 ? R"({"text":"B"})" : R"({"text":"A"})"));
+        QTimer::singleShot(50ms, &m_peer, [this, zuerst] {
+            m_peer.freigeben(0, PeerAntwort::json(200, zuerst == 1 ? R"({"text":"A"})" : R"({"text":"B"})"));
+        });
+        EXPECT_EQ(warte(std::move(aufruf)).wert, u"A\n\nB"_s) << zuerst;
+    }
 
     // A block whose polish fails keeps its own text; the other is polished.
     m_peer.vergiss();

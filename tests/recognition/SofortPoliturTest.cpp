@@ -308,8 +308,10 @@ TEST(SofortPoliturTest, BrokenTextOrLiteralsNeverFail)
 {
     const QString einsam(QChar(0xD800));
     EXPECT_EQ(SofortPolitur::anwenden(u"ja mfg"_s, {begriff(einsam)}, {snippet(einsam, u"x"_s)}, true), u"Ja mfg"_s);
-    EXPECT_EQ(SofortPolitur::anwenden(u"a "_s + einsam, {begriff(u"A"_s)}, {}, true),
-              referenz(u"a "_s + einsam, {begriff(u"A"_s)}, {}, true));
+    // A lone surrogate becomes the replacement character and no longer switches the clean-up off.
+    EXPECT_EQ(SofortPolitur::anwenden(u"ja  ,  mfg ähm "_s + einsam, {}, {snippet(u"mfg"_s, u"X"_s)}, true),
+              u"Ja, X \uFFFD"_s);
+    EXPECT_EQ(SofortPolitur::anwenden(u"a mfg"_s, {}, {snippet(u"mfg"_s, u"X"_s + einsam)}, false), u"A X\uFFFD"_s);
 }
 
 // The strongest guard for the word index: random dictations, snippets and dictionaries with overlapping

@@ -3,7 +3,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QSemaphore>
 #include <QThread>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -30,8 +33,21 @@ Zwischenablage::Inhalt QtZwischenablage::lesen() const
         return {};
     if (QThread::currentThread() == app->thread())
         return leseAufDemHauptthread();
-    Inhalt inhalt;
+    // From another thread: the main thread reads. Should it not answer in time (it may be waiting
+    // for this very thread), the clipboard counts as empty and secret rather than blocking for ever.
+    struct Antwort {
+        QSemaphore fertig;
+        Inhalt inhalt;
+    };
+    auto antwort = std::make_shared<Antwort>();
     QMetaObject::invokeMethod(
-        app, [&inhalt] { inhalt = leseAufDemHauptthread(); }, Qt::BlockingQueuedConnection);
-    return inhalt;
+        app,
+        [antwort] {
+            antwort->inhalt = leseAufDemHauptthread();
+            antwort->fertig.release();
+        },
+        Qt::QueuedConnection);
+    if (!antwort->fertig.tryAcquire(1, 2000))
+        return {std::nullopt, true};
+    return antwort->inhalt;
 }
