@@ -1,0 +1,3 @@
+#include "platform/Ausgabe.h"
+
+Ausgabe::~Ausgabe() = default;
