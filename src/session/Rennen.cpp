@@ -2,9 +2,7 @@
 #include "session/SessionController.h"
 
 #include <QCoroTimer>
-#include <QMetaObject>
 #include <QMutexLocker>
-#include <QObject>
 
 bool SessionController::EinmalSchalter::nehmen()
 {
@@ -13,45 +11,6 @@ bool SessionController::EinmalSchalter::nehmen()
         return false;
     m_erledigt = true;
     return true;
-}
-
-bool SessionController::Sofortsignal::ausgeloest() const
-{
-    const QMutexLocker lock(&m_schloss);
-    return m_ausgeloest;
-}
-
-bool SessionController::Sofortsignal::anmelden(std::coroutine_handle<> wartend)
-{
-    const QMutexLocker lock(&m_schloss);
-    if (m_ausgeloest)
-        return false;
-    // A receiver in the waiter's own thread: the resumption is posted there.
-    auto* empfaenger = new QObject;
-    m_wartende.append([empfaenger, wartend] {
-        QMetaObject::invokeMethod(
-            empfaenger,
-            [empfaenger, wartend] {
-                empfaenger->deleteLater();
-                wartend.resume();
-            },
-            Qt::QueuedConnection);
-    });
-    return true;
-}
-
-void SessionController::Sofortsignal::ausloesen()
-{
-    QList<std::function<void()>> wartende;
-    {
-        const QMutexLocker lock(&m_schloss);
-        if (m_ausgeloest)
-            return;
-        m_ausgeloest = true;
-        wartende.swap(m_wartende);
-    }
-    for (const auto& wecken : std::as_const(wartende))
-        wecken();
 }
 
 QCoro::Task<void> SessionController::echterSchlaf(std::chrono::milliseconds dauer)

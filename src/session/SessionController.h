@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Einmalsignal.h"
 #include "core/Fehler.h"
 #include "recognition/Cleaner.h"
 
@@ -32,34 +33,8 @@ public:
         bool m_erledigt = false;
     };
 
-    /// A take's one-shot insert-now signal. Fired once from any thread, it stays fired; every waiter
-    /// is resumed on its own thread's event loop, never inside `ausloesen`.
-    class Sofortsignal
-    {
-    public:
-        /// `co_await signal.warte()`: returns once the signal has fired (at once when it has).
-        auto warte()
-        {
-            struct Warten {
-                Sofortsignal* signal;
-                bool await_ready() const { return signal->ausgeloest(); }
-                bool await_suspend(std::coroutine_handle<> wartend) { return signal->anmelden(wartend); }
-                void await_resume() const {}
-            };
-            return Warten{this};
-        }
-        /// Fires the signal; later calls change nothing.
-        void ausloesen();
-        bool ausgeloest() const;
-
-    private:
-        // False when the signal fired meanwhile: the caller goes on without suspending.
-        bool anmelden(std::coroutine_handle<> wartend);
-
-        mutable QMutex m_schloss;
-        bool m_ausgeloest = false;
-        QList<std::function<void()>> m_wartende;
-    };
+    /// A take's one-shot insert-now signal: fired from any thread, its waiters resume on their own.
+    using Sofortsignal = Einmalsignal;
 
     /// The time limit passed before the operation finished.
     class FristAbgelaufen : public Fehler
