@@ -92,16 +92,15 @@ QCoro::Task<QString> Cleaner::clean(QString transcript, QString appName, QString
     // What this call needs of the Cleaner is read before the first suspension; from then on only
     // the copy below is used, so the caller's Cleaner may go.
     const Cleaner selbst = *this;
+    // Without a model the polish is the instant result.
+    if (!selbst.m_config.cleanupEnabled || !istAiStufe(selbst.m_config.polishLevel))
+        co_return selbst.sofort(transcript);
     const QString text = transcript.trimmed();
     if (text.isEmpty())
         co_return QString();
-    if (!selbst.m_config.cleanupEnabled || selbst.m_config.polishLevel == PolishLevel::raw)
-        co_return selbst.applyDynamicTags(text);
 
     const DataStore::Texte texte = selbst.m_store ? selbst.m_store->texte() : DataStore::Texte();
     const QString regeln = SofortPolitur::anwenden(text, texte.dictionary, texte.snippets, true);
-    if (!istAiStufe(selbst.m_config.polishLevel))
-        co_return selbst.applyDynamicTags(regeln);
     // Only filler sounds were said: there is nothing to polish, and a model must not invent any.
     if (regeln.isEmpty())
         co_return QString();
@@ -237,7 +236,8 @@ QString Cleaner::stilAnweisung(const QString& bundleId)
 
     const UserDefaults* defaults = UserDefaults::geteilt();
     QStringList zeilen;
-    switch (defaults->zahl(key)) {
+    const int stil = defaults->zahl(key);
+    switch (stil) {
     case 0:
         zeilen.append(u"STIL: Förmlich — vollständige Groß-/Kleinschreibung und saubere Zeichensetzung."_s);
         break;
@@ -246,7 +246,7 @@ QString Cleaner::stilAnweisung(const QString& bundleId)
             u"STIL: Locker — normale Groß-/Kleinschreibung, aber sparsame Zeichensetzung: Schlusspunkte bei kurzen Nachrichten weglassen."_s);
         break;
     default:
-        if (defaults->zahl(key) == 2 && key == DefaultsKey::stilArbeit)
+        if (stil == 2 && key == DefaultsKey::stilArbeit)
             zeilen.append(
                 u"STIL: Begeistert — positiver Ton, Ausrufezeichen wo es passt, Groß-/Kleinschreibung normal."_s);
         else

@@ -58,15 +58,15 @@ private:
     Schluessel m_wert = 0xcbf29ce484222325ULL;
 };
 
-// Calls `f(schluessel)` for every run of letters and numbers in `text[von, bis)`; returns false when a
-// character there bridges a word boundary.
+// Calls `f(schluessel)` for every run of letters and numbers in `text`; returns false when a character
+// there bridges a word boundary.
 template <typename F>
-bool wortlaeufe(QStringView text, qsizetype von, qsizetype bis, F&& f)
+bool wortlaeufe(QStringView text, F&& f)
 {
     bool sauber = true;
     bool imWort = false;
     SchluesselBauer bauer;
-    for (qsizetype i = von; i < bis;) {
+    for (qsizetype i = 0; i < text.size();) {
         const Zeichen z = zeichenAb(text, i);
         if (istWortzeichen(z.wert)) {
             if (!imWort)
@@ -88,13 +88,14 @@ bool wortlaeufe(QStringView text, qsizetype von, qsizetype bis, F&& f)
 
 // The case-folded word runs of the current text. A whole-word literal can match only where each of its
 // own runs stands as a complete run of the text, so a literal with a run missing here is skipped without
-// its regex. The index may hold more than the text (stale or colliding keys), never less.
+// its regex. It is made anew whenever the text changes; colliding keys may let a literal through to its
+// regex, never keep it from it.
 class Wortindex
 {
 public:
     explicit Wortindex(QStringView text)
     {
-        m_verlaesslich = wortlaeufe(text, 0, text.size(), [this](Schluessel s) { m_schluessel.insert(s); });
+        m_verlaesslich = wortlaeufe(text, [this](Schluessel s) { m_schluessel.insert(s); });
     }
 
     bool kannPassen(QStringView literal) const
@@ -103,8 +104,7 @@ public:
             return true;
         // A literal without letters or numbers has no run to look up and always runs its regex.
         bool allesDa = true;
-        const bool sauber = wortlaeufe(literal, 0, literal.size(),
-                                       [&](Schluessel s) { allesDa = allesDa && m_schluessel.contains(s); });
+        const bool sauber = wortlaeufe(literal, [&](Schluessel s) { allesDa = allesDa && m_schluessel.contains(s); });
         return !sauber || allesDa;
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/Abbruch.h"
 #include "core/Einmalsignal.h"
+#include "service/Hochladen.h"
 #include "service/VelmoraAPI.h"
 
 #include <QCoreApplication>
@@ -71,10 +72,9 @@ QCoro::Task<QString> StreamingTranskription::ergebnis()
         co_await stueck->fertig.warte();
         if (stueck->fehler)
             std::rethrow_exception(stueck->fehler);
-        if (!stueck->text.isEmpty())
-            texte.append(stueck->text);
+        texte.append(stueck->text);
     }
-    co_return texte.join(u' ').trimmed();
+    co_return VelmoraAPI::Hochladen::verbinde(texte);
 }
 
 void StreamingTranskription::abbrechen()

@@ -18,6 +18,24 @@ using namespace std::chrono_literals;
 
 namespace VelmoraAPI {
 
+namespace {
+
+/// Cancellation, a used-up quota and a missing sign-in end a piece at once: another attempt cannot help.
+bool hilftKeinVersuch(const std::exception_ptr& fehler)
+{
+    try {
+        std::rethrow_exception(fehler);
+    } catch (const Abgebrochen&) {
+        return true;
+    } catch (const APIError& apiFehler) {
+        return apiFehler.art() == APIError::Art::limitReached || apiFehler.art() == APIError::Art::notSignedIn;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
 QByteArray Hochladen::formular(const QByteArray& boundary, const QString& language, const QString& datei,
                                const QByteArray& audio)
 {
@@ -38,6 +56,16 @@ QByteArray Hochladen::formular(const QByteArray& boundary, const QString& langua
     inhalt += audio;
     inhalt += crlf + "--" + boundary + "--" + crlf;
     return inhalt;
+}
+
+QString Hochladen::verbinde(const QStringList& texte)
+{
+    QStringList nichtLeer;
+    for (const QString& text : texte) {
+        if (!text.isEmpty())
+            nichtLeer.append(text);
+    }
+    return nichtLeer.join(u' ').trimmed();
 }
 
 QString Hochladen::sprachfeld(const QString& language)
@@ -74,23 +102,18 @@ QCoro::Task<QString> sendeStueck(QString datei, QString language, int versuche, 
         throw APIError::parse();
     const auto pause = Dienstumgebung::aktuell().pause;
     for (int versuch = 0;; ++versuch) {
+        std::exception_ptr fehler;
         try {
             co_return co_await Hochladen::sendeEinStueck(datei, language, abbruch);
-        } catch (const Abgebrochen&) {
-            throw;
-        } catch (const APIError& fehler) {
-            if (fehler.art() == APIError::Art::limitReached || fehler.art() == APIError::Art::notSignedIn)
-                throw;
-            if (abbruch.ausgeloest())
-                throw Abgebrochen();
-            if (versuch == versuche - 1)
-                throw;
         } catch (...) {
-            if (abbruch.ausgeloest())
-                throw Abgebrochen();
-            if (versuch == versuche - 1)
-                throw;
+            fehler = std::current_exception();
         }
+        if (hilftKeinVersuch(fehler))
+            std::rethrow_exception(fehler);
+        if (abbruch.ausgeloest())
+            throw Abgebrochen();
+        if (versuch == versuche - 1)
+            std::rethrow_exception(fehler);
         const std::chrono::milliseconds dauer(500LL << versuch);
         co_await pause(dauer, abbruch);
     }
@@ -139,12 +162,7 @@ QCoro::Task<QString> transcribe(QString datei, QString language, Fortschritt for
     });
 
     const QStringList texte = co_await Hochladen::parallelSenden(stuecke, language, fortschritt, abbruch);
-    QStringList nichtLeer;
-    for (const QString& text : texte) {
-        if (!text.isEmpty())
-            nichtLeer.append(text);
-    }
-    co_return nichtLeer.join(u' ').trimmed();
+    co_return Hochladen::verbinde(texte);
 }
 
 QCoro::Task<QString> transcribe(QString datei, QString language, Fortschritt fortschritt)

@@ -20,6 +20,10 @@ QByteArray formular(const QByteArray& boundary, const QString& language, const Q
 /// The value of the "language" field: empty for "auto" and for anything that is no language code.
 QString sprachfeld(const QString& language);
 
+/// The texts of a recording's pieces as one text: the non-empty ones in their order, joined by single
+/// spaces, without white space at both ends.
+QString verbinde(const QStringList& texte);
+
 /// One upload of one audio file, without a piece retry; the recognised text, trimmed.
 QCoro::Task<QString> sendeEinStueck(QString datei, QString language, Abbruch abbruch);
 

@@ -60,8 +60,6 @@ QCoro::Task<NetzAntwort> senden(QNetworkRequest anfrage, QByteArray methode, QBy
     abbruch.pruefen();
     if (!anfrage.url().isValid() || anfrage.url().host().isEmpty())
         throw UrlFehler(UrlFehler::ungueltigeAdresse);
-    anfrage.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-
     std::unique_ptr<QNetworkReply, SpaeterLoeschen> antwort(
         methode == "GET" ? manager()->get(anfrage) : manager()->sendCustomRequest(anfrage, methode, inhalt));
 
@@ -73,12 +71,13 @@ QCoro::Task<NetzAntwort> senden(QNetworkRequest anfrage, QByteArray methode, QBy
     auto zustand = std::make_shared<Zustand>();
     QNetworkReply* roh = antwort.get();
 
-    QTimer leerlaufUhr;
-    leerlaufUhr.setSingleShot(true);
-    QObject::connect(&leerlaufUhr, &QTimer::timeout, roh, [roh, zustand] {
+    const auto zeitUm = [roh, zustand] {
         zustand->zeitUm = true;
         roh->abort();
-    });
+    };
+    QTimer leerlaufUhr;
+    leerlaufUhr.setSingleShot(true);
+    QObject::connect(&leerlaufUhr, &QTimer::timeout, roh, zeitUm);
     const auto weiter = [&leerlaufUhr] { leerlaufUhr.start(); };
     QObject::connect(roh, &QNetworkReply::uploadProgress, &leerlaufUhr, weiter);
     QObject::connect(roh, &QNetworkReply::downloadProgress, &leerlaufUhr, weiter);
@@ -86,10 +85,7 @@ QCoro::Task<NetzAntwort> senden(QNetworkRequest anfrage, QByteArray methode, QBy
 
     QTimer gesamtUhr;
     gesamtUhr.setSingleShot(true);
-    QObject::connect(&gesamtUhr, &QTimer::timeout, roh, [roh, zustand] {
-        zustand->zeitUm = true;
-        roh->abort();
-    });
+    QObject::connect(&gesamtUhr, &QTimer::timeout, roh, zeitUm);
     gesamtUhr.start(skaliert(600s));
 
     const auto verbindung = abbruch.beiAbbruch(roh, [roh, zustand] {
