@@ -106,8 +106,15 @@ void AlacSchreiber::Impl::oeffnen(const QString& pfad, int rate)
     pruefe(av_channel_layout_copy(&rahmen->ch_layout, &encoder->ch_layout), textAnlegen());
     pruefe(av_frame_get_buffer(rahmen.get(), 0), textAnlegen());
 
-    pruefe(avio_open(&roh->pb, name.constData(), AVIO_FLAG_WRITE), textAnlegen());
+    // The file is made readable by its owner only before FFmpeg opens it (and keeps its mode).
+    {
+        QFile leer(pfad);
+        const auto privat = QFile::ReadOwner | QFile::WriteOwner;
+        if (!leer.open(QIODevice::WriteOnly | QIODevice::Truncate, privat) || !leer.setPermissions(privat))
+            throw fehler(AVERROR(EACCES), textAnlegen());
+    }
     angelegt = true;
+    pruefe(avio_open(&roh->pb, name.constData(), AVIO_FLAG_WRITE), textAnlegen());
     pruefe(avformat_write_header(roh, nullptr), textAnlegen());
 }
 

@@ -1,9 +1,11 @@
 #include "core/ConfigStore.h"
 #include "core/DataStore.h"
+#include "platform/linux/QtAufnahmegeraet.h"
 #include "platform/linux/SecretServiceSchluesselbund.h"
 #include "service/Dienstumgebung.h"
 
 #include <QApplication>
+#include <QMediaDevices>
 #include <QNetworkProxyFactory>
 
 using namespace Qt::StringLiterals;
@@ -24,6 +26,11 @@ int main(int argc, char* argv[])
     dienst.installation = Installation::laden();
     dienst.schluesselbund = std::make_shared<SecretServiceSchluesselbund>();
     Dienstumgebung::setzen(dienst);
+
+    // The microphone through Qt Multimedia. Its device list is made here on the main thread, before
+    // the audio thread of a take first asks for it.
+    Aufnahmegeraet::setzeFabrik([] { return std::make_unique<QtAufnahmegeraet>(); });
+    [[maybe_unused]] const QMediaDevices geraete;
 
     // Read once at launch; written again only when the settings are next changed.
     [[maybe_unused]] const AppConfig config = ConfigStore::load();
