@@ -9,8 +9,7 @@
 namespace WakeWord {
 
 /// A detected wake phrase.
-struct Match
-{
+struct Match {
     QString command; ///< the command after the name, from the transcript as given
 
     bool operator==(const Match&) const = default;

@@ -1,0 +1,3 @@
+#include "platform/Einfueger.h"
+
+Einfueger::~Einfueger() = default;

@@ -1,0 +1,3 @@
+#include "platform/Klaenge.h"
+
+Klaenge::~Klaenge() = default;

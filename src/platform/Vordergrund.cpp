@@ -1,0 +1,3 @@
+#include "platform/Vordergrund.h"
+
+Vordergrund::~Vordergrund() = default;
