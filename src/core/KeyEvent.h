@@ -41,4 +41,6 @@ struct KeyEvent {
     Type type = Type::keyDown;
     qint64 keyCode = 0;
     quint64 modifierFlags = 0;
+    /// The event is one the program made itself (it carries the program's marker).
+    bool marker = false;
 };

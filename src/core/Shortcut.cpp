@@ -13,29 +13,6 @@ QString unnamedKey(qint64 keyCode)
     return u"Taste "_s + QString::number(keyCode);
 }
 
-// The modifier bit that a modifier key itself sets.
-quint64 ownFlag(qint64 keyCode)
-{
-    switch (keyCode) {
-    case KeyCode::rightCommand:
-    case KeyCode::leftCommand:
-        return ModifierFlag::command;
-    case KeyCode::leftShift:
-    case KeyCode::rightShift:
-        return ModifierFlag::shift;
-    case KeyCode::leftOption:
-    case KeyCode::rightOption:
-        return ModifierFlag::option;
-    case KeyCode::leftControl:
-    case KeyCode::rightControl:
-        return ModifierFlag::control;
-    case KeyCode::function:
-        return ModifierFlag::function;
-    default:
-        return 0;
-    }
-}
-
 } // namespace
 
 QString Shortcut::label() const
@@ -111,7 +88,7 @@ std::optional<Shortcut> Shortcut::from(const KeyEvent& event)
 
     switch (event.type) {
     case KeyEvent::Type::flagsChanged: {
-        const quint64 own = ownFlag(event.keyCode); // 0 for Caps Lock and every other key
+        const quint64 own = modifierFlag(event.keyCode); // 0 for Caps Lock and every other key
         if (own == 0)
             return std::nullopt;
         if ((mask & ~own) != 0 || event.modifierFlags == 0)
@@ -148,4 +125,26 @@ QJsonObject Shortcut::toJson() const
         {u"modifiers"_s, static_cast<qint64>(modifiers)},
         {u"isModifierOnly"_s, isModifierOnly},
     };
+}
+
+quint64 Shortcut::modifierFlag(qint64 keyCode)
+{
+    switch (keyCode) {
+    case KeyCode::rightCommand:
+    case KeyCode::leftCommand:
+        return ModifierFlag::command;
+    case KeyCode::leftShift:
+    case KeyCode::rightShift:
+        return ModifierFlag::shift;
+    case KeyCode::leftOption:
+    case KeyCode::rightOption:
+        return ModifierFlag::option;
+    case KeyCode::leftControl:
+    case KeyCode::rightControl:
+        return ModifierFlag::control;
+    case KeyCode::function:
+        return ModifierFlag::function;
+    default:
+        return 0;
+    }
 }

@@ -25,6 +25,9 @@ struct Shortcut {
     static QString modifierName(qint64 keyCode);
     /// Name of an ordinary key ("A", "Space", "F5"), or "Taste <code>" for a code without a name.
     static QString keyName(qint64 keyCode);
+    /// The flag a modifier key sets while it is down (both sides of a modifier set the same flag);
+    /// 0 for Caps Lock and every other key.
+    static quint64 modifierFlag(qint64 keyCode);
 
     /// The hotkey a key-down or modifier change describes while the user records one; none otherwise.
     static std::optional<Shortcut> from(const KeyEvent& event);

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-/// The desktop's clipboard, as the polish and the agent read it.
+/// The desktop's clipboard: read by the polish and the agent, written by the insertion.
 class Zwischenablage
 {
 public:
@@ -19,4 +19,9 @@ public:
     /// Reads the clipboard; any thread (the implementation reads it on the main thread, and gives up
     /// after a while when the main thread does not answer).
     virtual Inhalt lesen() const = 0;
+    /// Replaces the clipboard's content by `text` as plain text. Main thread.
+    virtual void schreiben(const QString& text) = 0;
+    /// Counts every change of the clipboard, by the program or anyone else, since the program
+    /// started. Main thread.
+    virtual qint64 aenderungen() const = 0;
 };

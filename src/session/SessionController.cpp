@@ -273,13 +273,18 @@ void SessionController::setChat(QList<ChatMessage> chat)
     }
 }
 
+bool SessionController::anderswo(std::function<void()> aufruf)
+{
+    if (QThread::currentThread() == thread())
+        return false;
+    QMetaObject::invokeMethod(this, std::move(aufruf), Qt::QueuedConnection);
+    return true;
+}
+
 void SessionController::keyPressed(SessionMode mode)
 {
-    if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(
-            this, [this, mode] { keyPressed(mode); }, Qt::QueuedConnection);
+    if (anderswo([this, mode] { keyPressed(mode); }))
         return;
-    }
     using Art = SessionState::Art;
     switch (m_state.art()) {
     case Art::recording:
@@ -308,11 +313,8 @@ void SessionController::keyPressed(SessionMode mode)
 
 void SessionController::keyReleased()
 {
-    if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(
-            this, [this] { keyReleased(); }, Qt::QueuedConnection);
+    if (anderswo([this] { keyReleased(); }))
         return;
-    }
     if (!m_pressStart)
         return;
     const auto gedrueckt = *std::exchange(m_pressStart, std::nullopt);
@@ -326,11 +328,8 @@ void SessionController::keyReleased()
 
 void SessionController::handsFreeTogglePressed(SessionMode mode)
 {
-    if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(
-            this, [this, mode] { handsFreeTogglePressed(mode); }, Qt::QueuedConnection);
+    if (anderswo([this, mode] { handsFreeTogglePressed(mode); }))
         return;
-    }
     using Art = SessionState::Art;
     switch (m_state.art()) {
     case Art::recording:

@@ -262,6 +262,8 @@ private:
     void aufAudiothread(std::function<void()> job);
     void warmUp();
 
+    /// Called off the main thread: queues `aufruf` onto it and returns true.
+    bool anderswo(std::function<void()> aufruf);
     void askCancel();
     bool enterImHauptthread();
     bool escapeImHauptthread();

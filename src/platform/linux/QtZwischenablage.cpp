@@ -6,6 +6,7 @@
 #include <QSemaphore>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -24,7 +25,41 @@ Zwischenablage::Inhalt leseAufDemHauptthread()
     return inhalt;
 }
 
+/// Changes of the clipboard since the first use: Qt reports every new owner of the selection,
+/// ourselves included.
+std::atomic<qint64> zaehler = 0;
+
+void zaehleAenderungen()
+{
+    static const bool verbunden = [] {
+        QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, QGuiApplication::clipboard(),
+                         [](QClipboard::Mode mode) {
+                             if (mode == QClipboard::Clipboard)
+                                 ++zaehler;
+                         });
+        return true;
+    }();
+    (void)verbunden;
+}
+
 } // namespace
+
+QtZwischenablage::QtZwischenablage()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        zaehleAenderungen();
+}
+
+void QtZwischenablage::schreiben(const QString& text)
+{
+    zaehleAenderungen();
+    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+}
+
+qint64 QtZwischenablage::aenderungen() const
+{
+    return zaehler.load();
+}
 
 Zwischenablage::Inhalt QtZwischenablage::lesen() const
 {

@@ -7,5 +7,9 @@
 class QtZwischenablage : public Zwischenablage
 {
 public:
+    /// Made on the main thread, after the application: from then on every change is counted.
+    QtZwischenablage();
     Inhalt lesen() const override;
+    void schreiben(const QString& text) override;
+    qint64 aenderungen() const override;
 };

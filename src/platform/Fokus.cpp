@@ -1,0 +1,3 @@
+#include "platform/Fokus.h"
+
+Fokus::~Fokus() = default;

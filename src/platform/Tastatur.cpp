@@ -1,0 +1,3 @@
+#include "platform/Tastatur.h"
+
+Tastatur::~Tastatur() = default;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/KeyEvent.h"
+
+#include <QList>
+
+#include <functional>
+
+/// A key the source holds back until the receiver has decided: it can be swallowed. Exactly
+/// these modifiers (of Shift, Control, Option, Command, Fn) must be held; Caps Lock and the others
+/// do not matter.
+struct Griff {
+    qint64 keyCode = 0;
+    quint64 modifiers = 0;
+    /// Held back whatever modifiers are held (Return and Escape while a take runs).
+    bool beliebigeModifier = false;
+
+    bool operator==(const Griff&) const = default;
+};
+
+/// Every key event of the login session, in the settings record's key codes and flags. Main thread.
+class Tastatur
+{
+public:
+    /// Gets each key event; returns true to swallow it. Only a grabbed key can be swallowed: the
+    /// answer for any other key is ignored, it has reached its window already. Modifier changes
+    /// are never swallowed.
+    using Empfaenger = std::function<bool(const KeyEvent&)>;
+
+    virtual ~Tastatur();
+    /// Starts listening; false when the desktop cannot be reached (the owner tries again later).
+    virtual bool starte(Empfaenger empfaenger) = 0;
+    virtual void stoppe() = 0;
+    virtual bool laeuft() const = 0;
+    /// The keys to hold back from now on, replacing the previous ones.
+    virtual void setzeGriffe(const QList<Griff>& griffe) = 0;
+};

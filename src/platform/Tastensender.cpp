@@ -1,0 +1,3 @@
+#include "platform/Tastensender.h"
+
+Tastensender::~Tastensender() = default;

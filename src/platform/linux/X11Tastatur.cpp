@@ -1,0 +1,631 @@
+#include "platform/linux/X11Tastatur.h"
+
+#include "platform/linux/EigeneTasten.h"
+
+#include <QHash>
+#include <QSet>
+#include <QSocketNotifier>
+
+// Xlib's typedef KeyCode would clash with the key code names of core/KeyEvent.h.
+#define KeyCode X11KeyCode
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
+#include <X11/keysym.h>
+#undef KeyCode
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// An X11 key code is the Linux evdev code plus 8.
+constexpr unsigned int evdevVersatz = 8;
+
+struct Position {
+    unsigned int evdev;
+    qint64 mac;
+};
+
+// Physical key positions: Linux evdev codes (linux/input-event-codes.h) to macOS virtual key codes.
+// Fn is no X11 key (its evdev code lies beyond the 255 key codes of X11), so it never shows.
+// clang-format off
+constexpr Position positionen[] = {
+    {1, 53},                                                    // Escape
+    {2, 18}, {3, 19}, {4, 20}, {5, 21}, {6, 23},                // 1 2 3 4 5
+    {7, 22}, {8, 26}, {9, 28}, {10, 25}, {11, 29},              // 6 7 8 9 0
+    {12, 27}, {13, 24},                                         // - =
+    {14, 51},                                                   // Backspace
+    {15, 48},                                                   // Tab
+    {16, 12}, {17, 13}, {18, 14}, {19, 15}, {20, 17},           // Q W E R T
+    {21, 16}, {22, 32}, {23, 34}, {24, 31}, {25, 35},           // Y U I O P
+    {26, 33}, {27, 30},                                         // [ ]
+    {28, 36},                                                   // Return
+    {29, 59},                                                   // left Control
+    {30, 0}, {31, 1}, {32, 2}, {33, 3}, {34, 5},                // A S D F G
+    {35, 4}, {36, 38}, {37, 40}, {38, 37},                      // H J K L
+    {39, 41}, {40, 39}, {41, 50},                               // ; ' `
+    {42, 56},                                                   // left Shift
+    {43, 42},                                                   // backslash
+    {44, 6}, {45, 7}, {46, 8}, {47, 9}, {48, 11},               // Z X C V B
+    {49, 45}, {50, 46},                                         // N M
+    {51, 43}, {52, 47}, {53, 44},                               // , . /
+    {54, 60},                                                   // right Shift
+    {55, 67},                                                   // keypad *
+    {56, 58},                                                   // left Alt = left Option
+    {57, 49},                                                   // Space
+    {58, 57},                                                   // Caps Lock
+    {59, 122}, {60, 120}, {61, 99}, {62, 118}, {63, 96},        // F1 ... F5
+    {64, 97}, {65, 98}, {66, 100}, {67, 101}, {68, 109},        // F6 ... F10
+    {69, 71},                                                   // Num Lock = keypad Clear
+    {71, 89}, {72, 91}, {73, 92}, {74, 78},                     // keypad 7 8 9 -
+    {75, 86}, {76, 87}, {77, 88}, {78, 69},                     // keypad 4 5 6 +
+    {79, 83}, {80, 84}, {81, 85}, {82, 82}, {83, 65},           // keypad 1 2 3 0 .
+    {86, 10},                                                   // the ISO key left of Z (< > on German keyboards)
+    {87, 103}, {88, 111},                                       // F11 F12
+    {89, 94},                                                   // JIS Ro
+    {96, 76},                                                   // keypad Enter
+    {97, 62},                                                   // right Control
+    {98, 75},                                                   // keypad /
+    {100, 61},                                                  // right Alt (AltGr) = right Option
+    {102, 115}, {103, 126}, {104, 116}, {105, 123},             // Home Up PageUp Left
+    {106, 124}, {107, 119}, {108, 125}, {109, 121},             // Right End Down PageDown
+    {110, 114},                                                 // Insert = Help
+    {111, 117},                                                 // Delete = forward delete
+    {117, 81},                                                  // keypad =
+    {121, 95},                                                  // keypad , (JIS)
+    {124, 93},                                                  // JIS Yen
+    {125, 55},                                                  // left Super = left Command
+    {126, 54},                                                  // right Super = right Command
+    {127, 110},                                                 // Menu
+    {183, 105}, {184, 107}, {185, 113}, {186, 106},             // F13 ... F16
+    {187, 64}, {188, 79}, {189, 80}, {190, 90},                 // F17 ... F20
+};
+// clang-format on
+
+std::optional<qint64> macTaste(unsigned int x11Taste)
+{
+    for (const Position& p : positionen) {
+        if (p.evdev + evdevVersatz == x11Taste)
+            return p.mac;
+    }
+    return std::nullopt;
+}
+
+std::vector<unsigned int> x11Tasten(qint64 mac)
+{
+    std::vector<unsigned int> tasten;
+    for (const Position& p : positionen) {
+        if (p.mac == mac)
+            tasten.push_back(p.evdev + evdevVersatz);
+    }
+    return tasten;
+}
+
+struct Modifier {
+    qint64 taste;
+    quint64 flag;
+};
+
+// The keys whose changes are modifier changes. Caps Lock is one, but its flag does not count.
+constexpr Modifier modifierTasten[] = {
+    {KeyCode::leftShift, ModifierFlag::shift},     {KeyCode::rightShift, ModifierFlag::shift},
+    {KeyCode::leftControl, ModifierFlag::control}, {KeyCode::rightControl, ModifierFlag::control},
+    {KeyCode::leftOption, ModifierFlag::option},   {KeyCode::rightOption, ModifierFlag::option},
+    {KeyCode::leftCommand, ModifierFlag::command}, {KeyCode::rightCommand, ModifierFlag::command},
+    {KeyCode::function, ModifierFlag::function},   {KeyCode::capsLock, 0},
+};
+
+std::optional<quint64> modifierFlag(qint64 taste)
+{
+    for (const Modifier& m : modifierTasten) {
+        if (m.taste == taste)
+            return m.flag;
+    }
+    return std::nullopt;
+}
+
+quint64 flagsVon(const QSet<qint64>& unten)
+{
+    quint64 flags = 0;
+    for (const qint64 taste : unten)
+        flags |= modifierFlag(taste).value_or(0);
+    return flags;
+}
+
+// The flags a grab can ask for, with the X11 modifier used when the server's mapping has none.
+constexpr std::pair<quint64, unsigned int> griffFlags[] = {
+    {ModifierFlag::shift, ShiftMask},
+    {ModifierFlag::control, ControlMask},
+    {ModifierFlag::option, Mod1Mask},
+    {ModifierFlag::command, Mod4Mask},
+};
+
+// Xlib's error handlers are the process's; these take the errors of the key source's own
+// connections and hand all others to the handlers that were there before.
+struct Fehlerstand {
+    bool verloren = false;
+};
+
+QHash<Display*, Fehlerstand*>& eigeneVerbindungen()
+{
+    static QHash<Display*, Fehlerstand*> verbindungen;
+    return verbindungen;
+}
+
+XErrorHandler vorigerFehlerbehandler = nullptr;
+XIOErrorHandler vorigerIoBehandler = nullptr;
+
+int behandleFehler(Display* display, XErrorEvent* fehler)
+{
+    // BadAccess: another client holds a key we wanted to grab. Not fatal; that grab just is not ours.
+    if (eigeneVerbindungen().contains(display))
+        return 0;
+    return vorigerFehlerbehandler ? vorigerFehlerbehandler(display, fehler) : 0;
+}
+
+int behandleIoFehler(Display* display)
+{
+    // Our own connection: its exit handler notes the loss instead of ending the process.
+    if (eigeneVerbindungen().contains(display))
+        return 0;
+    return vorigerIoBehandler ? vorigerIoBehandler(display) : 0;
+}
+
+void verbindungVerloren(Display*, void* stand)
+{
+    static_cast<Fehlerstand*>(stand)->verloren = true;
+}
+
+void behandlerEinsetzen()
+{
+    const XErrorHandler fehler = XSetErrorHandler(behandleFehler);
+    if (fehler != behandleFehler)
+        vorigerFehlerbehandler = fehler;
+    const XIOErrorHandler ioFehler = XSetIOErrorHandler(behandleIoFehler);
+    if (ioFehler != behandleIoFehler)
+        vorigerIoBehandler = ioFehler;
+}
+
+/// A raw event of a key whose core event (from a grab) is still to come.
+struct Wartend {
+    bool gedrueckt;
+    unsigned int taste;
+    Time zeit;
+    bool marker;
+};
+
+} // namespace
+
+struct X11Tastatur::Verbindung {
+    Display* display;
+    Window wurzel;
+    int xiOpcode = 0;
+    Fehlerstand fehlerstand;
+    std::unique_ptr<QSocketNotifier> melder;
+    QSet<int> xtestGeraete;
+    /// The X11 modifier bits of each key code, from the server's modifier mapping.
+    std::array<unsigned int, 256> modifierBits{};
+    unsigned int numLock = Mod2Mask;
+    std::vector<std::pair<unsigned int, unsigned int>> grabs;
+    QSet<unsigned int> gegriffeneTasten;
+    /// A grabbed key was swallowed and is still down: the keyboard is ours until it comes up.
+    bool halten = false;
+    unsigned int haltTaste = 0;
+    std::vector<Wartend> wartend;
+    QSet<qint64> modifierUnten;
+
+    explicit Verbindung(Display* d)
+        : display(d)
+        , wurzel(DefaultRootWindow(d))
+    {
+        eigeneVerbindungen().insert(display, &fehlerstand);
+        XSetIOErrorExitHandler(display, verbindungVerloren, &fehlerstand);
+    }
+    ~Verbindung()
+    {
+        if (melder)
+            melder->setEnabled(false);
+        melder.reset();
+        XCloseDisplay(display);
+        eigeneVerbindungen().remove(display);
+    }
+    Verbindung(const Verbindung&) = delete;
+    Verbindung& operator=(const Verbindung&) = delete;
+
+    void leseXTestGeraete()
+    {
+        xtestGeraete.clear();
+        int anzahl = 0;
+        XIDeviceInfo* geraete = XIQueryDevice(display, XIAllDevices, &anzahl);
+        for (int i = 0; i < anzahl; ++i) {
+            if (geraete[i].use == XISlaveKeyboard && std::strstr(geraete[i].name, "XTEST"))
+                xtestGeraete.insert(geraete[i].deviceid);
+        }
+        if (geraete)
+            XIFreeDeviceInfo(geraete);
+    }
+
+    /// Reads the modifier mapping; true when it changed.
+    bool leseModifier()
+    {
+        std::array<unsigned int, 256> bits{};
+        if (XModifierKeymap* belegung = XGetModifierMapping(display)) {
+            for (int modifier = 0; modifier < 8; ++modifier) {
+                for (int i = 0; i < belegung->max_keypermod; ++i) {
+                    const unsigned int taste = belegung->modifiermap[modifier * belegung->max_keypermod + i];
+                    if (taste != 0)
+                        bits[taste] |= 1u << modifier;
+                }
+            }
+            XFreeModifiermap(belegung);
+        }
+        const unsigned int numLockTaste = XKeysymToKeycode(display, XK_Num_Lock);
+        numLock = numLockTaste != 0 && bits[numLockTaste] != 0 ? bits[numLockTaste] : Mod2Mask;
+        const bool geaendert = bits != modifierBits;
+        modifierBits = bits;
+        return geaendert;
+    }
+
+    /// The X11 modifier bits the keys of one flag set, each key's own (left and right may differ:
+    /// AltGr is Mod5 on German keyboards).
+    std::vector<unsigned int> masken(quint64 flag, unsigned int ersatz) const
+    {
+        std::vector<unsigned int> ergebnis;
+        for (const Modifier& m : modifierTasten) {
+            if (m.flag != flag)
+                continue;
+            for (const unsigned int taste : x11Tasten(m.taste)) {
+                const unsigned int bits = modifierBits[taste];
+                if (bits != 0 && std::find(ergebnis.begin(), ergebnis.end(), bits) == ergebnis.end())
+                    ergebnis.push_back(bits);
+            }
+        }
+        if (ergebnis.empty())
+            ergebnis.push_back(ersatz);
+        return ergebnis;
+    }
+
+    /// The flags a core event's modifier state says are held.
+    quint64 flagsAusZustand(unsigned int zustand) const
+    {
+        quint64 flags = 0;
+        for (const auto& [flag, ersatz] : griffFlags) {
+            for (const unsigned int bits : masken(flag, ersatz)) {
+                if (zustand & bits)
+                    flags |= flag;
+            }
+        }
+        return flags;
+    }
+
+    /// Every key code and modifier state to grab for the griffe.
+    std::vector<std::pair<unsigned int, unsigned int>> grabsFuer(const QList<Griff>& griffe) const
+    {
+        int kleinste = 0, groesste = 0;
+        XDisplayKeycodes(display, &kleinste, &groesste);
+        std::vector<std::pair<unsigned int, unsigned int>> ergebnis;
+        for (const Griff& griff : griffe) {
+            // Modifier changes are never swallowed.
+            if (modifierFlag(griff.keyCode))
+                continue;
+            std::vector<unsigned int> zustaende;
+            if (griff.beliebigeModifier) {
+                zustaende.push_back(AnyModifier);
+            } else {
+                // Fn never reaches X11, so a griff that needs it can never be held.
+                if (griff.modifiers & ModifierFlag::function)
+                    continue;
+                std::vector<unsigned int> basis{0};
+                for (const auto& [flag, ersatz] : griffFlags) {
+                    if (!(griff.modifiers & flag))
+                        continue;
+                    // Any non-empty choice of the keys that give this flag.
+                    const std::vector<unsigned int> eigene = masken(flag, ersatz);
+                    std::vector<unsigned int> neu;
+                    for (unsigned int wahl = 1; wahl < (1u << eigene.size()); ++wahl) {
+                        unsigned int bits = 0;
+                        for (std::size_t i = 0; i < eigene.size(); ++i) {
+                            if (wahl & (1u << i))
+                                bits |= eigene[i];
+                        }
+                        for (const unsigned int b : basis)
+                            neu.push_back(b | bits);
+                    }
+                    basis = std::move(neu);
+                }
+                // Caps Lock and Num Lock never matter.
+                for (const unsigned int b : basis) {
+                    for (const unsigned int sperre : {0u, unsigned(LockMask), numLock, LockMask | numLock})
+                        zustaende.push_back(b | sperre);
+                }
+            }
+            for (const unsigned int taste : x11Tasten(griff.keyCode)) {
+                if (int(taste) < kleinste || int(taste) > groesste)
+                    continue;
+                for (const unsigned int zustand : zustaende) {
+                    const std::pair grab{taste, zustand};
+                    if (std::find(ergebnis.begin(), ergebnis.end(), grab) == ergebnis.end())
+                        ergebnis.push_back(grab);
+                }
+            }
+        }
+        return ergebnis;
+    }
+
+    /// True when the grabbed press at this time also comes as a core event, that is, when our grab
+    /// took it. The core event follows its raw event; one round trip makes sure it has arrived.
+    bool kernFolgt(unsigned int taste, Time zeit)
+    {
+        struct Suche {
+            unsigned int taste;
+            Time zeit;
+            bool gefunden;
+        } suche{taste, zeit, false};
+        const auto pruefe = [](Display*, XEvent* e, XPointer arg) -> Bool {
+            auto* s = reinterpret_cast<Suche*>(arg);
+            if (e->type == KeyPress && e->xkey.keycode == s->taste && e->xkey.time == s->zeit)
+                s->gefunden = true;
+            return False; // look only, take nothing
+        };
+        XEvent ereignis;
+        XCheckIfEvent(display, &ereignis, pruefe, reinterpret_cast<XPointer>(&suche));
+        if (!suche.gefunden && !fehlerstand.verloren) {
+            XSync(display, False);
+            XCheckIfEvent(display, &ereignis, pruefe, reinterpret_cast<XPointer>(&suche));
+        }
+        return suche.gefunden;
+    }
+};
+
+X11Tastatur::X11Tastatur(QByteArray display)
+    : m_display(std::move(display))
+{}
+
+X11Tastatur::~X11Tastatur()
+{
+    X11Tastatur::stoppe();
+}
+
+bool X11Tastatur::starte(Empfaenger empfaenger)
+{
+    if (d) {
+        m_empfaenger = std::move(empfaenger);
+        return true;
+    }
+    behandlerEinsetzen();
+    Display* display = XOpenDisplay(m_display.isEmpty() ? nullptr : m_display.constData());
+    if (!display)
+        return false;
+    auto verbindung = std::make_unique<Verbindung>(display);
+
+    int ereignis = 0, fehler = 0, haupt = 2, neben = 2;
+    if (!XQueryExtension(display, "XInputExtension", &verbindung->xiOpcode, &ereignis, &fehler))
+        return false;
+    // Raw events reach us during other clients' grabs from XInput 2.1 on.
+    if (XIQueryVersion(display, &haupt, &neben) != Success || (haupt == 2 && neben < 1))
+        return false;
+    // A held key repeats as presses alone, not as release and press.
+    XkbSetDetectableAutoRepeat(display, True, nullptr);
+
+    std::array<unsigned char, XIMaskLen(XI_LASTEVENT)> roh{};
+    XISetMask(roh.data(), XI_RawKeyPress);
+    XISetMask(roh.data(), XI_RawKeyRelease);
+    std::array<unsigned char, XIMaskLen(XI_LASTEVENT)> geraete{};
+    XISetMask(geraete.data(), XI_HierarchyChanged);
+    XIEventMask masken[] = {
+        {XIAllMasterDevices, int(roh.size()), roh.data()},
+        {XIAllDevices, int(geraete.size()), geraete.data()},
+    };
+    XISelectEvents(display, verbindung->wurzel, masken, 2);
+    verbindung->leseXTestGeraete();
+    verbindung->leseModifier();
+    XSync(display, False);
+    if (verbindung->fehlerstand.verloren)
+        return false;
+
+    verbindung->melder = std::make_unique<QSocketNotifier>(ConnectionNumber(display), QSocketNotifier::Read);
+    QObject::connect(verbindung->melder.get(), &QSocketNotifier::activated, &m_kontext, [this] { lese(); });
+    d = std::move(verbindung);
+    ++m_generation;
+    m_empfaenger = std::move(empfaenger);
+    greife();
+    return d != nullptr;
+}
+
+void X11Tastatur::stoppe()
+{
+    if (!d)
+        return;
+    for (const auto& [taste, zustand] : d->grabs)
+        XUngrabKey(d->display, int(taste), zustand, d->wurzel);
+    if (d->halten)
+        XUngrabKeyboard(d->display, CurrentTime);
+    schliesse();
+    m_empfaenger = {};
+}
+
+bool X11Tastatur::laeuft() const
+{
+    return d != nullptr;
+}
+
+void X11Tastatur::setzeGriffe(const QList<Griff>& griffe)
+{
+    m_griffe = griffe;
+    greife();
+}
+
+void X11Tastatur::greife()
+{
+    if (!d)
+        return;
+    for (const auto& [taste, zustand] : d->grabs)
+        XUngrabKey(d->display, int(taste), zustand, d->wurzel);
+    d->grabs = d->grabsFuer(m_griffe);
+    d->gegriffeneTasten.clear();
+    for (const auto& [taste, zustand] : d->grabs) {
+        XGrabKey(d->display, int(taste), zustand, d->wurzel, False, GrabModeAsync, GrabModeSync);
+        d->gegriffeneTasten.insert(taste);
+    }
+    // Any BadAccess arrives now and is dropped; events read meanwhile wait in Xlib's queue.
+    XSync(d->display, False);
+    if (d->fehlerstand.verloren && m_leseTiefe == 0)
+        schliesse();
+    else
+        leseSpaeter();
+}
+
+void X11Tastatur::schliesse()
+{
+    if (!d)
+        return;
+    // The notifier may be the one whose signal runs right now.
+    if (d->melder && m_leseTiefe > 0) {
+        d->melder->setEnabled(false);
+        d->melder.release()->deleteLater();
+    }
+    d.reset();
+    ++m_generation;
+}
+
+void X11Tastatur::leseSpaeter()
+{
+    QMetaObject::invokeMethod(
+        &m_kontext,
+        [this, generation = m_generation] {
+            if (d && m_generation == generation)
+                lese();
+        },
+        Qt::QueuedConnection);
+}
+
+void X11Tastatur::lese()
+{
+    if (!d)
+        return;
+    const quint64 generation = m_generation;
+    const auto nochDieselbe = [&] { return d && m_generation == generation; };
+    ++m_leseTiefe;
+    while (nochDieselbe() && !d->fehlerstand.verloren && XPending(d->display) > 0) {
+        XEvent ereignis;
+        XNextEvent(d->display, &ereignis);
+        if (ereignis.type == GenericEvent && ereignis.xcookie.extension == d->xiOpcode
+            && XGetEventData(d->display, &ereignis.xcookie)) {
+            const int art = ereignis.xcookie.evtype;
+            if (art == XI_RawKeyPress || art == XI_RawKeyRelease) {
+                const auto* roh = static_cast<const XIRawEvent*>(ereignis.xcookie.data);
+                const auto taste = unsigned(roh->detail);
+                const Time zeit = roh->time;
+                const int quelle = roh->sourceid;
+                XFreeEventData(d->display, &ereignis.xcookie);
+                verarbeiteRoh(art == XI_RawKeyPress, taste, zeit, quelle);
+            } else {
+                XFreeEventData(d->display, &ereignis.xcookie);
+                if (art == XI_HierarchyChanged)
+                    d->leseXTestGeraete();
+            }
+        } else if (ereignis.type == KeyPress || ereignis.type == KeyRelease) {
+            verarbeiteKern(ereignis.type == KeyPress, ereignis.xkey.keycode, ereignis.xkey.time, ereignis.xkey.state);
+        } else if (ereignis.type == MappingNotify) {
+            XRefreshKeyboardMapping(&ereignis.xmapping);
+            // Grabs name modifier bits; only a new modifier mapping changes them.
+            if (ereignis.xmapping.request == MappingModifier && d->leseModifier())
+                greife();
+        }
+    }
+    --m_leseTiefe;
+    if (!nochDieselbe())
+        return;
+    if (d->fehlerstand.verloren)
+        schliesse();
+    else
+        XFlush(d->display);
+}
+
+void X11Tastatur::verarbeiteRoh(bool gedrueckt, unsigned int x11Taste, unsigned long zeit, int quelle)
+{
+    Verbindung& v = *d;
+    const bool marker = v.xtestGeraete.contains(quelle) && eigeneTasten::istEigene(x11Taste, true);
+    // A key our grab takes comes once more as a core event; it is reported from there. (While the
+    // grab holds the keyboard, the server sends its raw events to everyone but us.)
+    if (gedrueckt && v.gegriffeneTasten.contains(x11Taste) && v.kernFolgt(x11Taste, zeit)) {
+        v.wartend.push_back({gedrueckt, x11Taste, zeit, marker});
+        if (v.wartend.size() > 64)
+            v.wartend.erase(v.wartend.begin());
+        return;
+    }
+    melde(gedrueckt, x11Taste, marker, std::nullopt);
+}
+
+void X11Tastatur::verarbeiteKern(bool gedrueckt, unsigned int x11Taste, unsigned long zeit, unsigned int zustand)
+{
+    // The raw twin tells the source. While our grab holds the keyboard the server sends us no raw
+    // events (nor for its own auto-repeats); a key the program noted as sent counts as its own then.
+    const auto zwilling = std::find_if(d->wartend.begin(), d->wartend.end(), [&](const Wartend& w) {
+        return w.gedrueckt == gedrueckt && w.taste == x11Taste && w.zeit == zeit;
+    });
+    bool marker = false;
+    if (zwilling != d->wartend.end()) {
+        marker = zwilling->marker;
+        d->wartend.erase(d->wartend.begin(), zwilling + 1);
+    } else {
+        marker = eigeneTasten::istEigene(x11Taste, true);
+    }
+    const bool hieltSchon = d->halten;
+    const quint64 generation = m_generation;
+    const bool schlucken = melde(gedrueckt, x11Taste, marker, zustand);
+    if (!d || m_generation != generation)
+        return; // stopped by the receiver; closing the connection gave the keyboard back
+    Verbindung& v = *d;
+    if (!gedrueckt && (!hieltSchon || x11Taste == v.haltTaste)) {
+        // The release of the key that started the grab ends it by itself.
+        v.halten = false;
+        return;
+    }
+    if (schlucken) {
+        // Keep the keyboard, and see its next event before anyone else.
+        XAllowEvents(v.display, SyncKeyboard, zeit);
+        if (!v.halten) {
+            v.halten = true;
+            v.haltTaste = x11Taste;
+        }
+    } else {
+        // Give the event to its window as if we had not held it; that ends our grab.
+        XAllowEvents(v.display, ReplayKeyboard, zeit);
+        v.halten = false;
+    }
+    XFlush(v.display);
+}
+
+bool X11Tastatur::melde(bool gedrueckt, unsigned int x11Taste, bool marker, std::optional<unsigned int> zustand)
+{
+    const std::optional<qint64> taste = macTaste(x11Taste);
+    if (!taste || !m_empfaenger)
+        return false;
+    Verbindung& v = *d;
+    KeyEvent ereignis;
+    ereignis.keyCode = *taste;
+    ereignis.marker = marker;
+    // A copy: the receiver may replace itself.
+    const Empfaenger empfaenger = m_empfaenger;
+    if (modifierFlag(*taste)) {
+        if (gedrueckt)
+            v.modifierUnten.insert(*taste);
+        else
+            v.modifierUnten.remove(*taste);
+        ereignis.type = KeyEvent::Type::flagsChanged;
+        ereignis.modifierFlags = flagsVon(v.modifierUnten);
+        empfaenger(ereignis);
+        return false;
+    }
+    ereignis.type = gedrueckt ? KeyEvent::Type::keyDown : KeyEvent::Type::keyUp;
+    ereignis.modifierFlags = flagsVon(v.modifierUnten);
+    // A grabbed key carries the server's modifier state: it knows modifiers held before we started.
+    if (zustand)
+        ereignis.modifierFlags = (ereignis.modifierFlags & ModifierFlag::function) | v.flagsAusZustand(*zustand);
+    return empfaenger(ereignis);
+}

@@ -1,0 +1,88 @@
+// The focused element of a window of another process, read over the accessibility bus of
+// scripts/headless.
+#include "platform/linux/AtspiFokus.h"
+
+#include "FremdesFenster.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const char* alsText(FocusVerdict urteil)
+{
+    switch (urteil) {
+    case FocusVerdict::textTarget:
+        return "textTarget";
+    case FocusVerdict::notText:
+        return "notText";
+    case FocusVerdict::unknown:
+        return "unknown";
+    }
+    return "?";
+}
+
+struct FokusFall {
+    const char* fokus;
+    FocusVerdict urteil;
+    bool fokusVorher; ///< the focus was set before AtspiFokus existed, so no event tells of it
+};
+
+void PrintTo(const FokusFall& fall, std::ostream* out)
+{
+    *out << fall.fokus << (fall.fokusVorher ? "_vorher_gesetzt" : "");
+}
+
+class FokusUrteil : public ::testing::TestWithParam<FokusFall>
+{
+};
+
+TEST_P(FokusUrteil, NachDemFokussiertenElement)
+{
+    std::optional<AtspiFokus> fokus;
+    if (!GetParam().fokusVorher)
+        fokus.emplace();
+    const FremdesFenster fenster({QStringLiteral("--klasse"), QStringLiteral("velmora-fokus"),
+                                  QStringLiteral("--fokus"), QString::fromUtf8(GetParam().fokus)});
+    ASSERT_NE(fenster.fenster(), 0u);
+    if (GetParam().fokusVorher)
+        fokus.emplace();
+
+    // The window's process joins the accessibility bus a moment after it shows.
+    FocusVerdict urteil = FocusVerdict::unknown;
+    (void)QTest::qWaitFor(
+        [&] {
+            urteil = fokus->urteil();
+            return urteil == GetParam().urteil;
+        },
+        20000);
+    EXPECT_STREQ(alsText(urteil), alsText(GetParam().urteil));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, FokusUrteil,
+                         ::testing::Values(FokusFall{"feld", FocusVerdict::textTarget, false},
+                                           FokusFall{"knopf", FocusVerdict::notText, false},
+                                           FokusFall{"feld", FocusVerdict::textTarget, true},
+                                           FokusFall{"knopf", FocusVerdict::notText, true}));
+
+TEST(FokusOhneBus, ZaehltAlsTextfeld)
+{
+    // A process of its own: the connection to the bus is made once per process.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const QString tot = QDir::temp().filePath(QStringLiteral("kein-bus"));
+            qputenv("AT_SPI_BUS_ADDRESS", "unix:path=" + QFile::encodeName(tot));
+            AtspiFokus fokus;
+            std::fprintf(stderr, "urteil %s\n", alsText(fokus.urteil()));
+            std::fflush(stderr);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "urteil textTarget");
+}
+
+} // namespace

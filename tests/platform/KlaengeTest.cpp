@@ -1,0 +1,429 @@
+// The session's sounds on the real sound server of the headless session: what QtKlaenge plays on
+// the default output "speakers" is recorded from its monitor with parec and compared with the file.
+#include "platform/linux/PulseAusgabe.h"
+#include "platform/linux/QtKlaenge.h"
+
+#include <gtest/gtest.h>
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QProcess>
+#include <QSoundEffect>
+#include <QTest>
+#include <QUrl>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <span>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int rate = 44100;
+const QString lautsprecher = u"speakers"_s;
+
+QString datei(Klang klang)
+{
+    switch (klang) {
+    case Klang::Pop:
+        return u":/velmora/klaenge/pop.wav"_s;
+    case Klang::Tink:
+        return u":/velmora/klaenge/tink.wav"_s;
+    case Klang::Basso:
+        return u":/velmora/klaenge/basso.wav"_s;
+    }
+    return {};
+}
+
+struct Wav {
+    int formatTag = 0;
+    int kanaele = 0;
+    int rate = 0;
+    int bits = 0;
+    std::vector<qint16> samples;
+};
+
+/// A WAV file's format and its samples read as 16-bit; none when it is no RIFF WAVE file.
+std::optional<Wav> liesWav(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray b = f.readAll();
+    if (b.size() < 12 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE")
+        return std::nullopt;
+    Wav wav;
+    bool format = false;
+    bool daten = false;
+    for (qsizetype pos = 12; pos + 8 <= b.size();) {
+        const QByteArray id = b.mid(pos, 4);
+        const qsizetype groesse = qFromLittleEndian<quint32>(b.constData() + pos + 4);
+        const qsizetype inhalt = pos + 8;
+        if (groesse > b.size() - inhalt)
+            return std::nullopt;
+        const char* p = b.constData() + inhalt;
+        if (id == "fmt " && groesse >= 16) {
+            wav.formatTag = qFromLittleEndian<quint16>(p);
+            wav.kanaele = qFromLittleEndian<quint16>(p + 2);
+            wav.rate = int(qFromLittleEndian<quint32>(p + 4));
+            wav.bits = qFromLittleEndian<quint16>(p + 14);
+            format = true;
+        } else if (id == "data") {
+            wav.samples.resize(std::size_t(groesse / 2));
+            qFromLittleEndian<qint16>(p, groesse / 2, wav.samples.data());
+            daten = true;
+        }
+        pos = inhalt + groesse + (groesse & 1);
+    }
+    if (!format || !daten)
+        return std::nullopt;
+    return wav;
+}
+
+std::vector<qint16> klangdaten(Klang klang)
+{
+    auto wav = liesWav(datei(klang));
+    return wav ? std::move(wav->samples) : std::vector<qint16>();
+}
+
+int spitze(std::span<const qint16> samples)
+{
+    int hoechster = 0;
+    for (const qint16 s : samples)
+        hoechster = std::max(hoechster, std::abs(int(s)));
+    return hoechster;
+}
+
+/// Where the audible part lies: from the first to the last sample above `schwelle`.
+std::optional<std::pair<qsizetype, qsizetype>> hoerbar(std::span<const qint16> samples, int schwelle)
+{
+    const auto laut = [&](qint16 s) { return std::abs(int(s)) > schwelle; };
+    const auto anfang = std::find_if(samples.begin(), samples.end(), laut);
+    if (anfang == samples.end())
+        return std::nullopt;
+    const auto ende = std::find_if(samples.rbegin(), samples.rend(), laut).base() - 1;
+    return std::pair{anfang - samples.begin(), ende - samples.begin()};
+}
+
+/// How far a recording strays from a sound heard at `lautstaerke`, 1 being full scale: the largest
+/// difference, with both aligned at the end of the sound, where its fade-out reaches silence. The
+/// monitor of an output may miss the first milliseconds of what starts playing (up to 10 ms here),
+/// so the sound's first 20 ms are not compared.
+double abweichung(std::span<const qint16> aufnahme, std::span<const qint16> klang, double lautstaerke)
+{
+    std::vector<qint16> erwartet(klang.size());
+    std::transform(klang.begin(), klang.end(), erwartet.begin(),
+                   [&](qint16 s) { return qint16(std::lround(s * lautstaerke)); });
+    const auto teil = hoerbar(erwartet, 4);
+    const auto gehoert = hoerbar(aufnahme, 4);
+    if (!teil || !gehoert)
+        return 1;
+    const qsizetype vorlauf = rate * 20 / 1000;
+    double beste = 1;
+    // The fade-out ends within a sample or two of the same place at any volume; a few either way are tried.
+    for (qsizetype verschiebung = -20; verschiebung <= 20; ++verschiebung) {
+        const qsizetype versatz = gehoert->second + verschiebung - teil->second;
+        if (teil->first + vorlauf + versatz < 0 || teil->second + versatz >= qsizetype(aufnahme.size()))
+            continue;
+        int groesste = 0;
+        for (qsizetype i = teil->first + vorlauf; i <= teil->second; ++i)
+            groesste = std::max(groesste, std::abs(aufnahme[i + versatz] - erwartet[i]));
+        beste = std::min(beste, groesste / 32768.0);
+    }
+    return beste;
+}
+
+/// Records what an output plays, from its monitor, as 16-bit mono at 44.1 kHz.
+class Mitschnitt
+{
+public:
+    explicit Mitschnitt(const QString& ausgabe)
+    {
+        QObject::connect(&m_parec, &QProcess::readyReadStandardOutput, [this] { lese(); });
+        m_parec.start(u"parec"_s, {u"--device="_s + ausgabe + u".monitor"_s, u"--format=s16le"_s, u"--rate=44100"_s,
+                                   u"--channels=1"_s, u"--latency-msec=20"_s});
+    }
+    ~Mitschnitt()
+    {
+        m_parec.kill();
+        m_parec.waitForFinished();
+    }
+
+    /// Waits until the recording stream hangs on the monitor, so nothing played from now on is missed.
+    bool laeuft()
+    {
+        if (!m_parec.waitForStarted())
+            return false;
+        const QByteArray kennung = "application.process.id = \"" + QByteArray::number(m_parec.processId()) + '"';
+        return QTest::qWaitFor(
+            [&] {
+                QProcess pactl;
+                pactl.start(u"pactl"_s, {u"list"_s, u"source-outputs"_s});
+                return pactl.waitForFinished() && pactl.readAllStandardOutput().contains(kennung);
+            },
+            10000);
+    }
+
+    /// Waits until `sekunden` of a sound are recorded.
+    bool warteAufBeginn(double sekunden)
+    {
+        return QTest::qWaitFor([&] { return m_erster && seit(*m_erster) >= sekunden; }, 10000);
+    }
+
+    /// Waits until a sound and a while of silence after it are recorded.
+    bool warteAufEnde()
+    {
+        return QTest::qWaitFor([&] { return m_letzter && seit(*m_letzter) >= 0.3; }, 10000);
+    }
+
+    std::span<const qint16> samples() const { return m_samples; }
+
+private:
+    void lese()
+    {
+        m_rest += m_parec.readAllStandardOutput();
+        const qsizetype neu = m_rest.size() / 2;
+        const std::size_t vorher = m_samples.size();
+        m_samples.resize(vorher + std::size_t(neu));
+        qFromLittleEndian<qint16>(m_rest.constData(), neu, m_samples.data() + vorher);
+        m_rest.remove(0, neu * 2);
+        for (std::size_t i = vorher; i < m_samples.size(); ++i) {
+            // Anything above about -50 dBFS counts as sound; the monitor of a null sink is exact silence.
+            if (std::abs(int(m_samples[i])) > 100) {
+                if (!m_erster)
+                    m_erster = i;
+                m_letzter = i;
+            }
+        }
+    }
+
+    double seit(std::size_t index) const { return double(m_samples.size() - index) / rate; }
+
+    QProcess m_parec;
+    QByteArray m_rest;
+    std::vector<qint16> m_samples;
+    std::optional<std::size_t> m_erster;
+    std::optional<std::size_t> m_letzter;
+};
+
+/// A second output, as when headphones are plugged in; removed again at the end.
+class Kopfhoerer
+{
+public:
+    Kopfhoerer()
+    {
+        QProcess pactl;
+        pactl.start(u"pactl"_s, {u"load-module"_s, u"module-null-sink"_s, u"sink_name="_s + name});
+        if (pactl.waitForFinished() && pactl.exitCode() == 0)
+            m_modul = QString::fromLatin1(pactl.readAllStandardOutput().trimmed());
+    }
+    ~Kopfhoerer()
+    {
+        QProcess::execute(u"pactl"_s, {u"set-default-sink"_s, lautsprecher});
+        if (!m_modul.isEmpty())
+            QProcess::execute(u"pactl"_s, {u"unload-module"_s, m_modul});
+    }
+
+    /// Makes it the default output, once the program's own list of outputs holds it.
+    bool alsStandard()
+    {
+        const auto bekannt = [] {
+            const QList<QAudioDevice> geraete = QMediaDevices::audioOutputs();
+            return std::any_of(geraete.begin(), geraete.end(),
+                               [](const QAudioDevice& g) { return g.id() == name.toUtf8(); });
+        };
+        return !m_modul.isEmpty() && QTest::qWaitFor(bekannt, 10000)
+               && QProcess::execute(u"pactl"_s, {u"set-default-sink"_s, name}) == 0;
+    }
+
+    inline static const QString name = u"kopfhoerer"_s;
+
+private:
+    QString m_modul;
+};
+
+class KlaengeTest : public ::testing::Test
+{
+protected:
+    KlaengeTest()
+    {
+        // The recordings are compared with the files, so the speakers play at full volume.
+        PulseAusgabe ausgabe;
+        ausgabe.setzeStumm(lautsprecher, false);
+        ausgabe.setzeLautstaerke(lautsprecher, {1.0, 1.0});
+        QProcess::execute(u"pactl"_s, {u"set-default-sink"_s, lautsprecher});
+        // Silence keeps the speakers running: the monitor of an idle output hands on what it
+        // records only every second or two.
+        m_stille.setStandardInputFile(u"/dev/zero"_s);
+        m_stille.start(u"pacat"_s, {u"--playback"_s, u"--device="_s + lautsprecher, u"--latency-msec=20"_s});
+    }
+    ~KlaengeTest() override
+    {
+        m_stille.kill();
+        m_stille.waitForFinished();
+        // Qt 6.4 drops its connection to the sound server at exit without stopping the thread that
+        // serves it; news of an output falling idle arriving just then aborts the program. So the
+        // test ends once the speakers and their monitor are idle.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] { return !laeuft(u"sinks"_s, lautsprecher) && !laeuft(u"sources"_s, lautsprecher + u".monitor"_s); },
+            10000));
+    }
+
+    /// Whether the sound server lists the sink or source `name` as running.
+    static bool laeuft(const QString& art, const QString& name)
+    {
+        QProcess pactl;
+        pactl.start(u"pactl"_s, {u"list"_s, u"short"_s, art});
+        if (!pactl.waitForFinished())
+            return true;
+        const QList<QByteArray> zeilen = pactl.readAllStandardOutput().split('\n');
+        return std::any_of(zeilen.begin(), zeilen.end(), [&](const QByteArray& zeile) {
+            const QList<QByteArray> felder = zeile.split('\t');
+            return felder.size() > 4 && felder[1] == name.toUtf8() && felder.last() == "RUNNING";
+        });
+    }
+
+    QProcess m_stille;
+    QtKlaenge klaenge;
+};
+
+// What the sound server hands on is the file's own samples, scaled; rounding differs by a sample value or two.
+constexpr double genau = 0.003;
+
+const Klang alleKlaenge[] = {Klang::Pop, Klang::Tink, Klang::Basso};
+
+} // namespace
+
+TEST(KlangDateien, AreShortCleanPcmAtAHealthyLevel)
+{
+    for (const Klang klang : alleKlaenge) {
+        SCOPED_TRACE(datei(klang).toStdString());
+        const auto wav = liesWav(datei(klang));
+        ASSERT_TRUE(wav);
+        EXPECT_EQ(wav->formatTag, 1);
+        EXPECT_EQ(wav->kanaele, 1);
+        EXPECT_EQ(wav->bits, 16);
+        EXPECT_EQ(wav->rate, rate);
+        const auto klingt = hoerbar(wav->samples, 0);
+        ASSERT_TRUE(klingt);
+        const double sekunden = double(klingt->second - klingt->first + 1) / rate;
+        EXPECT_GE(sekunden, 0.08);
+        EXPECT_LE(sekunden, 0.35);
+        const double hoechster = spitze(wav->samples) / 32768.0;
+        EXPECT_LT(hoechster, 32767 / 32768.0);
+        EXPECT_GT(hoechster, 0.1); // -20 dBFS
+        // Faded in and out, so neither end clicks.
+        EXPECT_LT(std::abs(wav->samples[klingt->first]), 328);
+        EXPECT_LT(std::abs(wav->samples[klingt->second]), 328);
+        // Silence after the sound: Qt 6.4 drops what the server holds when a sound's stream ends.
+        EXPECT_GE(double(qsizetype(wav->samples.size()) - 1 - klingt->second) / rate, 0.25);
+    }
+}
+
+TEST(KlaengeOhneServer, PlayNothingAndFailNothing)
+{
+    // A fresh process, so that Qt meets the sound server, or its absence, for the first time.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            qputenv("PULSE_SERVER", "unix:/nonexistent/velmora-kein-server");
+            QtKlaenge klaenge;
+            for (const Klang klang : alleKlaenge)
+                klaenge.spiele(klang, 1.0);
+            // Qt loads the samples one after another, in the order asked for, and shares them: once
+            // the last one is loaded here, the sounds have theirs too.
+            QSoundEffect zeuge;
+            zeuge.setSource(QUrl(u"qrc:/velmora/klaenge/basso.wav"_s));
+            (void)QTest::qWaitFor([&] { return zeuge.status() != QSoundEffect::Loading; }, 10000);
+            for (const Klang klang : alleKlaenge)
+                klaenge.spiele(klang, 1.0);
+            QCoreApplication::processEvents();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(KlaengeTest, EachSoundArrivesWholeAtTheDefaultOutput)
+{
+    for (const Klang klang : alleKlaenge) {
+        SCOPED_TRACE(datei(klang).toStdString());
+        Mitschnitt mitschnitt(lautsprecher);
+        ASSERT_TRUE(mitschnitt.laeuft());
+        klaenge.spiele(klang, 1.0);
+        EXPECT_TRUE(mitschnitt.warteAufEnde());
+        EXPECT_LT(abweichung(mitschnitt.samples(), klangdaten(klang), 1.0), genau);
+    }
+}
+
+TEST_F(KlaengeTest, TheVolumeScalesTheSoundUpToItsFullLevel)
+{
+    const struct {
+        double lautstaerke;
+        double gehoert;
+    } faelle[] = {
+        {0.5, 0.5},
+        {0.25, 0.25},
+        {1.7, 1.0},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.lautstaerke);
+        Mitschnitt mitschnitt(lautsprecher);
+        ASSERT_TRUE(mitschnitt.laeuft());
+        klaenge.spiele(Klang::Tink, fall.lautstaerke);
+        EXPECT_TRUE(mitschnitt.warteAufEnde());
+        EXPECT_LT(abweichung(mitschnitt.samples(), klangdaten(Klang::Tink), fall.gehoert), genau);
+    }
+}
+
+TEST_F(KlaengeTest, NoVolumeIsSilence)
+{
+    // The long Basso at no volume, the short Tink at full: only the Tink may be heard.
+    for (const double lautstaerke : {0.0, -0.5, std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(lautstaerke);
+        Mitschnitt mitschnitt(lautsprecher);
+        ASSERT_TRUE(mitschnitt.laeuft());
+        klaenge.spiele(Klang::Basso, lautstaerke);
+        klaenge.spiele(Klang::Tink, 1.0);
+        EXPECT_TRUE(mitschnitt.warteAufEnde());
+        EXPECT_LT(abweichung(mitschnitt.samples(), klangdaten(Klang::Tink), 1.0), genau);
+    }
+}
+
+TEST_F(KlaengeTest, ASoundStillPlayingStartsAgain)
+{
+    Mitschnitt mitschnitt(lautsprecher);
+    ASSERT_TRUE(mitschnitt.laeuft());
+    klaenge.spiele(Klang::Basso, 1.0);
+    ASSERT_TRUE(mitschnitt.warteAufBeginn(0.1));
+    klaenge.spiele(Klang::Basso, 1.0);
+    EXPECT_TRUE(mitschnitt.warteAufEnde());
+    // A tenth of a second of the first, then the whole sound once more.
+    const std::vector<qint16> basso = klangdaten(Klang::Basso);
+    EXPECT_LT(abweichung(mitschnitt.samples(), basso, 1.0), genau);
+    const auto teil = hoerbar(basso, spitze(basso) / 10);
+    const auto gehoert = hoerbar(mitschnitt.samples(), spitze(basso) / 10);
+    ASSERT_TRUE(teil && gehoert);
+    EXPECT_GE(gehoert->second - gehoert->first, teil->second - teil->first + rate / 10);
+}
+
+TEST_F(KlaengeTest, SoundsFollowANewDefaultOutput)
+{
+    {
+        Mitschnitt mitschnitt(lautsprecher);
+        ASSERT_TRUE(mitschnitt.laeuft());
+        klaenge.spiele(Klang::Tink, 1.0);
+        EXPECT_TRUE(mitschnitt.warteAufEnde());
+        EXPECT_LT(abweichung(mitschnitt.samples(), klangdaten(Klang::Tink), 1.0), genau);
+    }
+    Kopfhoerer kopfhoerer;
+    ASSERT_TRUE(kopfhoerer.alsStandard());
+    Mitschnitt mitschnitt(Kopfhoerer::name);
+    ASSERT_TRUE(mitschnitt.laeuft());
+    klaenge.spiele(Klang::Tink, 1.0);
+    EXPECT_TRUE(mitschnitt.warteAufEnde());
+    EXPECT_LT(abweichung(mitschnitt.samples(), klangdaten(Klang::Tink), 1.0), genau);
+}

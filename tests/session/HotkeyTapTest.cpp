@@ -1,0 +1,237 @@
+// The hotkey tap's decisions: which key events become which session calls, and which are
+// swallowed, for the settings record's key codes and flags.
+#include "session/HotkeyTap.h"
+#include "core/UserDefaults.h"
+#include "session/Mitteilungen.h"
+#include "session/SitzungTest.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Art = SessionState::Art;
+using Typ = KeyEvent::Type;
+namespace F = ModifierFlag;
+namespace K = KeyCode;
+constexpr quint64 capsLock = 0x10000;
+
+/// A key source that only records what the tap asks of it.
+class Tastenquelle : public Tastatur
+{
+public:
+    bool starte(Empfaenger e) override
+    {
+        empfaenger = std::move(e);
+        return true;
+    }
+    void stoppe() override { empfaenger = nullptr; }
+    bool laeuft() const override { return bool(empfaenger); }
+    void setzeGriffe(const QList<Griff>& g) override { griffe = g; }
+
+    Empfaenger empfaenger;
+    QList<Griff> griffe;
+};
+
+class HotkeyTapTest : public SitzungTest
+{
+public:
+    HotkeyTapTest()
+    {
+        tap.setSession(sitzung.get());
+        tap.setConfig([this] { return einstellungen; });
+        tap.onUserPaste = [this] { ++userPastes; };
+        EXPECT_TRUE(tap.start());
+        QObject::connect(Mitteilungen::geteilt(), &Mitteilungen::meetingNotiz, &tap, [this] { ++meeting; });
+        QObject::connect(Mitteilungen::geteilt(), &Mitteilungen::zettel, &tap, [this] { ++zettel; });
+    }
+
+    /// Sends one event through the key source; returns whether it was swallowed.
+    bool taste(Typ typ, qint64 code, quint64 flags = 0, bool marker = false)
+    {
+        return quelle->empfaenger(KeyEvent{typ, code, flags, marker});
+    }
+    bool modifier(qint64 code, quint64 flags) { return taste(Typ::flagsChanged, code, flags); }
+    bool runter(qint64 code, quint64 flags = 0) { return taste(Typ::keyDown, code, flags); }
+    bool hoch(qint64 code, quint64 flags = 0) { return taste(Typ::keyUp, code, flags); }
+    bool laeuftMikrofon()
+    {
+        return warteBis([this] { return klaenge().contains(Klang::Pop); });
+    }
+
+    std::shared_ptr<Tastenquelle> quelle = std::make_shared<Tastenquelle>();
+    HotkeyTap tap{quelle};
+    int userPastes = 0;
+    int meeting = 0;
+    int zettel = 0;
+};
+
+} // namespace
+
+TEST_F(HotkeyTapTest, AModifierOnlyHotkeyActsOnItsOwnKeyAndIsNeverSwallowed)
+{
+    // Left Control is not the right Control of the dictation hotkey.
+    EXPECT_FALSE(modifier(K::leftControl, F::control));
+    EXPECT_EQ(state(), SessionState::idle());
+    EXPECT_FALSE(modifier(K::leftControl, 0));
+
+    EXPECT_FALSE(modifier(K::rightControl, F::control));
+    EXPECT_EQ(state(), SessionState::recording(SessionMode::dictate));
+    ASSERT_TRUE(laeuftMikrofon());
+    // A second change with the flag still set (the other Control) does not press again.
+    EXPECT_FALSE(modifier(K::rightControl, F::control));
+    zeit->vorspulen(0.5);
+    EXPECT_FALSE(modifier(K::rightControl, 0));
+    EXPECT_TRUE(state().ist(Art::processing));
+    ASSERT_TRUE(warteAufEnde());
+}
+
+TEST_F(HotkeyTapTest, TheReleaseHiddenByTheOtherSideIsSeenWhenTheFlagClears)
+{
+    EXPECT_FALSE(modifier(K::rightControl, F::control));
+    ASSERT_TRUE(laeuftMikrofon());
+    zeit->vorspulen(1);
+    // Left Control goes down while the right is held, then the right goes up: the flag stays set.
+    EXPECT_FALSE(modifier(K::leftControl, F::control));
+    EXPECT_FALSE(modifier(K::rightControl, F::control));
+    EXPECT_TRUE(state().ist(Art::recording));
+    // The next change of the right key with the flag clear is its release.
+    EXPECT_FALSE(modifier(K::rightControl, 0));
+    EXPECT_TRUE(state().ist(Art::processing));
+    ASSERT_TRUE(warteAufEnde());
+}
+
+TEST_F(HotkeyTapTest, AKeyHotkeyIsSwallowedItsRepeatIgnoredItsLateReleaseStillSeen)
+{
+    const quint64 ctrlAlt = F::control | F::option;
+    // Hands-free: Control+Option+Space; Caps Lock does not matter.
+    EXPECT_TRUE(runter(K::space, ctrlAlt | capsLock));
+    EXPECT_EQ(state(), SessionState::recording(SessionMode::dictate));
+    EXPECT_TRUE(sitzung->handsFree());
+    EXPECT_TRUE(runter(K::space, ctrlAlt)); // auto-repeat
+    EXPECT_EQ(state(), SessionState::recording(SessionMode::dictate));
+    // Released after its modifiers: still its release, swallowed.
+    EXPECT_TRUE(hoch(K::space, 0));
+    // Space alone is no hotkey and reaches the application.
+    EXPECT_FALSE(runter(K::space, 0));
+    EXPECT_FALSE(hoch(K::space, 0));
+    ASSERT_TRUE(laeuftMikrofon());
+    EXPECT_TRUE(runter(K::a, ctrlAlt));
+    EXPECT_TRUE(state().ist(Art::processing));
+    EXPECT_TRUE(hoch(K::a, ctrlAlt));
+    ASSERT_TRUE(warteAufEnde());
+}
+
+TEST_F(HotkeyTapTest, OptionMAndOptionS)
+{
+    struct Fall {
+        qint64 code;
+        quint64 flags;
+        bool schalterAn;
+        bool geschluckt;
+        int meeting;
+        int zettel;
+    };
+    const QList<Fall> faelle = {
+        {K::m, F::option, true, true, 1, 0},
+        {K::m, F::option | capsLock, true, true, 1, 0},
+        {K::m, F::option | F::shift, true, false, 0, 0},
+        {K::m, F::option, false, false, 0, 0},
+        {K::s, F::option, true, true, 0, 1},
+        {K::s, F::option | F::command, true, false, 0, 0},
+        {K::s, F::option, false, false, 0, 0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::to_string(fall.code) + " " + std::to_string(fall.flags) + " "
+                     + std::to_string(fall.schalterAn));
+        meeting = zettel = 0;
+        UserDefaults::geteilt()->setzen(DefaultsKey::mitschreiberKurzbefehl, fall.schalterAn);
+        UserDefaults::geteilt()->setzen(DefaultsKey::zettelKurzbefehl, fall.schalterAn);
+        EXPECT_EQ(runter(fall.code, fall.flags), fall.geschluckt);
+        EXPECT_FALSE(hoch(fall.code, fall.flags));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(meeting, fall.meeting);
+        EXPECT_EQ(zettel, fall.zettel);
+        EXPECT_EQ(state(), SessionState::idle());
+    }
+    UserDefaults::geteilt()->setzen(DefaultsKey::mitschreiberKurzbefehl, true);
+    UserDefaults::geteilt()->setzen(DefaultsKey::zettelKurzbefehl, true);
+}
+
+TEST_F(HotkeyTapTest, ReturnEscapeAndOtherKeysGoToTheSessionOnlyWhileATakeRuns)
+{
+    // Idle: nothing but the hotkeys is swallowed.
+    EXPECT_FALSE(runter(K::escape));
+    EXPECT_FALSE(runter(K::returnKey));
+    EXPECT_FALSE(runter(K::a));
+
+    // A latched take: Escape asks, Return confirms; both swallowed.
+    EXPECT_TRUE(runter(K::space, F::control | F::option));
+    EXPECT_TRUE(hoch(K::space, F::control | F::option));
+    ASSERT_TRUE(laeuftMikrofon());
+    EXPECT_FALSE(runter(K::a));
+    EXPECT_TRUE(state().ist(Art::recording));
+    EXPECT_TRUE(runter(K::escape));
+    EXPECT_TRUE(sitzung->confirmingCancel());
+    EXPECT_TRUE(runter(K::keypadEnter));
+    EXPECT_EQ(state(), SessionState::idle());
+
+    // Return with Shift during the first 20 s of processing is swallowed.
+    peer().antworte(u"/api/transcribe"_s, PeerAntwort::mit(PeerAntwort::Art::zurueckhalten));
+    EXPECT_FALSE(modifier(K::rightControl, F::control));
+    ASSERT_TRUE(warteBis([this] { return klaenge().count(Klang::Pop) == 2; }));
+    ASSERT_TRUE(mikrofon.spiele(0.6));
+    zeit->vorspulen(1);
+    EXPECT_FALSE(modifier(K::rightControl, 0));
+    ASSERT_TRUE(state().ist(Art::processing));
+    EXPECT_TRUE(runter(K::returnKey, F::shift));
+    EXPECT_FALSE(runter(K::escape));
+}
+
+TEST_F(HotkeyTapTest, AKeyTypedWhileTheHoldHotkeyIsDownCancelsAndStillReachesTheApplication)
+{
+    EXPECT_FALSE(modifier(K::rightControl, F::control));
+    ASSERT_TRUE(laeuftMikrofon());
+    EXPECT_FALSE(runter(K::a, F::control));
+    EXPECT_EQ(state(), SessionState::idle());
+    EXPECT_FALSE(klaenge().contains(Klang::Basso));
+    // Its release changes nothing.
+    EXPECT_FALSE(modifier(K::rightControl, 0));
+    EXPECT_EQ(state(), SessionState::idle());
+}
+
+TEST_F(HotkeyTapTest, OnlyTheUsersOwnPasteRunsAPendingRestore)
+{
+    EXPECT_FALSE(taste(Typ::keyDown, K::v, F::control, true));
+    EXPECT_FALSE(taste(Typ::keyDown, K::v, 0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(userPastes, 0);
+    EXPECT_FALSE(taste(Typ::keyDown, K::v, F::control));
+    EXPECT_FALSE(taste(Typ::keyDown, K::v, F::control | F::shift));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(userPastes, 2);
+}
+
+TEST_F(HotkeyTapTest, TheSourceHoldsBackOnlyWhatMayBeSwallowed)
+{
+    const Griff handsFree{K::space, F::control | F::option, false};
+    const Griff agentHandsFree{K::a, F::control | F::option, false};
+    const Griff meetingTaste{K::m, F::option, false};
+    const Griff zettelTaste{K::s, F::option, false};
+    // Idle: the key hotkeys and the two shortcuts; the modifier-only hotkeys are only watched.
+    EXPECT_EQ(quelle->griffe, (QList<Griff>{handsFree, agentHandsFree, meetingTaste, zettelTaste}));
+
+    EXPECT_FALSE(modifier(K::rightControl, F::control));
+    ASSERT_TRUE(laeuftMikrofon());
+    EXPECT_EQ(quelle->griffe,
+              (QList<Griff>{handsFree, agentHandsFree, meetingTaste, zettelTaste, Griff{K::returnKey, 0, true},
+                            Griff{K::keypadEnter, 0, true}, Griff{K::escape, 0, true}}));
+    sitzung->cancel(true);
+    EXPECT_EQ(quelle->griffe.size(), 4);
+
+    // New settings are taken up when the tap is told.
+    UserDefaults::geteilt()->setzen(DefaultsKey::zettelKurzbefehl, false);
+    einstellungen.handsFreeShortcut = Shortcut{K::returnKey, F::command, false};
+    tap.griffeAktualisieren();
+    EXPECT_EQ(quelle->griffe, (QList<Griff>{Griff{K::returnKey, F::command, false}, agentHandsFree, meetingTaste}));
+    UserDefaults::geteilt()->setzen(DefaultsKey::zettelKurzbefehl, true);
+}
