@@ -58,8 +58,6 @@ QList<PcmPuffer> bloecke(int sekunden)
 
 void BM_AufnahmeProSekunde(benchmark::State& state)
 {
-    QTemporaryDir tmp;
-    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
     constexpr int sekunden = 30;
     const QList<PcmPuffer> eingang = bloecke(sekunden);
     Aufnahmegeraet::Abgriff abgriff;
@@ -82,12 +80,3 @@ void BM_AufnahmeProSekunde(benchmark::State& state)
 BENCHMARK(BM_AufnahmeProSekunde)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -112,12 +112,3 @@ void BM_Take(benchmark::State& state)
 BENCHMARK(BM_Take)->Arg(0)->Arg(1)->MinTime(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    const QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -135,15 +135,3 @@ void BM_SplitTenMinutes(benchmark::State& state)
 BENCHMARK(BM_SplitTenMinutes)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    // The pieces go to a private folder of their own, never the user's.
-    const QTemporaryDir tmp;
-    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
-    const QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

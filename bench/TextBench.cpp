@@ -174,12 +174,3 @@ void BM_Baseline_EinRegexProEintrag(benchmark::State& state)
 BENCHMARK(BM_Baseline_EinRegexProEintrag)->Arg(300)->Arg(2'500)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    const QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
