@@ -1,6 +1,7 @@
 #include "media/VerlustfreieStuecke.h"
 
 #include "core/Files.h"
+#include "core/JsonFields.h"
 #include "media/AlacSchreiber.h"
 #include "media/FFmpegFehler.h"
 #include "media/PcmLeser.h"
@@ -35,7 +36,7 @@ QString neuerStueckPfad(int index)
     const QString ordner = files::temporaryDirectory();
     if (ordner.isEmpty())
         throw ffmpegfehler::fehler(AVERROR(EACCES), u"Der private Ordner für Audiostücke ist nicht nutzbar"_s);
-    const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    const QString uuid = json::fromUuid(QUuid::createUuid());
     return ordner + u"/nufo-chunk-"_s + QString::number(index) + u'-' + uuid + u".m4a"_s;
 }
 

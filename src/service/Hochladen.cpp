@@ -1,6 +1,7 @@
 // Cloud recognition: the upload of audio pieces.
 #include "service/Hochladen.h"
 #include "core/Fehler.h"
+#include "core/JsonFields.h"
 #include "core/Parallel.h"
 #include "media/VerlustfreieStuecke.h"
 #include "service/Dienstumgebung.h"
@@ -86,7 +87,7 @@ QCoro::Task<QString> Hochladen::sendeEinStueck(QString datei, QString language, 
     const QByteArray audio = audioDatei.readAll();
     audioDatei.close();
 
-    const QByteArray boundary = "velmora-" + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toLatin1();
+    const QByteArray boundary = "velmora-" + json::fromUuid(QUuid::createUuid()).toLatin1();
     const Rahmen::Anfrage anfrage{"POST", u"/api/transcribe"_s, 300s, "multipart/form-data; boundary=" + boundary,
                                   formular(boundary, language, datei, audio)};
     const QByteArray antwort = co_await Rahmen::aufrufen(anfrage, abbruch);

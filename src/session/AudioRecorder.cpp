@@ -1,6 +1,7 @@
 #include "session/AudioRecorder.h"
 
 #include "core/Files.h"
+#include "core/JsonFields.h"
 #include "media/AlacSchreiber.h"
 #include "media/Umwandler.h"
 #include "media/VerlustfreieStuecke.h"
@@ -24,7 +25,7 @@ constexpr int ausgangsRate = 16000;
 
 QString neueUuid()
 {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    return json::fromUuid(QUuid::createUuid());
 }
 
 /// One sample of the buffer as a float in -1 to 1 (interleaved position `i`).

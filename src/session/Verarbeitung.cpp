@@ -5,6 +5,7 @@
 #include "session/SessionController.h"
 
 #include "core/DataStore.h"
+#include "core/JsonFields.h"
 #include "platform/Einfueger.h"
 #include "recognition/LokaleErkennung.h"
 #include "recognition/StreamingTranskription.h"
@@ -63,7 +64,7 @@ void SessionController::process(std::optional<QString> datei, double sekunden, S
     take->appName = m_targetAppName;
     take->bundleId = m_targetBundleId;
     take->mode = mode;
-    take->dateiname = take->id.toString(QUuid::WithoutBraces).toUpper() + u".wav"_s;
+    take->dateiname = json::fromUuid(take->id) + u".wav"_s;
     take->datei = *datei;
     // Reserved before it lands in the folder, so pruning never deletes a recording being processed.
     DataStore* store = m_store ? m_store.data() : take->eigenerStore.get();
