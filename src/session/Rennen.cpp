@@ -1,7 +1,6 @@
 // The time limit and the race between the polish and an insert-now press.
 #include "session/SessionController.h"
 
-#include <QCoroTimer>
 #include <QMutexLocker>
 
 bool SessionController::EinmalSchalter::nehmen()
@@ -11,11 +10,6 @@ bool SessionController::EinmalSchalter::nehmen()
         return false;
     m_erledigt = true;
     return true;
-}
-
-QCoro::Task<void> SessionController::echterSchlaf(std::chrono::milliseconds dauer)
-{
-    co_await QCoro::sleepFor(dauer);
 }
 
 namespace {

@@ -225,9 +225,6 @@ public:
 
     /// Waits the given time; the take processing passes its scheduler's, tests their own.
     using Schlaf = std::function<QCoro::Task<void>(std::chrono::milliseconds)>;
-    /// A pause on a real timer of the calling thread.
-    static QCoro::Task<void> echterSchlaf(std::chrono::milliseconds dauer);
-
     /// The operation's value or error, or `FristAbgelaufen` once `sekunden` have passed first. The
     /// operation is not stopped; its late outcome is dropped.
     template <typename T>

@@ -104,8 +104,10 @@ TEST(FristTest, TheFirstToFinishDecides)
 TEST(FristTest, TheRealSleepEndsTheWait)
 {
     auto nie = std::make_shared<Signal>();
-    const auto ausgang =
-        warte(SessionController::mitFrist(0.01, wertNach(nie, u"x"_s), SessionController::echterSchlaf));
+    const SessionController::Schlaf echt = [](std::chrono::milliseconds dauer) {
+        return Zeitgeber::echt()->schlafe(dauer);
+    };
+    const auto ausgang = warte(SessionController::mitFrist(0.01, wertNach(nie, u"x"_s), echt));
     EXPECT_NE(ausgang.fehlerAls<SessionController::FristAbgelaufen>(), nullptr);
     nie->ausloesen();
     QCoreApplication::processEvents();
