@@ -2,7 +2,7 @@
 // scripts/headless.
 #include "platform/linux/AtspiFokus.h"
 
-#include "FremdesFenster.h"
+#include "support/FremdesFenster.h"
 
 #include <gtest/gtest.h>
 

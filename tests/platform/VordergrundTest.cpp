@@ -2,7 +2,7 @@
 // and the desktop-entry rule that names it.
 #include "platform/linux/X11Vordergrund.h"
 
-#include "FremdesFenster.h"
+#include "support/FremdesFenster.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>

@@ -1,15 +1,27 @@
 // The hotkey tap on the headless session's X server: keys typed by another process through XTEST
-// reach the session controller, and Escape is swallowed exactly while a take runs.
+// reach the session controller, and Return and Escape are swallowed only where the session takes them.
 #include "platform/linux/X11Tastatur.h"
 #include "session/HotkeyTap.h"
 #include "session/SitzungTest.h"
+#include "support/FremdesFenster.h"
 
 #include <QProcess>
 #include <QTest>
 
+// Xlib's KeyCode type would clash with the program's key-code names.
+#define KeyCode XKeyCode
+#include <X11/Xlib.h>
+#undef KeyCode
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Qt's key numbers as the window prints them.
+const QString escapeImFenster = u"taste 16777216"_s;
+const QString returnImFenster = u"taste 16777220"_s;
+const QString tasteA = u"taste 65"_s;
+const QString probeImFenster = u"taste 16777272"_s; // F9
 
 class TapX11Test : public SitzungTest
 {
@@ -19,40 +31,41 @@ public:
         tap.setSession(sitzung.get());
         tap.setConfig([this] { return einstellungen; });
         EXPECT_TRUE(tap.start());
-        fenster.setProgram(QStringLiteral(VELMORA_TESTFENSTER));
-        fenster.start();
-        EXPECT_TRUE(warteBis([this] { return lies().contains("bereit"); }));
+        EXPECT_TRUE(nimmtTasten());
     }
-    ~TapX11Test() override
-    {
-        tap.stop();
-        fenster.kill();
-        fenster.waitForFinished(10000);
-    }
+    ~TapX11Test() override { tap.stop(); }
 
     /// Sends keys from another process ("druecke", "Control_R", ...).
     void sende(const QStringList& schritte) { QProcess::execute(QStringLiteral(VELMORA_XTEST_TASTEN), schritte); }
-    /// What the window of the other process printed so far.
-    QByteArray lies()
+    /// Gives the window of the other process the input focus, as a click would, and waits until it
+    /// takes keys: a window that is not active yet drops them.
+    bool nimmtTasten()
     {
-        ausgabe += fenster.readAllStandardOutput();
-        return ausgabe;
+        if (fenster.fenster() == 0)
+            return false;
+        Display* display = XOpenDisplay(nullptr);
+        if (!display)
+            return false;
+        XSetInputFocus(display, Window(fenster.fenster()), RevertToParent, CurrentTime);
+        XSync(display, False);
+        XCloseDisplay(display);
+        for (int versuch = 0; versuch < 30; ++versuch) {
+            sende({u"tippe"_s, u"F9"_s});
+            if (QTest::qWaitFor([this] { return hat(probeImFenster); }, 500)) {
+                vergiss();
+                return true;
+            }
+        }
+        return false;
     }
-    /// Turns the event loop for a moment, so the window and the tap see what was sent.
-    void ruhe()
-    {
-        warteBis([] { return false; });
-    }
+    /// Whether the window of the other process printed `zeile` since the last `vergiss`.
+    bool hat(const QString& zeile) { return fenster.zeilen().mid(gesehen).contains(zeile); }
+    void vergiss() { gesehen = fenster.zeilen().size(); }
 
     HotkeyTap tap{std::make_shared<X11Tastatur>()};
-    QProcess fenster;
-    QByteArray ausgabe;
+    FremdesFenster fenster;
+    qsizetype gesehen = 0;
 };
-
-// Qt's key numbers as the window prints them.
-constexpr const char* escapeImFenster = "taste 16777216";
-constexpr const char* returnImFenster = "taste 16777220";
-constexpr const char* tasteA = "taste 65";
 
 } // namespace
 
@@ -73,8 +86,8 @@ TEST_F(TapX11Test, EscapeAndReturnAreSwallowedOnlyWhereTheSessionTakesThem)
 {
     // Idle: Escape reaches the focused window of the other process.
     sende({u"tippe"_s, u"Escape"_s});
-    ASSERT_TRUE(warteBis([this] { return lies().contains(escapeImFenster); }));
-    ausgabe.clear();
+    ASSERT_TRUE(warteBis([this] { return hat(escapeImFenster); }));
+    vergiss();
 
     // Recording: Escape asks whether to cancel and is swallowed; the "a" after it arrives.
     peer().antworte(u"/api/transcribe"_s, PeerAntwort::mit(PeerAntwort::Art::zurueckhalten));
@@ -82,15 +95,15 @@ TEST_F(TapX11Test, EscapeAndReturnAreSwallowedOnlyWhereTheSessionTakesThem)
     ASSERT_TRUE(warteBis([this] { return klaenge().contains(Klang::Pop); }));
     ASSERT_TRUE(mikrofon.spiele(0.6));
     sende({u"tippe"_s, u"Escape"_s, u"tippe"_s, u"a"_s});
-    ASSERT_TRUE(warteBis([this] { return lies().contains(tasteA); }));
-    EXPECT_FALSE(lies().contains(escapeImFenster));
+    ASSERT_TRUE(warteBis([this] { return hat(tasteA); }));
+    EXPECT_FALSE(hat(escapeImFenster));
     EXPECT_TRUE(sitzung->confirmingCancel());
-    ausgabe.clear();
+    vergiss();
 
     // Processing: Return is swallowed during its first 20 s; Escape means nothing there and passes.
     sitzung->handsFreeTogglePressed(SessionMode::dictate);
     ASSERT_TRUE(state().ist(SessionState::Art::processing));
     sende({u"tippe"_s, u"Return"_s, u"tippe"_s, u"Escape"_s});
-    ASSERT_TRUE(warteBis([this] { return lies().contains(escapeImFenster); }));
-    EXPECT_FALSE(lies().contains(returnImFenster));
+    ASSERT_TRUE(warteBis([this] { return hat(escapeImFenster); }));
+    EXPECT_FALSE(hat(returnImFenster));
 }

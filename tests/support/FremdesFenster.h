@@ -4,11 +4,13 @@
 #include <QStringList>
 #include <QTest>
 
-/// A velmora-testfenster: the window of another process, shown while the object lives.
+/// A velmora-testfenster: the window of another process, shown while the object lives, with every
+/// line it prints ("bereit <window id>", "taste <Qt key>", "text <content>"). Programs that use it
+/// define VELMORA_TESTFENSTER as the program's path.
 class FremdesFenster
 {
 public:
-    explicit FremdesFenster(const QStringList& argumente)
+    explicit FremdesFenster(const QStringList& argumente = {})
     {
         m_prozess.setProgram(QStringLiteral(VELMORA_TESTFENSTER));
         m_prozess.setArguments(argumente);
@@ -17,9 +19,8 @@ public:
         // It prints "bereit <window id>" once the window is shown; fenster() tells whether it did.
         (void)QTest::qWaitFor(
             [this] {
-                while (m_prozess.canReadLine()) {
-                    const QByteArray zeile = m_prozess.readLine().trimmed();
-                    if (zeile.startsWith("bereit "))
+                for (const QString& zeile : zeilen()) {
+                    if (zeile.startsWith(QStringLiteral("bereit ")))
                         m_fenster = zeile.mid(7).toULongLong();
                 }
                 return m_fenster != 0 || m_prozess.state() == QProcess::NotRunning;
@@ -37,8 +38,16 @@ public:
     /// Its top-level X window, 0 when it did not show one.
     quint64 fenster() const { return m_fenster; }
     qint64 pid() const { return m_prozess.processId(); }
+    /// Every line it printed until now (as far as the event loop has brought it in).
+    const QStringList& zeilen()
+    {
+        while (m_prozess.canReadLine())
+            m_zeilen.append(QString::fromUtf8(m_prozess.readLine()).trimmed());
+        return m_zeilen;
+    }
 
 private:
     QProcess m_prozess;
     quint64 m_fenster = 0;
+    QStringList m_zeilen;
 };
