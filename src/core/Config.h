@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 #include <optional>
@@ -97,8 +98,35 @@ struct Language {
 };
 
 /// The user's settings record, kept in "config.json". A plain value: whoever holds the current
-/// record saves it when it is assigned.
+/// record saves it when it is assigned. Views read and change its fields as properties; the
+/// choices are their raw texts there, the hotkeys their labels.
 struct AppConfig {
+    Q_GADGET
+    Q_PROPERTY(QString language MEMBER language)
+    Q_PROPERTY(bool cleanupEnabled MEMBER cleanupEnabled)
+    Q_PROPERTY(QString polishLevel READ polishLevelRaw WRITE setPolishLevelRaw)
+    Q_PROPERTY(QString pasteMode READ pasteModeRaw WRITE setPasteModeRaw)
+    Q_PROPERTY(bool playSounds MEMBER playSounds)
+    Q_PROPERTY(QString clipboardRestore READ clipboardRestoreRaw WRITE setClipboardRestoreRaw)
+    Q_PROPERTY(bool copyToClipboard MEMBER copyToClipboard)
+    Q_PROPERTY(bool restoreClipboard MEMBER restoreClipboard)
+    Q_PROPERTY(bool launchAtLogin MEMBER launchAtLogin)
+    Q_PROPERTY(bool showDock MEMBER showDock)
+    Q_PROPERTY(QString pillPosition READ pillPositionRaw WRITE setPillPositionRaw)
+    Q_PROPERTY(double pillOffset MEMBER pillOffset)
+    Q_PROPERTY(bool leisteImmerZeigen MEMBER leisteImmerZeigen)
+    Q_PROPERTY(bool onboardingDone MEMBER onboardingDone)
+    Q_PROPERTY(QString transcriptModel MEMBER transcriptModel)
+    Q_PROPERTY(QString erkennung MEMBER erkennung)
+    Q_PROPERTY(bool politurLokal MEMBER politurLokal)
+    Q_PROPERTY(QString duckAudio READ duckAudioRaw WRITE setDuckAudioRaw)
+    Q_PROPERTY(bool wakeWordEnabled MEMBER wakeWordEnabled)
+    Q_PROPERTY(QString dictationLabel READ dictationLabel)
+    Q_PROPERTY(QString handsFreeLabel READ handsFreeLabel)
+    Q_PROPERTY(QString agentLabel READ agentLabel)
+    Q_PROPERTY(QString agentHandsFreeLabel READ agentHandsFreeLabel)
+
+public:
     QString language = QStringLiteral("auto");
     bool cleanupEnabled = true;
     PolishLevel polishLevel = PolishLevel::sofort;
@@ -133,4 +161,27 @@ struct AppConfig {
     QJsonObject toJson() const;
 
     friend bool operator==(const AppConfig&, const AppConfig&) = default;
+
+private:
+    // The properties' raw texts; an unknown text leaves the field as it was.
+    QString polishLevelRaw() const { return rawValue(polishLevel); }
+    void setPolishLevelRaw(const QString& raw) { polishLevel = fromRawValue<PolishLevel>(raw).value_or(polishLevel); }
+    QString pasteModeRaw() const { return rawValue(pasteMode); }
+    void setPasteModeRaw(const QString& raw) { pasteMode = fromRawValue<PasteMode>(raw).value_or(pasteMode); }
+    QString clipboardRestoreRaw() const { return rawValue(clipboardRestore); }
+    void setClipboardRestoreRaw(const QString& raw)
+    {
+        clipboardRestore = fromRawValue<ClipboardRestore>(raw).value_or(clipboardRestore);
+    }
+    QString pillPositionRaw() const { return rawValue(pillPosition); }
+    void setPillPositionRaw(const QString& raw)
+    {
+        pillPosition = fromRawValue<PillPosition>(raw).value_or(pillPosition);
+    }
+    QString duckAudioRaw() const { return rawValue(duckAudio); }
+    void setDuckAudioRaw(const QString& raw) { duckAudio = fromRawValue<DuckMode>(raw).value_or(duckAudio); }
+    QString dictationLabel() const { return dictationShortcut.label(); }
+    QString handsFreeLabel() const { return handsFreeShortcut.label(); }
+    QString agentLabel() const { return agentShortcut.label(); }
+    QString agentHandsFreeLabel() const { return agentHandsFreeShortcut.label(); }
 };

@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QMediaDevices>
 #include <QNetworkProxyFactory>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Velmora_ShellPlugin)
 
 using namespace Qt::StringLiterals;
 

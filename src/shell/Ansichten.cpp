@@ -1,0 +1,38 @@
+#include "shell/Ansichten.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+QQmlEngine& Ansichten::motor()
+{
+    static QQmlEngine* engine = [] {
+        // The overlays draw every control themselves; the Basic style adds nothing of its own.
+        QQuickStyle::setStyle(u"Basic"_s);
+        auto* e = new QQmlEngine;
+        // The modules compiled into the program lie in its resources.
+        e->addImportPath(u"qrc:/"_s);
+        return e;
+    }();
+    return *engine;
+}
+
+QQuickItem* Ansichten::erzeuge(const QString& name, const QVariantMap& eigenschaften, QObject* eltern)
+{
+    QQmlComponent bauplan(&motor(), QUrl(u"qrc:/Velmora/Shell/"_s + name + u".qml"_s));
+    QObject* objekt = bauplan.createWithInitialProperties(eigenschaften);
+    auto* item = qobject_cast<QQuickItem*>(objekt);
+    if (!item) {
+        qWarning().noquote() << "Ansicht" << name << "nicht erzeugt:" << bauplan.errorString();
+        delete objekt;
+        return nullptr;
+    }
+    // Owned by the caller's object tree, never by the engine's garbage collection.
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    item->setParent(eltern);
+    return item;
+}

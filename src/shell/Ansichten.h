@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+class QQmlEngine;
+class QQuickItem;
+class QObject;
+
+/// The program's views: one QML engine for every overlay and window, with the shell's module, the
+/// Basic controls and the symbols' font. Main thread.
+namespace Ansichten {
+
+/// The shared engine, made on first use.
+QQmlEngine& motor();
+
+/// A new instance of the view `name` of the shell's module (for example "PillView"), with its
+/// required and other initial properties set; null, with the reason on stderr, when it fails.
+QQuickItem* erzeuge(const QString& name, const QVariantMap& eigenschaften = {}, QObject* eltern = nullptr);
+
+} // namespace Ansichten

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+/// The idle bar's unfold state, shared by the bar and the panel controller: the bar reports the
+/// pointer entering and leaving, the controller decides when `offen` changes.
+class LeistenAnzeige : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Die Leiste bekommt ihre Anzeige vom Panel-Controller.")
+    Q_PROPERTY(bool offen READ offen WRITE setOffen NOTIFY offenChanged)
+    Q_PROPERTY(bool fest READ fest CONSTANT)
+
+public:
+    /// `fest`: a measuring copy, whose bar never reports the pointer.
+    explicit LeistenAnzeige(bool offen = false, bool fest = false, QObject* parent = nullptr);
+
+    bool offen() const { return m_offen; }
+    void setOffen(bool offen);
+    bool fest() const { return m_fest; }
+
+    /// Receives every hover change of a bar built on this object: true on entering, false on leaving.
+    std::function<void(bool)> mausGeaendert;
+
+    /// The bar's report of the pointer; ignored for a measuring copy or without a receiver.
+    Q_INVOKABLE void melde(bool drueber);
+
+Q_SIGNALS:
+    void offenChanged();
+
+private:
+    bool m_offen;
+    const bool m_fest;
+};

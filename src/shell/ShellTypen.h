@@ -1,0 +1,33 @@
+#pragma once
+
+// The session's types as the views see them: the controller they observe and call, its state.
+#include "session/SessionController.h"
+
+#include <QtQml/qqml.h>
+
+struct SessionControllerFremd {
+    Q_GADGET
+    QML_FOREIGN(SessionController)
+    QML_NAMED_ELEMENT(SessionController)
+    QML_UNCREATABLE("Die Sitzung gehört der Shell.")
+};
+
+struct SessionStateFremd {
+    Q_GADGET
+    QML_FOREIGN(SessionState)
+    QML_VALUE_TYPE(sessionState)
+    QML_UNCREATABLE("Zustände setzt die Sitzung.")
+};
+
+struct ChatMessageFremd {
+    Q_GADGET
+    QML_FOREIGN(ChatMessage)
+    QML_VALUE_TYPE(chatMessage)
+    QML_UNCREATABLE("Nachrichten schreibt die Sitzung.")
+};
+
+struct AppConfigFremd {
+    Q_GADGET
+    QML_FOREIGN(AppConfig)
+    QML_VALUE_TYPE(appConfig)
+};
