@@ -35,6 +35,9 @@ const QHash<QString, QVariant>& standardWerte()
         {DefaultsKey::umformerAn, true},
         // The e-mail address of the last sign-in.
         {DefaultsKey::kontoEmail, QString()},
+        // The recording pill credits the product; the idle bar offers the scratch notes.
+        {DefaultsKey::extraMacher, false},
+        {DefaultsKey::zettelInLeiste, true},
     };
     return table;
 }

@@ -21,6 +21,8 @@ inline constexpr QLatin1StringView mitschreiberKurzbefehl("mitschreiber.kurzbefe
 inline constexpr QLatin1StringView zettelKurzbefehl("zettel.kurzbefehl");
 inline constexpr QLatin1StringView umformerAn("umformer.an");
 inline constexpr QLatin1StringView kontoEmail("kontoEmail");
+inline constexpr QLatin1StringView extraMacher("extra.macher");
+inline constexpr QLatin1StringView zettelInLeiste("zettel.inLeiste");
 } // namespace DefaultsKey
 
 /// The user's loose feature switches ("stil.privat", "experiment.enter", ...), kept in one settings

@@ -24,6 +24,11 @@ QQmlEngine& Ansichten::motor()
 QQuickItem* Ansichten::erzeuge(const QString& name, const QVariantMap& eigenschaften, QObject* eltern)
 {
     QQmlComponent bauplan(&motor(), QUrl(u"qrc:/Velmora/Shell/"_s + name + u".qml"_s));
+    // Qt 6.4 crashes when a component that failed to load is asked for an instance.
+    if (!bauplan.isReady()) {
+        qWarning().noquote() << "Ansicht" << name << "nicht geladen:" << bauplan.errorString();
+        return nullptr;
+    }
     QObject* objekt = bauplan.createWithInitialProperties(eigenschaften);
     auto* item = qobject_cast<QQuickItem*>(objekt);
     if (!item) {

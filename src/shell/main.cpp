@@ -1,12 +1,15 @@
-#include "core/ConfigStore.h"
-#include "core/DataStore.h"
+#include "platform/Aufnahmegeraet.h"
 #include "platform/linux/QtAufnahmegeraet.h"
 #include "platform/linux/SecretServiceSchluesselbund.h"
+#include "platform/linux/X11Schwebefenster.h"
 #include "service/Dienstumgebung.h"
+#include "shell/AppDelegate.h"
+#include "shell/Einzelinstanz.h"
 
 #include <QApplication>
 #include <QMediaDevices>
 #include <QNetworkProxyFactory>
+#include <QThread>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Velmora_ShellPlugin)
@@ -16,11 +19,18 @@ using namespace Qt::StringLiterals;
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    Q_ASSERT(QThread::currentThread() == app.thread());
     QApplication::setApplicationName(u"Velmora"_s);
     QApplication::setOrganizationName(u"Velmora"_s);
     QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    QApplication::setDesktopFileName(u"velmora"_s);
     // The program lives in the tray: closing its last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // A second start brings the running program's window forward instead.
+    Einzelinstanz einzeln;
+    if (!einzeln.uebernehmen())
+        return Einzelinstanz::weckeLaufende() ? 0 : 1;
 
     // The service client: the desktop's proxy settings, this installation's addresses, the tokens
     // in the Secret Service.
@@ -35,9 +45,11 @@ int main(int argc, char* argv[])
     Aufnahmegeraet::setzeFabrik([] { return std::make_unique<QtAufnahmegeraet>(); });
     [[maybe_unused]] const QMediaDevices geraete;
 
-    // Read once at launch; written again only when the settings are next changed.
-    [[maybe_unused]] const AppConfig config = ConfigStore::load();
-    DataStore store;
+    // The overlays stand above every window on every workspace.
+    Schwebefenster::setzen(std::make_shared<X11Schwebefenster>());
 
+    AppDelegate delegate(QApplication::arguments());
+    einzeln.wiederGeoeffnet = [&delegate] { delegate.applicationShouldHandleReopen(); };
+    delegate.applicationDidFinishLaunching();
     return QApplication::exec();
 }

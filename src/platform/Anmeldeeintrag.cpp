@@ -1,0 +1,3 @@
+#include "platform/Anmeldeeintrag.h"
+
+Anmeldeeintrag::~Anmeldeeintrag() = default;

@@ -1,0 +1,96 @@
+#include "platform/linux/X11Schwebefenster.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+int fehlerZahl = 0;
+
+int merkeFehler(Display*, XErrorEvent*)
+{
+    ++fehlerZahl;
+    return 0;
+}
+
+} // namespace
+
+struct X11Schwebefenster::Verbindung {
+    Display* display = nullptr;
+    Atom zustand = None;
+    Atom arbeitsflaeche = None;
+    std::vector<Atom> marken;
+
+    Verbindung()
+    {
+        display = XOpenDisplay(nullptr);
+        if (!display)
+            return;
+        zustand = XInternAtom(display, "_NET_WM_STATE", False);
+        arbeitsflaeche = XInternAtom(display, "_NET_WM_DESKTOP", False);
+        for (const char* name :
+             {"_NET_WM_STATE_STICKY", "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
+            marken.push_back(XInternAtom(display, name, False));
+    }
+    ~Verbindung()
+    {
+        if (display)
+            XCloseDisplay(display);
+    }
+    Verbindung(const Verbindung&) = delete;
+    Verbindung& operator=(const Verbindung&) = delete;
+
+    /// The states already on the window (Qt puts its own there when it maps the window and keeps ours).
+    std::vector<Atom> zustaende(Window fenster) const
+    {
+        Atom typ = None;
+        int format = 0;
+        unsigned long anzahl = 0, rest = 0;
+        unsigned char* daten = nullptr;
+        std::vector<Atom> werte;
+        if (XGetWindowProperty(display, fenster, zustand, 0, 1024, False, XA_ATOM, &typ, &format, &anzahl, &rest,
+                               &daten)
+                == Success
+            && daten && typ == XA_ATOM && format == 32) {
+            // Xlib hands 32-bit values as longs.
+            const auto* a = reinterpret_cast<const Atom*>(daten);
+            werte.assign(a, a + anzahl);
+        }
+        if (daten)
+            XFree(daten);
+        return werte;
+    }
+};
+
+X11Schwebefenster::X11Schwebefenster()
+    : m_verbindung(std::make_unique<Verbindung>())
+{}
+
+X11Schwebefenster::~X11Schwebefenster() = default;
+
+void X11Schwebefenster::vorbereiten(quint64 id)
+{
+    Display* const display = m_verbindung->display;
+    if (!display || id == 0)
+        return;
+    const auto fenster = Window(id);
+    // The window may be gone by now; that is no reason to end the program.
+    const XErrorHandler vorher = XSetErrorHandler(merkeFehler);
+
+    std::vector<Atom> zustaende = m_verbindung->zustaende(fenster);
+    for (const Atom marke : m_verbindung->marken) {
+        if (std::find(zustaende.begin(), zustaende.end(), marke) == zustaende.end())
+            zustaende.push_back(marke);
+    }
+    XChangeProperty(display, fenster, m_verbindung->zustand, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(zustaende.data()), int(zustaende.size()));
+    const unsigned long ueberall = 0xFFFFFFFFUL;
+    XChangeProperty(display, fenster, m_verbindung->arbeitsflaeche, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&ueberall), 1);
+    // On the server before the window is mapped through Qt's own connection.
+    XSync(display, False);
+    XSetErrorHandler(vorher);
+}

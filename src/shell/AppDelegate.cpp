@@ -1,0 +1,300 @@
+#include "shell/AppDelegate.h"
+
+#include "core/ConfigStore.h"
+#include "core/DataStore.h"
+#include "platform/linux/AtspiFokus.h"
+#include "platform/linux/PulseAusgabe.h"
+#include "platform/linux/QtAufnahmegeraet.h"
+#include "platform/linux/QtKlaenge.h"
+#include "platform/linux/QtZwischenablage.h"
+#include "platform/linux/X11Tastatur.h"
+#include "platform/linux/X11Vordergrund.h"
+#include "platform/linux/XTestTastensender.h"
+#include "platform/linux/XdgAutostart.h"
+#include "session/AudioRecorder.h"
+#include "session/HotkeyTap.h"
+#include "session/Mitteilungen.h"
+#include "session/Oberflaeche.h"
+#include "session/Paster.h"
+#include "session/SessionController.h"
+#include "shell/AppState.h"
+#include "shell/Mausrad.h"
+#include "shell/PanelController.h"
+#include "shell/Statussymbol.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QWindow>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// The session's desktop: the microphone, the sound outputs and sounds, the frontmost application,
+/// the insertion through the clipboard and XTEST.
+SessionController::Umgebung linuxUmgebung(std::shared_ptr<Paster>& paster)
+{
+    SessionController::Umgebung u;
+    u.zeit = Zeitgeber::echt();
+    u.mikrofon = [] { return std::make_unique<QtAufnahmegeraet>(); };
+    u.ausgabe = std::make_shared<PulseAusgabe>();
+    u.klaenge = std::make_shared<QtKlaenge>();
+    auto vordergrund = std::make_shared<X11Vordergrund>();
+    u.vordergrund = vordergrund;
+    auto zwischenablage = std::make_shared<QtZwischenablage>();
+    u.zwischenablage = zwischenablage;
+    paster = std::make_shared<Paster>(zwischenablage, std::make_shared<XTestTastensender>(u.zeit),
+                                      std::make_shared<AtspiFokus>(), vordergrund, u.zeit);
+    u.einfueger = paster;
+    u.oberflaeche = std::make_shared<Oberflaeche>();
+    return u;
+}
+
+} // namespace
+
+AppDelegate::AppDelegate(QStringList argumente, QObject* parent)
+    : QObject(parent)
+    , m_argumente(std::move(argumente))
+{
+    m_session = new SessionController(linuxUmgebung(m_paster), this);
+    m_store = new DataStore(this);
+    m_hotkeys = new HotkeyTap(std::make_shared<X11Tastatur>(), this);
+    m_hotkeys->setConfig([] { return AppConfig{}; });
+    m_anmeldeeintrag = std::make_unique<XdgAutostart>(QCoreApplication::applicationFilePath());
+}
+
+AppDelegate::~AppDelegate()
+{
+    // The panels observe the session: they go first.
+    m_panels.reset();
+    m_appState.reset();
+}
+
+std::function<AppConfig()> AppDelegate::einstellungsGetter()
+{
+    return [selbst = QPointer<AppDelegate>(this)] {
+        if (!selbst || !selbst->m_appState)
+            return AppConfig{};
+        return selbst->m_appState->config();
+    };
+}
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    const QPointer<AppDelegate> selbst(this);
+
+    // 1. Faster wheel scrolling in the program's windows.
+    m_mausradWache = new Mausrad(this);
+
+    // 2. The settings as they were left; the defaults when the file is missing or unreadable.
+    const AppConfig config = ConfigStore::load();
+
+    // 3. to 5. The shared state and its callbacks.
+    m_appState = std::make_unique<AppState>(config, m_store, m_session);
+    m_appState->onConfigChange = [selbst](const AppConfig&) {
+        if (!selbst)
+            return;
+        // The key source holds back only the keys of the current hotkeys.
+        selbst->m_hotkeys->griffeAktualisieren();
+        if (selbst->m_panels) {
+            selbst->m_panels->refreshAgentKeyLabel();
+            selbst->m_panels->leisteNeuAusrichten();
+        }
+    };
+    m_appState->openTranscribeWindow = [selbst] {
+        if (selbst)
+            selbst->openTranscribeWindow();
+    };
+
+    // 6. and 7. The session (and the file transcriber) read the current settings and keep history.
+    m_session->setConfig(einstellungsGetter());
+    m_session->setStore(m_store);
+
+    // 8. The file-transcription service.
+    dateiTranskriptionAnmelden();
+
+    // 9. The hotkey tap drives the session; the user's own paste ends a waiting clipboard restore.
+    m_hotkeys->setSession(m_session);
+    m_hotkeys->setConfig(einstellungsGetter());
+    m_hotkeys->onUserPaste = [paster = std::weak_ptr<Paster>(m_paster)] {
+        if (const auto p = paster.lock())
+            p->userDidPaste();
+    };
+
+    // 10. and 11. The floating overlays; a dragged pill stores its new place.
+    m_panels = std::make_unique<PanelController>(m_session, einstellungsGetter(), Zeitgeber::echt());
+    m_panels->positionGeaendert = [selbst](PillPosition kante, double lage) {
+        if (!selbst)
+            return;
+        AppConfig neu = selbst->m_appState->config();
+        neu.pillPosition = kante;
+        selbst->m_appState->setConfig(neu);
+        neu = selbst->m_appState->config();
+        neu.pillOffset = lage;
+        selbst->m_appState->setConfig(neu);
+    };
+
+    // 12. Tray only: the program stays out of the taskbar until a main window shows.
+    m_dock = std::make_unique<Dockpolitik>(
+        Zeitgeber::echt(),
+        Dockpolitik::Fenster{
+            .hub = [selbst] { return selbst && selbst->m_mainWindow && selbst->m_mainWindow->isVisible(); },
+            .transkription =
+                [selbst] { return selbst && selbst->m_transcribeWindow && selbst->m_transcribeWindow->isVisible(); },
+            .einrichtung =
+                [selbst] { return selbst && selbst->m_einrichtungWindow && selbst->m_einrichtungWindow->isVisible(); },
+        });
+
+    m_dock->geaendert = [selbst](Dockpolitik::Aktivierung aktivierung) {
+        if (selbst)
+            selbst->aktivierungAnwenden(aktivierung);
+    };
+
+    // 13. The tray icon and its menu.
+    setupStatusItem();
+
+    // 14. and 15. First run or the setup asked for: no permission prompts, the login item. Else the
+    // permissions the program still lacks (on X11 only the microphone could be missing).
+    const bool einrichtungVerlangt = m_argumente.mid(1).contains(u"--einrichtung"_s);
+    if (config.onboardingDone && !einrichtungVerlangt) {
+        AudioRecorder::requestPermission([](bool) {});
+    } else {
+        m_einrichtungZuerst = true;
+        if (config.launchAtLogin)
+            m_anmeldeeintrag->registriere();
+    }
+
+    // 16. and 17. The hotkeys and the idle bar.
+    m_hotkeys->start();
+    m_panels->leisteNeuAusrichten();
+
+    // 18. to 25. The meeting note-taker, the error card's actions and the meeting watchers.
+    mitschreiberVerbinden();
+    fehlerkarteVerbinden();
+    meetingWachenStarten();
+
+    // 26. The in-app notifications.
+    connect(Mitteilungen::geteilt(), &Mitteilungen::meetingNotiz, this, &AppDelegate::meetingNotizOeffnen);
+    connect(Mitteilungen::geteilt(), &Mitteilungen::zettel, this, &AppDelegate::zettelOeffnen);
+
+    // 27. and 28. The tap is re-created while it does not run; the views ask whether keys work.
+    m_hotkeyRetryTimer = new QTimer(this);
+    m_hotkeyRetryTimer->setInterval(hotkeyRetryMs);
+    connect(m_hotkeyRetryTimer, &QTimer::timeout, this, &AppDelegate::hotkeysPruefen);
+    m_hotkeyRetryTimer->start();
+    m_appState->hotkeysActive = [selbst] { return selbst && selbst->m_hotkeys->laeuft() && zugriffErlaubt(); };
+
+    // 29. The first window.
+    if (m_einrichtungZuerst)
+        openEinrichtungWindow();
+    else
+        openMainWindow();
+
+    // 30. The command-line switches, once the first window is up.
+    QTimer::singleShot(800, this, &AppDelegate::befehlszeileAusfuehren);
+}
+
+void AppDelegate::hotkeysPruefen()
+{
+    if (zugriffErlaubt() && !m_hotkeys->laeuft())
+        m_hotkeys->start();
+}
+
+void AppDelegate::applicationShouldHandleReopen()
+{
+    if (m_appState && m_appState->config().onboardingDone)
+        openMainWindow();
+    else
+        openEinrichtungWindow();
+}
+
+void AppDelegate::setupStatusItem()
+{
+    m_menu = std::make_unique<QMenu>();
+    const auto eintrag = [this](const QString& titel, const QString& taste, auto aktion) {
+        QAction* a = m_menu->addAction(titel);
+        if (!taste.isEmpty())
+            a->setShortcut(QKeySequence(u"Ctrl+"_s + taste));
+        connect(a, &QAction::triggered, this, aktion);
+        return a;
+    };
+    QAction* oeffnen = eintrag(u"Velmora öffnen"_s, u"O"_s, &AppDelegate::openFromMenu);
+    m_menu->addSeparator();
+    eintrag(u"Freihändiges Diktat starten"_s, u"D"_s, &AppDelegate::startHandsFree);
+    eintrag(u"Freihändigen Agent starten"_s, u"A"_s, &AppDelegate::startHandsFreeAgent);
+    m_menu->addSeparator();
+    QAction* transkribieren = eintrag(u"Datei transkribieren …"_s, u"T"_s, &AppDelegate::openTranscribeWindow);
+    m_menu->addSeparator();
+    QAction* updates = m_menu->addAction(u"Nach Updates suchen …"_s);
+    m_menu->addSeparator();
+    eintrag(u"Velmora beenden"_s, u"Q"_s, [] { QCoreApplication::quit(); });
+    // The hub, the file transcription and the self-update are not part of the program yet.
+    oeffnen->setEnabled(false);
+    transkribieren->setEnabled(false);
+    updates->setEnabled(false);
+
+    m_statusItem = new QSystemTrayIcon(Statussymbol::makeStatusIcon(), this);
+    m_statusItem->setToolTip(u"Velmora"_s);
+    m_statusItem->setContextMenu(m_menu.get());
+    // A click on the icon opens the menu as well.
+    connect(m_statusItem, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason grund) {
+        if (grund == QSystemTrayIcon::Trigger)
+            m_menu->popup(QCursor::pos());
+    });
+    m_statusItem->show();
+}
+
+void AppDelegate::openFromMenu()
+{
+    openMainWindow();
+}
+
+void AppDelegate::startHandsFree()
+{
+    m_session->handsFreeTogglePressed(SessionMode::dictate);
+}
+
+void AppDelegate::startHandsFreeAgent()
+{
+    m_session->handsFreeTogglePressed(SessionMode::agent);
+}
+
+void AppDelegate::aktivierungAnwenden(Dockpolitik::Aktivierung aktivierung)
+{
+    // A program that became a regular application comes forward, after the current turn of the
+    // event loop, with the window that made it one.
+    if (aktivierung != Dockpolitik::Aktivierung::regulaer)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        for (QWindow* fenster : {m_mainWindow.data(), m_transcribeWindow.data(), m_einrichtungWindow.data()}) {
+            if (fenster && fenster->isVisible()) {
+                fenster->requestActivate();
+                return;
+            }
+        }
+    });
+}
+
+void AppDelegate::updateDockVisibility()
+{
+    if (m_dock)
+        m_dock->aktualisieren();
+}
+
+// The windows are not part of the program yet; each opener shows its window once it is.
+void AppDelegate::openMainWindow() {}
+void AppDelegate::openEinstellungenWindow() {}
+void AppDelegate::openTranscribeWindow() {}
+void AppDelegate::openEinrichtungWindow() {}
+void AppDelegate::meetingNotizOeffnen() {}
+void AppDelegate::zettelOeffnen() {}
+
+// Components that join the program later connect here.
+void AppDelegate::dateiTranskriptionAnmelden() {}
+void AppDelegate::mitschreiberVerbinden() {}
+void AppDelegate::fehlerkarteVerbinden() {}
+void AppDelegate::meetingWachenStarten() {}
+void AppDelegate::befehlszeileAusfuehren() {}

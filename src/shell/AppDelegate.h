@@ -1,0 +1,107 @@
+#pragma once
+
+#include "core/Config.h"
+#include "shell/Dockpolitik.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class AppState;
+class DataStore;
+class HotkeyTap;
+class Mausrad;
+class Paster;
+class PanelController;
+class QAction;
+class QMenu;
+class QSystemTrayIcon;
+class QTimer;
+class QWindow;
+class SessionController;
+class Anmeldeeintrag;
+
+/// The application's one delegate for the whole run: it owns every long-lived object, wires the
+/// components together at launch, and puts up the tray menu and the windows. Main thread.
+class AppDelegate : public QObject
+{
+    Q_OBJECT
+public:
+    /// Creates the session, the data store and the hotkey tap; nothing is shown or wired yet.
+    /// `argumente`: the command line, for the switches read at launch.
+    explicit AppDelegate(QStringList argumente, QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    /// The launch sequence, once, after the event loop's application exists.
+    void applicationDidFinishLaunching();
+    /// The user started the program again while it runs: the hub, or the setup wizard while the
+    /// setup is not complete.
+    void applicationShouldHandleReopen();
+
+    /// The settings getter of every component: the current record, or the built-in defaults once
+    /// the delegate is gone.
+    std::function<AppConfig()> einstellungsGetter();
+
+    // Tray menu actions.
+    void openFromMenu();
+    void startHandsFree();
+    void startHandsFreeAgent();
+
+    // The windows.
+    void openMainWindow();
+    void openEinstellungenWindow();
+    void openTranscribeWindow();
+    void openEinrichtungWindow();
+    void meetingNotizOeffnen();
+    void zettelOeffnen();
+    /// Applies the dock policy to the windows visible now.
+    void updateDockVisibility();
+
+    AppState* appState() const { return m_appState.get(); }
+    SessionController* session() const { return m_session; }
+    PanelController* panels() const { return m_panels.get(); }
+    QSystemTrayIcon* statusItem() const { return m_statusItem; }
+
+    /// Seconds between the checks that re-create a hotkey tap that does not run.
+    static constexpr int hotkeyRetryMs = 2000;
+
+private:
+    void setupStatusItem();
+    void aktivierungAnwenden(Dockpolitik::Aktivierung aktivierung);
+    /// The tap is re-created when it does not run (the desktop was unreachable or went away).
+    void hotkeysPruefen();
+    /// Whether the program may watch the keyboard now. The X server grants it to every client,
+    /// so there is no permission to wait for.
+    static bool zugriffErlaubt() { return true; }
+
+    // Steps whose components are not part of the program yet: they connect nothing.
+    void dateiTranskriptionAnmelden();
+    void mitschreiberVerbinden();
+    void fehlerkarteVerbinden();
+    void meetingWachenStarten();
+    void befehlszeileAusfuehren();
+
+    QStringList m_argumente;
+    QSystemTrayIcon* m_statusItem = nullptr;
+    std::unique_ptr<QMenu> m_menu;
+    QTimer* m_hotkeyRetryTimer = nullptr;
+    QPointer<QWindow> m_mainWindow;
+    QPointer<QWindow> m_transcribeWindow;
+    std::unique_ptr<AppState> m_appState;
+    std::unique_ptr<PanelController> m_panels;
+    std::shared_ptr<Paster> m_paster;
+    SessionController* m_session = nullptr;
+    DataStore* m_store = nullptr;
+    HotkeyTap* m_hotkeys = nullptr;
+    Mausrad* m_mausradWache = nullptr;
+    QPointer<QWindow> m_einrichtungWindow;
+    QPointer<QWindow> m_einstellungenWindow;
+    QPointer<QWindow> m_notizWindow;
+    QPointer<QWindow> m_zettelWindow;
+    std::unique_ptr<Dockpolitik> m_dock;
+    std::unique_ptr<Anmeldeeintrag> m_anmeldeeintrag;
+    bool m_einrichtungZuerst = false;
+};

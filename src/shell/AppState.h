@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/Config.h"
+#include "core/DataStore.h"
+#include "core/RawValue.h"
+#include "session/SessionController.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+/// A page of the application state, identified by its raw text.
+enum class NavPage { home, dictionary, snippets, rules, settings };
+
+template <>
+struct RawValues<NavPage> {
+    static constexpr std::array<std::pair<NavPage, QLatin1StringView>, 5> cases{{
+        {NavPage::home, QLatin1StringView("home")},
+        {NavPage::dictionary, QLatin1StringView("dictionary")},
+        {NavPage::snippets, QLatin1StringView("snippets")},
+        {NavPage::rules, QLatin1StringView("rules")},
+        {NavPage::settings, QLatin1StringView("settings")},
+    }};
+};
+
+/// What the regular windows share: the settings record and the data store. Assigning `config`,
+/// whole or one field of it, is the one road by which a settings change is saved and announced.
+/// One instance lives for the whole run, on the main thread.
+class AppState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Den Anwendungszustand legt der Start an.")
+    Q_PROPERTY(AppConfig config READ config WRITE setConfig NOTIFY configChanged)
+    Q_PROPERTY(QString page READ pageName WRITE setPageName NOTIFY pageChanged)
+    Q_PROPERTY(DataStore* store READ store CONSTANT)
+    Q_PROPERTY(SessionController* session READ session CONSTANT)
+
+public:
+    AppState(AppConfig config, DataStore* store, SessionController* session, QObject* parent = nullptr);
+
+    AppConfig config() const { return m_config; }
+    /// Replaces the record, saves it and calls `onConfigChange`, also when nothing changed.
+    void setConfig(const AppConfig& config);
+
+    NavPage page() const { return m_page; }
+    void setPage(NavPage page);
+
+    DataStore* store() const { return m_store; }
+    SessionController* session() const { return m_session; }
+
+    /// Called after each save of `config`.
+    std::function<void(const AppConfig&)> onConfigChange;
+    /// Whether the global hotkeys work now.
+    std::function<bool()> hotkeysActive = [] { return true; };
+    /// Opens the file-transcription window.
+    std::function<void()> openTranscribeWindow = [] {};
+
+    Q_INVOKABLE bool hotkeysAktiv() const { return hotkeysActive(); }
+    Q_INVOKABLE void dateiTranskribieren() { openTranscribeWindow(); }
+
+Q_SIGNALS:
+    void configChanged();
+    void pageChanged();
+
+private:
+    QString pageName() const { return rawValue(m_page); }
+    /// A text that names no page changes nothing.
+    void setPageName(const QString& name);
+
+    AppConfig m_config;
+    NavPage m_page = NavPage::home;
+    QPointer<DataStore> m_store;
+    QPointer<SessionController> m_session;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+/// One running program per user session: the first start takes the program's name on the session
+/// bus; a later start asks it to open its window again and ends. Main thread.
+class Einzelinstanz : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "io.velmora.Velmora")
+public:
+    static constexpr const char* dienst = "io.velmora.Velmora";
+
+    /// True when this process now holds the name, or when there is no session bus to ask (then
+    /// every start runs). False when another start of the program holds it.
+    bool uebernehmen();
+    /// Asks the running program to open its window again; false when none answered.
+    static bool weckeLaufende();
+
+    /// Called when a later start asked.
+    std::function<void()> wiederGeoeffnet;
+
+public Q_SLOTS:
+    /// The bus method a later start calls.
+    Q_SCRIPTABLE void Reopen();
+};

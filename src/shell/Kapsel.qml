@@ -1,0 +1,9 @@
+import QtQuick
+
+// The capsule behind the pill's content and each part of the idle bar.
+Rectangle {
+    radius: Math.min(width, height) / 2
+    color: Qt.rgba(0x0B / 255, 0x0D / 255, 0x13 / 255, 0.97)
+    border.width: 1
+    border.color: Qt.rgba(1, 1, 1, 0.1)
+}

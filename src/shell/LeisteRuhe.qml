@@ -1,0 +1,113 @@
+import QtQuick
+import Velmora.Shell
+
+// The idle bar between takes: a grip of three dots that, while the pointer is over it, unfolds
+// buttons for a hands-free dictation, the meeting note-taker and the scratch notes. It only reports
+// the pointer; the panel controller decides through `anzeige.offen` when it unfolds.
+Item {
+    id: leiste
+    required property SessionController session
+    required property bool senkrecht
+    required property LeistenAnzeige anzeige
+    // The shared meeting note-taker; its `laeuft` colours the meeting button.
+    property var schreiber: null
+
+    readonly property bool schreibt: !!schreiber && !!schreiber.laeuft
+
+    implicitWidth: inhalt.implicitWidth
+    implicitHeight: inhalt.implicitHeight
+
+    // The whole bar, gaps included, counts as being over it.
+    HoverHandler {
+        onHoveredChanged: leiste.anzeige.melde(hovered)
+    }
+
+    Grid {
+        id: inhalt
+        padding: 2
+        spacing: 5
+        rows: leiste.senkrecht ? -1 : 1
+        columns: leiste.senkrecht ? 1 : -1
+        horizontalItemAlignment: Grid.AlignHCenter
+        verticalItemAlignment: Grid.AlignVCenter
+
+        Item {
+            id: griff
+            objectName: "griff"
+            readonly property string hilfe: "Ziehen zum Verschieben"
+            implicitWidth: punkte.implicitWidth + (leiste.senkrecht ? 10 : 14)
+            implicitHeight: punkte.implicitHeight + (leiste.senkrecht ? 14 : 10)
+            width: implicitWidth
+            height: implicitHeight
+
+            Kapsel { anchors.fill: parent }
+            Rectangle {
+                objectName: "griffRand"
+                anchors.fill: parent
+                radius: Math.min(width, height) / 2
+                color: "transparent"
+                border.width: 1
+                border.color: Qt.rgba(1, 1, 1, leiste.anzeige.offen ? 0.14 : 0)
+                Behavior on border.color { ColorAnimation { duration: 150 } }
+            }
+            Grid {
+                id: punkte
+                objectName: "griffPunkte"
+                anchors.centerIn: parent
+                spacing: 3
+                rows: leiste.senkrecht ? -1 : 1
+                columns: leiste.senkrecht ? 1 : -1
+                horizontalItemAlignment: Grid.AlignHCenter
+                verticalItemAlignment: Grid.AlignVCenter
+                Repeater {
+                    model: 3
+                    Rundform {
+                        required property int index
+                        objectName: "griffPunkt" + index
+                        width: index === 1 ? 4.5 : 3.5
+                        height: width
+                        color: Qt.rgba(1, 1, 1, index === 1 ? 0.55 : 0.3)
+                    }
+                }
+            }
+            Hinweis { text: griff.hilfe }
+        }
+
+        LeistenKnopf {
+            objectName: "diktatKnopf"
+            nr: 0
+            gezeigt: leiste.anzeige.offen
+            width: leiste.senkrecht ? 22 : 44
+            height: leiste.senkrecht ? 44 : 22
+            symbol: "mic.fill"
+            symbolGroesse: 10
+            hilfe: "Diktat starten"
+            onGeklickt: PillAktionen.diktatStarten(leiste.session)
+        }
+
+        LeistenKnopf {
+            objectName: "meetingKnopf"
+            nr: 1
+            gezeigt: leiste.anzeige.offen
+            width: 22
+            height: 22
+            symbol: "record.circle"
+            symbolGroesse: 11
+            symbolFarbe: leiste.schreibt ? "#FF6057" : Qt.rgba(1, 1, 1, 0.9)
+            hilfe: leiste.schreibt ? "Mitschreiber läuft — Notiz öffnen" : "Mitschreiber starten"
+            onGeklickt: PillAktionen.meetingNotiz()
+        }
+
+        LeistenKnopf {
+            objectName: "zettelKnopf"
+            nr: 2
+            gezeigt: leiste.anzeige.offen && PillVorgaben.zettelInLeiste
+            width: 22
+            height: 22
+            symbol: "note.text"
+            symbolGroesse: 10
+            hilfe: "Notizzettel"
+            onGeklickt: PillAktionen.zettel()
+        }
+    }
+}

@@ -1,0 +1,54 @@
+#include "shell/Symbole.h"
+
+#include <QDebug>
+
+#include <array>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Code points of fonts-materialdesignicons-webfont 1.6.50; the font's own glyph name beside each.
+constexpr std::array<std::pair<QStringView, char16_t>, 15> tabelle{{
+    {u"mic.fill", 0xF36C},                      // microphone
+    {u"record.circle", 0xF44A},                 // record
+    {u"note.text", 0xF39E},                     // note-text
+    {u"checkmark", 0xF12C},                     // check
+    {u"sparkles", 0xF068},                      // auto-fix
+    {u"xmark", 0xF156},                         // close
+    {u"trash", 0xF1C0},                         // delete
+    {u"return", 0xF311},                        // keyboard-return
+    {u"doc.on.clipboard.fill", 0xF14E},         // clipboard-text
+    {u"exclamationmark.triangle.fill", 0xF026}, // alert
+    {u"doc.on.doc", 0xF18F},                    // content-copy
+    {u"arrow.up", 0xF05D},                      // arrow-up
+    {u"bell", 0xF09A},                          // bell
+    {u"calendar", 0xF0ED},                      // calendar
+    {u"video.fill", 0xF567},                    // video
+}};
+
+} // namespace
+
+QString Symbole::schriftfamilie()
+{
+    return u"Material Design Icons"_s;
+}
+
+QString Symbole::glyphe(QStringView name)
+{
+    for (const auto& [symbol, zeichen] : tabelle) {
+        if (symbol == name)
+            return QString(QChar(zeichen));
+    }
+    qWarning().noquote() << "Unbekanntes Symbol:" << name;
+    return {};
+}
+
+QStringList Symbole::namen()
+{
+    QStringList alle;
+    for (const auto& [symbol, zeichen] : tabelle)
+        alle.append(symbol.toString());
+    return alle;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+
+/// A real window under Xvfb that shows one view of the shell's module at its natural size, drawn by
+/// the software renderer, with the pointer driven through QTest.
+class Buehne
+{
+public:
+    /// The window's background, so a view's own pixels stand out.
+    static inline const QColor hintergrund{0x5B, 0x61, 0x70};
+    /// Where the view's top-left corner stands in the window.
+    static constexpr int rand = 12;
+
+    Buehne();
+    ~Buehne();
+
+    /// Makes the view `name` through the program's engine, shows it and waits until it is drawn.
+    /// Null when the view could not be made (the reason is on stderr).
+    QQuickItem* zeige(const QString& name, const QVariantMap& eigenschaften);
+    /// Shows an item made by the test (the stage takes it).
+    QQuickItem* zeige(QQuickItem* item);
+
+    /// The first item below `wurzel` (itself included) with this objectName, or null.
+    static QQuickItem* finde(QQuickItem* wurzel, const QString& name);
+    /// The view's item with this objectName, laid out; fails the test when there is none.
+    QQuickItem* teil(const QString& name) const;
+    /// Lays out what changed (positioners arrange their items only before the next frame).
+    void ordnen() const;
+
+    /// The centre of `item` in window coordinates.
+    static QPoint mitte(const QQuickItem* item);
+    void zeigeAuf(const QQuickItem* item);
+    void klicke(const QQuickItem* item);
+    /// Moves the pointer to a corner of the window, away from the view.
+    void wegBewegen();
+
+    /// The window as drawn now.
+    QImage bild();
+    /// The view's rectangle in the window.
+    QRect bereich() const;
+
+    QQuickWindow& fenster() { return *m_fenster; }
+    /// The view, laid out.
+    QQuickItem* ansicht() const
+    {
+        ordnen();
+        return m_ansicht;
+    }
+
+private:
+    std::unique_ptr<QQuickWindow> m_fenster;
+    QQuickItem* m_ansicht = nullptr;
+};
+
+/// Turns the event loop until `bedingung` holds, at most 5 s (for Qt Quick's own animations,
+/// which run on the wall clock).
+bool wartet(const std::function<bool()>& bedingung);

@@ -1,0 +1,144 @@
+#include "LaufendesVelmora.h"
+
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QTest>
+
+#define KeyCode XKeyCode
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#undef KeyCode
+
+using namespace Qt::StringLiterals;
+
+LaufendesVelmora::LaufendesVelmora(const QStringList& argumente)
+{
+    m_busDaemon.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--nopidfile"_s, u"--print-address=1"_s});
+    if (m_busDaemon.waitForStarted(5000) && QTest::qWaitFor([this] { return m_busDaemon.canReadLine(); }, 10000))
+        m_adresse = QString::fromUtf8(m_busDaemon.readLine()).trimmed();
+    m_bus = QDBusConnection::connectToBus(m_adresse, u"velmora-test-"_s + QString::number(m_busDaemon.processId()));
+    m_bus.registerService(u"org.kde.StatusNotifierWatcher"_s);
+    m_bus.registerObject(u"/StatusNotifierWatcher"_s, &m_waechter,
+                         QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties);
+
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, m_adresse);
+    m_prozess.setProcessEnvironment(umgebung);
+    m_prozess.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_prozess.start(QStringLiteral(VELMORA_PROGRAMM), argumente);
+    m_prozess.waitForStarted(10000);
+}
+
+LaufendesVelmora::~LaufendesVelmora()
+{
+    if (m_prozess.state() != QProcess::NotRunning) {
+        m_prozess.terminate();
+        if (!m_prozess.waitForFinished(5000)) {
+            m_prozess.kill();
+            m_prozess.waitForFinished(5000);
+        }
+    }
+    const QString name = m_bus.name();
+    m_bus = QDBusConnection(QString());
+    QDBusConnection::disconnectFromBus(name);
+    m_busDaemon.kill();
+    m_busDaemon.waitForFinished(5000);
+}
+
+QString LaufendesVelmora::trayEintrag()
+{
+    (void)QTest::qWaitFor([this] { return !m_waechter.eintraege().isEmpty(); }, 20000);
+    return m_waechter.eintraege().value(0);
+}
+
+namespace {
+
+void liesEintraege(const QDBusArgument& argument, QList<LaufendesVelmora::Eintrag>& eintraege)
+{
+    int id = 0;
+    QVariantMap eigenschaften;
+    argument.beginStructure();
+    argument >> id >> eigenschaften;
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        QDBusVariant kind;
+        argument >> kind;
+        liesEintraege(kind.variant().value<QDBusArgument>(), eintraege);
+    }
+    argument.endArray();
+    argument.endStructure();
+    // The root (id 0) holds the entries; a separator has no label.
+    if (id != 0)
+        eintraege.append(
+            {id, eigenschaften.value(u"label"_s).toString(), eigenschaften.value(u"enabled"_s, true).toBool()});
+}
+
+QDBusMessage menueAufruf(const QString& dienst, const QString& methode)
+{
+    return QDBusMessage::createMethodCall(dienst, u"/MenuBar"_s, u"com.canonical.dbusmenu"_s, methode);
+}
+
+} // namespace
+
+QList<LaufendesVelmora::Eintrag> LaufendesVelmora::trayMenue()
+{
+    QDBusMessage aufruf = menueAufruf(trayEintrag(), u"GetLayout"_s);
+    aufruf << 0 << -1 << QStringList();
+    const QDBusMessage antwort = m_bus.call(aufruf, QDBus::Block, 5000);
+    QList<Eintrag> eintraege;
+    if (antwort.type() != QDBusMessage::ReplyMessage || antwort.arguments().size() < 2)
+        return eintraege;
+    liesEintraege(antwort.arguments().at(1).value<QDBusArgument>(), eintraege);
+    return eintraege;
+}
+
+bool LaufendesVelmora::klicke(int id)
+{
+    QDBusMessage aufruf = menueAufruf(trayEintrag(), u"Event"_s);
+    aufruf << id << u"clicked"_s << QVariant::fromValue(QDBusVariant(0)) << 0u;
+    return m_bus.call(aufruf, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage;
+}
+
+QList<QRect> LaufendesVelmora::sichtbareFenster() const
+{
+    QList<QRect> fenster;
+    Display* anzeige = XOpenDisplay(nullptr);
+    if (!anzeige)
+        return fenster;
+    const Atom pidAtom = XInternAtom(anzeige, "_NET_WM_PID", False);
+    Window wurzel = 0;
+    Window eltern = 0;
+    Window* kinder = nullptr;
+    unsigned int anzahl = 0;
+    if (XQueryTree(anzeige, DefaultRootWindow(anzeige), &wurzel, &eltern, &kinder, &anzahl)) {
+        for (unsigned int i = 0; i < anzahl; ++i) {
+            Atom typ = 0;
+            int format = 0;
+            unsigned long n = 0;
+            unsigned long rest = 0;
+            unsigned char* daten = nullptr;
+            const bool hatPid = XGetWindowProperty(anzeige, kinder[i], pidAtom, 0, 1, False, XA_CARDINAL, &typ, &format,
+                                                   &n, &rest, &daten)
+                                    == Success
+                                && daten && n == 1 && format == 32;
+            const qint64 pid = hatPid ? qint64(*reinterpret_cast<unsigned long*>(daten)) : 0;
+            if (daten)
+                XFree(daten);
+            XWindowAttributes attribute;
+            if (pid == m_prozess.processId() && XGetWindowAttributes(anzeige, kinder[i], &attribute)
+                && attribute.map_state == IsViewable)
+                fenster.append(QRect(attribute.x, attribute.y, attribute.width, attribute.height));
+        }
+        XFree(kinder);
+    }
+    XCloseDisplay(anzeige);
+    return fenster;
+}
+
+bool LaufendesVelmora::endetSauber(int ms)
+{
+    if (!m_prozess.waitForFinished(ms))
+        return false;
+    return m_prozess.exitStatus() == QProcess::NormalExit && m_prozess.exitCode() == 0;
+}

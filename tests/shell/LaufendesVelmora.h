@@ -1,0 +1,78 @@
+#pragma once
+
+// The real program, started by a test in a home of its own, on a session bus of its own (with a
+// tray host on it), on the test session's X server.
+#include "support/TempHome.h"
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QProcess>
+#include <QRect>
+#include <QStringList>
+
+/// The tray host's side of the tray protocol: it takes the registrations of tray items.
+class TrayWaechter : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostDa)
+    Q_PROPERTY(int ProtocolVersion READ version)
+    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ eintraege)
+
+public:
+    bool hostDa() const { return true; }
+    int version() const { return 0; }
+    QStringList eintraege() const { return m_eintraege; }
+
+public Q_SLOTS:
+    void RegisterStatusNotifierItem(const QString& dienst) { m_eintraege.append(dienst); }
+    void RegisterStatusNotifierHost(const QString&) {}
+
+private:
+    QStringList m_eintraege;
+};
+
+class LaufendesVelmora
+{
+public:
+    /// Starts a private session bus with a tray host, then the program with `argumente`. The test's
+    /// home (data and settings folders) is the program's.
+    explicit LaufendesVelmora(const QStringList& argumente = {});
+    ~LaufendesVelmora();
+    LaufendesVelmora(const LaufendesVelmora&) = delete;
+    LaufendesVelmora& operator=(const LaufendesVelmora&) = delete;
+
+    QProcess& prozess() { return m_prozess; }
+    qint64 pid() const { return m_prozess.processId(); }
+    /// The program's session bus, as the test's connection.
+    QDBusConnection bus() const { return m_bus; }
+    /// The bus address, for further programs on it.
+    QString busAdresse() const { return m_adresse; }
+
+    /// The tray item's bus name, once the program registered it (waits up to 20 s); empty else.
+    QString trayEintrag();
+    /// The tray menu's entries in menu order (separators with an empty title), with whether each
+    /// is enabled.
+    struct Eintrag {
+        int id;
+        QString titel;
+        bool aktiv;
+    };
+    QList<Eintrag> trayMenue();
+    /// Clicks a tray menu entry as the tray host does.
+    bool klicke(int id);
+
+    /// The program's top-level windows that are mapped on the X server now (by their process id).
+    QList<QRect> sichtbareFenster() const;
+
+    /// Waits up to `ms` for the program to end; true when it ended by itself with exit code 0.
+    bool endetSauber(int ms = 10000);
+
+private:
+    TempHome m_home;
+    QProcess m_busDaemon;
+    QString m_adresse;
+    QDBusConnection m_bus{QString()};
+    TrayWaechter m_waechter;
+    QProcess m_prozess;
+};

@@ -1,0 +1,293 @@
+// The overlays following a real dictation session: which panel shows in which state, where it
+// stands, and how the pill panel grows and shrinks with the idle bar, on a clock the test moves.
+#include "session/SitzungTest.h"
+#include "shell/Ansichten.h"
+#include "shell/PanelController.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QScreen>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+void PrintTo(const QPoint& p, std::ostream* os)
+{
+    *os << "(" << p.x() << ", " << p.y() << ")";
+}
+
+void PrintTo(const QPointF& p, std::ostream* os)
+{
+    *os << "(" << p.x() << ", " << p.y() << ")";
+}
+
+void PrintTo(const QSize& s, std::ostream* os)
+{
+    *os << s.width() << "x" << s.height();
+}
+
+namespace {
+
+using Art = SessionState::Art;
+
+class PanelTest : public SitzungTest
+{
+public:
+    PanelTest()
+    {
+        // Away from every docking place: no view sees the pointer unless a test puts it there.
+        QCursor::setPos(sichtbar().center());
+        steuerung = std::make_unique<PanelController>(
+            sitzung.get(), [this] { return einstellungen; }, zeit);
+    }
+    ~PanelTest() override { steuerung.reset(); }
+
+    static QRect sichtbar() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    FloatingPanel& pill() const { return steuerung->pillPanel(); }
+    FloatingPanel& agent() const { return steuerung->agentPanel(); }
+    LeistenAnzeige& anzeige() const { return steuerung->anzeige(); }
+
+    /// The pill view's own size, with its bar folded or unfolded, as it is drawn for the current place.
+    QSize leiste(bool offen) const
+    {
+        LeistenAnzeige messung(offen, true);
+        const std::unique_ptr<QQuickItem> ansicht(
+            Ansichten::erzeuge(u"PillView"_s, {{u"session"_s, QVariant::fromValue(sitzung.get())},
+                                               {u"senkrecht"_s, steuerung->zeigtSenkrecht()},
+                                               {u"anzeige"_s, QVariant::fromValue(&messung)}}));
+        if (!ansicht)
+            return {};
+        // Layouts compute their sizes when polished, as drawing would do: children first.
+        const std::function<void(QQuickItem*)> poliere = [&](QQuickItem* item) {
+            for (QQuickItem* kind : item->childItems())
+                poliere(kind);
+            item->ensurePolished();
+        };
+        poliere(ansicht.get());
+        return {int(std::ceil(ansicht->implicitWidth())), int(std::ceil(ansicht->implicitHeight()))};
+    }
+
+    /// Lets the queued state changes reach the panels.
+    static void angewandt() { QCoreApplication::processEvents(); }
+
+    /// Ends the running take (held for a second) and waits until the session is back at rest.
+    void beende()
+    {
+        zeit->vorspulen(1);
+        sitzung->keyReleased();
+        ASSERT_TRUE(warteAufEnde());
+        angewandt();
+    }
+
+    std::unique_ptr<PanelController> steuerung;
+};
+
+// ---- The panel ---------------------------------------------------------------------------------
+
+TEST(FloatingPanel, HoldsItsViewAtTheViewsOwnSizeWhereItsAlignmentSays)
+{
+    FloatingPanel panel;
+    EXPECT_FALSE(panel.allowsKey());
+    EXPECT_TRUE(panel.flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_TRUE(panel.flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(panel.flags().testFlag(Qt::FramelessWindowHint));
+    panel.setAllowsKey(true);
+    EXPECT_FALSE(panel.flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+
+    auto* ansicht = new QQuickItem;
+    ansicht->setImplicitWidth(50);
+    ansicht->setImplicitHeight(20);
+    QPointer<QQuickItem> beobachtet(ansicht);
+    panel.setInhalt(ansicht);
+    EXPECT_EQ(panel.passendeGroesse(), QSizeF(50, 20));
+    panel.setGeometry(100, 100, 200, 100);
+    panel.setInhaltAusrichtung({1, 0.86});
+    EXPECT_EQ(ansicht->position(), QPointF(150, 69));
+    EXPECT_EQ(ansicht->size(), QSizeF(50, 20));
+
+    // A view that grows is placed anew.
+    ansicht->setImplicitWidth(80);
+    ansicht->setImplicitHeight(40);
+    EXPECT_EQ(ansicht->position(), QPointF(120, 52));
+
+    // A view without a size of its own fills the panel; the one it replaces is released.
+    auto* fuellend = new QQuickItem;
+    panel.setInhalt(fuellend);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(beobachtet.isNull());
+    EXPECT_EQ(fuellend->position(), QPointF(0, 0));
+    EXPECT_EQ(fuellend->size(), QSizeF(200, 100));
+}
+
+// ---- Following the session ---------------------------------------------------------------------
+
+TEST_F(PanelTest, EachStateShowsItsPanelAtTheDockingPlace)
+{
+    nimmAuf();
+    ASSERT_TRUE(warteBis([this] { return pill().isVisible(); }));
+    EXPECT_FALSE(agent().isVisible());
+    // Bottom centre: centred, 28 points above the visible part's bottom.
+    const QRect rahmen = pill().geometry();
+    EXPECT_EQ(rahmen.size(), leiste(false));
+    EXPECT_NEAR(rahmen.center().x(), sichtbar().center().x(), 1);
+    EXPECT_EQ(sichtbar().bottom() - rahmen.bottom(), 28);
+
+    // Between takes the bar stays only when the settings want it.
+    einstellungen.leisteImmerZeigen = false;
+    beende();
+    ASSERT_TRUE(state().ist(Art::idle));
+    EXPECT_FALSE(pill().isVisible());
+
+    // The next take puts it up again, at the place the settings now name.
+    einstellungen.pillPosition = PillPosition::top;
+    einstellungen.pillOffset = 1.0;
+    nimmAuf();
+    ASSERT_TRUE(warteBis([this] { return pill().isVisible(); }));
+    EXPECT_EQ(pill().geometry().top() - sichtbar().top(), 28);
+    EXPECT_EQ(sichtbar().right() - pill().geometry().right(), 14);
+}
+
+TEST_F(PanelTest, AnAgentAnswerTakesThePlaceOfThePill)
+{
+    steuerung->leisteNeuAusrichten();
+    ASSERT_TRUE(pill().isVisible());
+    nimmAuf(SessionMode::agent);
+    beende();
+    ASSERT_TRUE(state().ist(Art::agentResult));
+    EXPECT_FALSE(pill().isVisible());
+    ASSERT_TRUE(agent().isVisible());
+    EXPECT_TRUE(agent().allowsKey());
+    EXPECT_EQ(QSizeF(agent().geometry().size()), agent().passendeGroesse());
+    EXPECT_EQ(sichtbar().bottom() - agent().geometry().bottom(), 60);
+    EXPECT_NEAR(agent().geometry().center().x(), sichtbar().center().x(), 1);
+
+    sitzung->dismissAgent();
+    angewandt();
+    ASSERT_TRUE(state().ist(Art::idle));
+    EXPECT_FALSE(agent().isVisible());
+    EXPECT_TRUE(pill().isVisible());
+}
+
+TEST_F(PanelTest, ASettingsChangeRebuildsThePillOnlyForAnotherPlace)
+{
+    steuerung->leisteNeuAusrichten();
+    const QPointer<QQuickItem> vorher = pill().inhalt();
+    ASSERT_TRUE(vorher);
+
+    // 0.6 on the bottom edge is still its centre place.
+    einstellungen.pillOffset = 0.6;
+    steuerung->leisteNeuAusrichten();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(pill().inhalt(), vorher.data());
+    EXPECT_TRUE(vorher);
+
+    einstellungen.pillOffset = 0.9;
+    steuerung->leisteNeuAusrichten();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(vorher.isNull());
+    ASSERT_TRUE(pill().inhalt());
+    EXPECT_EQ(pill().inhaltAusrichtung(), QPointF(1, 1));
+    EXPECT_EQ(sichtbar().right() - pill().geometry().right(), 14);
+
+    // At the left edge the bar stands upright, near the upper corner.
+    einstellungen.pillPosition = PillPosition::left;
+    einstellungen.pillOffset = 0.0;
+    steuerung->leisteNeuAusrichten();
+    EXPECT_EQ(steuerung->zeigtPlatz(), (Andockplatz{PillPosition::left, 0.14}));
+    EXPECT_TRUE(steuerung->zeigtSenkrecht());
+    EXPECT_TRUE(pill().inhalt()->property("senkrecht").toBool());
+    EXPECT_EQ(pill().inhaltAusrichtung(), QPointF(0, 0.14));
+    const QRect rahmen = pill().geometry();
+    EXPECT_EQ(rahmen.size(), leiste(false));
+    EXPECT_EQ(rahmen.left() - sichtbar().left(), 14);
+    EXPECT_NEAR(rahmen.top() - sichtbar().top(), 14 + 0.14 * (sichtbar().height() - 28 - rahmen.height()), 1);
+}
+
+// ---- Unfolding and folding the idle bar ----------------------------------------------------------
+
+TEST_F(PanelTest, TheBarUnfoldsAtOnceAndFoldsAfterThePointerStayedAway)
+{
+    steuerung->leisteNeuAusrichten();
+    const QSize zu = leiste(false);
+    const QSize offen = leiste(true);
+    ASSERT_NE(zu, offen) << "the unfolded bar has a size of its own";
+    ASSERT_EQ(pill().geometry().size(), zu);
+
+    // The panel grows before the bar unfolds inside it.
+    QSize beimAufklappen;
+    QObject::connect(&anzeige(), &LeistenAnzeige::offenChanged, &anzeige(), [&] {
+        if (anzeige().offen())
+            beimAufklappen = pill().geometry().size();
+    });
+    anzeige().melde(true);
+    EXPECT_TRUE(anzeige().offen());
+    EXPECT_TRUE(steuerung->panelOffen());
+    EXPECT_EQ(beimAufklappen, offen);
+    EXPECT_EQ(sichtbar().bottom() - pill().geometry().bottom(), 28);
+
+    // Leaving: 0.4 s later the bar folds, 0.3 s after that its panel shrinks.
+    anzeige().melde(false);
+    zeit->vorspulen(0.399);
+    EXPECT_TRUE(anzeige().offen());
+    zeit->vorspulen(0.001);
+    EXPECT_FALSE(anzeige().offen());
+    EXPECT_TRUE(steuerung->panelOffen());
+    EXPECT_EQ(pill().geometry().size(), offen);
+    zeit->vorspulen(0.299);
+    EXPECT_TRUE(steuerung->panelOffen());
+    zeit->vorspulen(0.001);
+    EXPECT_FALSE(steuerung->panelOffen());
+    EXPECT_EQ(pill().geometry().size(), zu);
+    EXPECT_EQ(sichtbar().bottom() - pill().geometry().bottom(), 28);
+}
+
+TEST_F(PanelTest, ThePointerComingBackKeepsTheBarOpen)
+{
+    steuerung->leisteNeuAusrichten();
+    anzeige().melde(true);
+    // Back within the 0.4 s: the bar never folds.
+    anzeige().melde(false);
+    zeit->vorspulen(0.3);
+    anzeige().melde(true);
+    zeit->vorspulen(2);
+    EXPECT_TRUE(anzeige().offen());
+    EXPECT_TRUE(steuerung->panelOffen());
+
+    // Back while it folds: it unfolds again in the panel that has not shrunk yet.
+    anzeige().melde(false);
+    zeit->vorspulen(0.4);
+    ASSERT_FALSE(anzeige().offen());
+    anzeige().melde(true);
+    EXPECT_TRUE(anzeige().offen());
+    zeit->vorspulen(2);
+    EXPECT_TRUE(anzeige().offen());
+    EXPECT_TRUE(steuerung->panelOffen());
+    EXPECT_EQ(pill().geometry().size(), leiste(true));
+}
+
+TEST_F(PanelTest, TheBarUnfoldsOnlyBetweenTakesAndFoldsAtOnceWhenATakeEndsAwayFromIt)
+{
+    nimmAuf();
+    ASSERT_TRUE(warteBis([this] { return pill().isVisible(); }));
+    anzeige().melde(true);
+    EXPECT_FALSE(anzeige().offen());
+    EXPECT_FALSE(steuerung->panelOffen());
+    beende();
+
+    // Unfolded when the next take starts; the take ends with the pointer away from the pill.
+    anzeige().melde(true);
+    ASSERT_TRUE(anzeige().offen());
+    nimmAuf();
+    ASSERT_TRUE(warteBis([this] { return state().ist(Art::recording); }));
+    angewandt();
+    EXPECT_TRUE(anzeige().offen());
+    beende();
+    ASSERT_TRUE(state().ist(Art::idle));
+    EXPECT_FALSE(anzeige().offen());
+    EXPECT_FALSE(steuerung->panelOffen());
+    EXPECT_EQ(pill().geometry().size(), leiste(false));
+}
+
+} // namespace
