@@ -1,6 +1,6 @@
 import QtQuick
 
-// The capsule behind the pill's content and each part of the idle bar.
+// The capsule behind the pill's content and behind the idle bar's grip and buttons.
 Rectangle {
     radius: Math.min(width, height) / 2
     color: Qt.rgba(0x0B / 255, 0x0D / 255, 0x13 / 255, 0.97)

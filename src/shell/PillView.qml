@@ -31,6 +31,8 @@ Item {
         onHoveredChanged: pill.hovering = hovered
     }
 
+    // The content shown before, to pick the spring of a change.
+    property string vorher: inhaltsart
     onInhaltsartChanged: {
         // The cancel confirmation comes and goes with a quicker spring than a change of state.
         const abbruch = inhaltsart === "abbruch" || vorher === "abbruch"
@@ -39,7 +41,6 @@ Item {
         vorher = inhaltsart
         auftritt.restart()
     }
-    property string vorher: inhaltsart
 
     ParallelAnimation {
         id: auftritt

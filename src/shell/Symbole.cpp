@@ -12,7 +12,7 @@ namespace {
 // Code points of fonts-materialdesignicons-webfont 1.6.50; the font's own glyph name beside each.
 constexpr std::array<std::pair<QStringView, char16_t>, 15> tabelle{{
     {u"mic.fill", 0xF36C},                      // microphone
-    {u"record.circle", 0xF44A},                 // record
+    {u"record.circle", 0xF43E},                 // radiobox-marked
     {u"note.text", 0xF39E},                     // note-text
     {u"checkmark", 0xF12C},                     // check
     {u"sparkles", 0xF068},                      // auto-fix

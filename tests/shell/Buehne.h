@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAnimationDriver>
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPoint>
 #include <QQuickItem>
@@ -59,6 +61,34 @@ public:
 private:
     std::unique_ptr<QQuickWindow> m_fenster;
     QQuickItem* m_ansicht = nullptr;
+};
+
+/// The clock of Qt Quick's animations while it lives: they move only when the test moves it, in
+/// the 16 ms steps of a frame, however busy the machine is.
+class Animationsuhr : public QAnimationDriver
+{
+public:
+    Animationsuhr() { install(); }
+    ~Animationsuhr() override { uninstall(); }
+
+    qint64 elapsed() const override { return m_zeit; }
+    /// Moves the animations on by one frame of 16 ms.
+    void schritt()
+    {
+        // Animations that have just started register with the timer through the event loop.
+        QCoreApplication::processEvents();
+        m_zeit += 16;
+        advance();
+    }
+    /// Moves the animations on by `ms`, frame by frame.
+    void vorspulen(int ms)
+    {
+        for (int bisher = 0; bisher < ms; bisher += 16)
+            schritt();
+    }
+
+private:
+    qint64 m_zeit = 0;
 };
 
 /// Turns the event loop until `bedingung` holds, at most 5 s (for Qt Quick's own animations,

@@ -1,4 +1,4 @@
-// The dark look's pieces on a real window: the mark's pixels, the symbol font, the two buttons.
+// The dark look on a real window: the mark's pixels, the symbol font, the two buttons.
 #include "Buehne.h"
 
 #include "shell/Kurzhilfe.h"
@@ -90,22 +90,26 @@ TEST(DunklerLookTest, ThePressedGradientButtonDimsAndShrinksTheGhostButtonBright
     Buehne buehne;
     QQuickItem* primaer = buehne.zeige(u"GradientButton"_s, {{u"text"_s, u"Weiter"_s}});
     ASSERT_TRUE(primaer);
+    Animationsuhr uhr;
     QTest::mousePress(&buehne.fenster(), Qt::LeftButton, {}, Buehne::mitte(primaer));
-    EXPECT_TRUE(
-        wartet([&] { return qAbs(primaer->opacity() - 0.7) < 0.005 && qAbs(primaer->scale() - 0.97) < 0.001; }));
+    uhr.vorspulen(1000);
+    EXPECT_NEAR(primaer->opacity(), 0.7, 0.005);
+    EXPECT_NEAR(primaer->scale(), 0.97, 0.001);
     QTest::mouseRelease(&buehne.fenster(), Qt::LeftButton, {}, Buehne::mitte(primaer));
-    EXPECT_TRUE(wartet([&] { return primaer->opacity() == 1 && primaer->scale() == 1; }));
+    uhr.vorspulen(1000);
+    EXPECT_EQ(primaer->opacity(), 1);
+    EXPECT_EQ(primaer->scale(), 1);
 
     for (const bool destruktiv : {false, true}) {
         SCOPED_TRACE(destruktiv);
         Buehne b;
         QQuickItem* knopf = b.zeige(u"GhostButton"_s, {{u"text"_s, u"Verwerfen"_s}, {u"destructive"_s, destruktiv}});
         ASSERT_TRUE(knopf);
-        auto* hintergrund = knopf->property("background").value<QQuickItem*>();
+        auto* flaeche = knopf->property("background").value<QQuickItem*>();
         auto* beschriftung = knopf->property("contentItem").value<QQuickItem*>();
         const QColor schrift = beschriftung->property("color").value<QColor>();
         EXPECT_EQ(schrift.rgb(), destruktiv ? QColor(0xFF, 0x5C, 0x5C).rgb() : QColor(Qt::white).rgb());
-        auto fuellung = [&] { return hintergrund->property("color").value<QColor>().alphaF(); };
+        auto fuellung = [&] { return flaeche->property("color").value<QColor>().alphaF(); };
         EXPECT_NEAR(fuellung(), 0.07, 0.005);
         QTest::mousePress(&b.fenster(), Qt::LeftButton, {}, Buehne::mitte(knopf));
         EXPECT_NEAR(fuellung(), 0.14, 0.005);

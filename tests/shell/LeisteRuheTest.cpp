@@ -5,7 +5,6 @@
 #include "core/UserDefaults.h"
 #include "session/Mitteilungen.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -46,18 +45,12 @@ protected:
         return n;
     }
 
-    /// Opens the bar and waits until its buttons have sprung in.
+    /// Opens the bar and lets its buttons spring in.
     void aufklappen()
     {
+        Animationsuhr uhr;
         anzeige.setOffen(true);
-        ASSERT_TRUE(wartet([this] {
-            for (const QString& knopf : knoepfe) {
-                const QQuickItem* k = buehne.teil(knopf);
-                if (k->isVisible() && (qAbs(k->opacity() - 1) > 0.001 || qAbs(k->scale() - 1) > 0.001))
-                    return false;
-            }
-            return true;
-        }));
+        uhr.vorspulen(1000);
     }
 };
 
@@ -72,32 +65,46 @@ TEST_F(LeisteRuheTest, TheButtonsUnfoldOneAfterAnotherOnlyWhileOpen)
         0);
     EXPECT_EQ(buehne.teil(u"griff"_s)->property("hilfe").toString(), u"Ziehen zum Verschieben"_s);
 
-    // Each button starts growing 35 ms after the one before it (seen to an animation tick of 16 ms).
+    // Each button takes its place at once and starts growing 35 ms after the one before it; the
+    // animations run on the test's clock, frame by frame.
+    Animationsuhr uhr;
     anzeige.setOffen(true);
     EXPECT_EQ(sichtbareKnoepfe(), 3);
-    QElapsedTimer uhr;
-    uhr.start();
     QList<qint64> beginn(3, -1);
-    ASSERT_TRUE(wartet([&] {
+    for (int frame = 0; frame < 100 && beginn.contains(-1); ++frame) {
+        uhr.schritt();
         for (int i = 0; i < 3; ++i) {
             if (beginn[i] < 0 && buehne.teil(knoepfe[i])->opacity() > 0)
                 beginn[i] = uhr.elapsed();
         }
-        return !beginn.contains(-1);
-    }));
-    EXPECT_GE(beginn[1] - beginn[0], 18);
-    EXPECT_GE(beginn[2] - beginn[1], 18);
-    aufklappen();
+    }
+    ASSERT_FALSE(beginn.contains(-1));
+    EXPECT_LE(beginn[0], 16);
+    EXPECT_NEAR(beginn[1] - beginn[0], 35, 16);
+    EXPECT_NEAR(beginn[2] - beginn[1], 35, 16);
+    // They spring in: past full size, then settling there.
+    qreal groesste = 0;
+    for (int ms = 0; ms < 1000; ms += 16) {
+        uhr.schritt();
+        groesste = std::max(groesste, buehne.teil(knoepfe[0])->scale());
+    }
+    EXPECT_GT(groesste, 1.0);
+    for (const QString& knopf : knoepfe) {
+        EXPECT_NEAR(buehne.teil(knopf)->scale(), 1, 0.001) << knopf.toStdString();
+        EXPECT_NEAR(buehne.teil(knopf)->opacity(), 1, 0.001) << knopf.toStdString();
+    }
     EXPECT_GT(buehne.ansicht()->width(), zu.width() + 44 + 22 + 22);
     EXPECT_GT(
         buehne.teil(u"griffRand"_s)->property("border").value<QObject*>()->property("color").value<QColor>().alpha(),
         0);
 
-    // Folding takes them all away together.
+    // Folding takes them all away together within 0.14 s (and the frame that starts it).
     anzeige.setOffen(false);
-    uhr.restart();
-    ASSERT_TRUE(wartet([this] { return sichtbareKnoepfe() == 0; }));
-    EXPECT_LT(uhr.elapsed(), 1000);
+    uhr.vorspulen(32);
+    for (const QString& knopf : knoepfe)
+        EXPECT_LT(buehne.teil(knopf)->scale(), 1) << knopf.toStdString();
+    uhr.vorspulen(128);
+    EXPECT_EQ(sichtbareKnoepfe(), 0);
     EXPECT_EQ(buehne.ansicht()->size(), zu);
 }
 

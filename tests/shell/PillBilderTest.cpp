@@ -135,7 +135,7 @@ TEST_F(PillBilderTest, EveryStateAndTheIdleBar)
     aufnehmen(buehne, u"pill-verarbeitung"_s);
 }
 
-TEST(DunklerLookBild, ThePieces)
+TEST(DunklerLookBild, MarkLogoButtonsAndKeyCap)
 {
     ASSERT_TRUE(QDir().mkpath(ordner()));
     QQmlComponent bauplan(&Ansichten::motor());

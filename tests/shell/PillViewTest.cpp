@@ -87,18 +87,21 @@ TEST_F(PillViewTest, HoveringTurnsTheBadgeIntoACheckThatFinishesTheTake)
     ASSERT_TRUE(zeigePill());
     nimmAuf();
     QQuickItem* flaeche = buehne.teil(u"abzeichenFlaeche"_s);
+    Animationsuhr uhr;
 
     buehne.zeigeAuf(buehne.teil(u"welle"_s));
     EXPECT_TRUE(buehne.ansicht()->property("hovering").toBool());
     EXPECT_TRUE(sichtbar(u"abzeichenHaken"_s));
     EXPECT_FALSE(sichtbar(u"abzeichenMarke"_s));
     // The rounded square springs into a circle.
-    EXPECT_TRUE(wartet([&] { return qAbs(flaeche->property("radius").toDouble() - 9) < 0.01; }));
+    uhr.vorspulen(1000);
+    EXPECT_NEAR(flaeche->property("radius").toDouble(), 9, 0.01);
 
     buehne.wegBewegen();
     EXPECT_FALSE(buehne.ansicht()->property("hovering").toBool());
     EXPECT_TRUE(sichtbar(u"abzeichenMarke"_s));
-    EXPECT_TRUE(wartet([&] { return qAbs(flaeche->property("radius").toDouble() - 5.5) < 0.01; }));
+    uhr.vorspulen(1000);
+    EXPECT_NEAR(flaeche->property("radius").toDouble(), 5.5, 0.01);
     EXPECT_EQ(state(), SessionState::recording(SessionMode::dictate));
 
     zeit->vorspulen(1);
