@@ -1,6 +1,7 @@
 #include "LaufendesVelmora.h"
 
 #include <QDBusArgument>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QTest>
@@ -12,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-LaufendesVelmora::LaufendesVelmora(const QStringList& argumente)
+LaufendesVelmora::LaufendesVelmora(const Optionen& optionen)
 {
     m_busDaemon.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--nopidfile"_s, u"--print-address=1"_s});
     if (m_busDaemon.waitForStarted(5000) && QTest::qWaitFor([this] { return m_busDaemon.canReadLine(); }, 10000))
@@ -22,12 +23,53 @@ LaufendesVelmora::LaufendesVelmora(const QStringList& argumente)
     m_bus.registerObject(u"/StatusNotifierWatcher"_s, &m_waechter,
                          QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties);
 
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, m_adresse);
+    if (optionen.schluesselbund) {
+        // The login keyring, created and unlocked with a password on standard input.
+        m_schluesselbund.setProcessEnvironment(busUmgebung());
+        m_schluesselbund.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_schluesselbund.start(u"gnome-keyring-daemon"_s,
+                               {u"--foreground"_s, u"--unlock"_s, u"--components=secrets"_s});
+        m_schluesselbund.write("velmora-test");
+        m_schluesselbund.closeWriteChannel();
+        (void)QTest::qWaitFor(
+            [this] {
+                return m_bus.interface()->isServiceRegistered(u"org.freedesktop.secrets"_s).value()
+                       || m_schluesselbund.state() == QProcess::NotRunning;
+            },
+            10000);
+    }
+
+    QProcessEnvironment umgebung = busUmgebung();
+    for (auto it = optionen.umgebung.cbegin(); it != optionen.umgebung.cend(); ++it)
+        umgebung.insert(it.key(), it.value());
     m_prozess.setProcessEnvironment(umgebung);
     m_prozess.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_prozess.start(QStringLiteral(VELMORA_PROGRAMM), argumente);
+    m_prozess.start(QStringLiteral(VELMORA_PROGRAMM), optionen.argumente);
     m_prozess.waitForStarted(10000);
+}
+
+LaufendesVelmora::LaufendesVelmora()
+    : LaufendesVelmora(Optionen{})
+{}
+
+QProcessEnvironment LaufendesVelmora::busUmgebung() const
+{
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, m_adresse);
+    return umgebung;
+}
+
+bool LaufendesVelmora::speichereGeheimnis(const QString& dienst, const QString& konto, const QString& geheimnis)
+{
+    QProcess werkzeug;
+    werkzeug.setProcessEnvironment(busUmgebung());
+    werkzeug.setProcessChannelMode(QProcess::ForwardedChannels);
+    werkzeug.start(u"secret-tool"_s, {u"store"_s, u"--label=Velmora: "_s + konto, u"xdg:schema"_s,
+                                      u"app.velmora.Anmeldung"_s, u"service"_s, dienst, u"account"_s, konto});
+    werkzeug.write(geheimnis.toUtf8());
+    werkzeug.closeWriteChannel();
+    return werkzeug.waitForFinished(10000) && werkzeug.exitStatus() == QProcess::NormalExit
+           && werkzeug.exitCode() == 0;
 }
 
 LaufendesVelmora::~LaufendesVelmora()
@@ -38,6 +80,10 @@ LaufendesVelmora::~LaufendesVelmora()
             m_prozess.kill();
             m_prozess.waitForFinished(5000);
         }
+    }
+    if (m_schluesselbund.state() != QProcess::NotRunning) {
+        m_schluesselbund.kill();
+        m_schluesselbund.waitForFinished(5000);
     }
     const QString name = m_bus.name();
     m_bus = QDBusConnection(QString());

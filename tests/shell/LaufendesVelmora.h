@@ -1,9 +1,7 @@
 #pragma once
 
-// The real program, started by a test in a home of its own, on a session bus of its own (with a
-// tray host on it), on the test session's X server.
-#include "support/TempHome.h"
-
+// The real program, started by a test on a session bus of its own (with a tray host on it), on the
+// test session's X server, in the home the test set up (see TempHome).
 #include <QDBusConnection>
 #include <QObject>
 #include <QProcess>
@@ -35,9 +33,18 @@ private:
 class LaufendesVelmora
 {
 public:
-    /// Starts a private session bus with a tray host, then the program with `argumente`. The test's
-    /// home (data and settings folders) is the program's.
-    explicit LaufendesVelmora(const QStringList& argumente = {});
+    struct Optionen {
+        QStringList argumente;
+        /// Further environment of the program.
+        QMap<QString, QString> umgebung;
+        /// A Secret Service (gnome-keyring) on the program's bus, for `speichereGeheimnis`.
+        bool schluesselbund = false;
+    };
+
+    /// Starts a private session bus with a tray host, then the program. The test's home (data and
+    /// settings folders) is the program's.
+    explicit LaufendesVelmora(const Optionen& optionen);
+    LaufendesVelmora();
     ~LaufendesVelmora();
     LaufendesVelmora(const LaufendesVelmora&) = delete;
     LaufendesVelmora& operator=(const LaufendesVelmora&) = delete;
@@ -48,6 +55,8 @@ public:
     QDBusConnection bus() const { return m_bus; }
     /// The bus address, for further programs on it.
     QString busAdresse() const { return m_adresse; }
+    /// Stores a secret in the program's Secret Service as the program stores its sign-in tokens.
+    bool speichereGeheimnis(const QString& dienst, const QString& konto, const QString& geheimnis);
 
     /// The tray item's bus name, once the program registered it (waits up to 20 s); empty else.
     QString trayEintrag();
@@ -69,8 +78,10 @@ public:
     bool endetSauber(int ms = 10000);
 
 private:
-    TempHome m_home;
+    QProcessEnvironment busUmgebung() const;
+
     QProcess m_busDaemon;
+    QProcess m_schluesselbund;
     QString m_adresse;
     QDBusConnection m_bus{QString()};
     TrayWaechter m_waechter;

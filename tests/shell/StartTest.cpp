@@ -1,5 +1,7 @@
 #include "LaufendesVelmora.h"
 
+#include "support/TempHome.h"
+
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -8,6 +10,7 @@ using namespace Qt::StringLiterals;
 
 TEST(StartTest, TheProgramSitsInTheTrayShowsTheIdleBarAndQuitsThroughItsMenu)
 {
+    const TempHome home;
     LaufendesVelmora velmora;
     ASSERT_FALSE(velmora.trayEintrag().isEmpty()) << "no tray item registered";
 
