@@ -135,3 +135,32 @@ QPointF panelUrsprung(const QRectF& sichtbar, const QSizeF& groesse, const Andoc
     y = std::max(std::min(y, unten - h), oben);
     return {x, y};
 }
+
+QList<Dockfeld> dockfelder(const QRectF& sichtbar, const QSizeF& pill, bool senkrecht, double abstand)
+{
+    // The pill turns with its edge: upright at the sides, lying at the top and bottom.
+    const QSizeF aufrecht = senkrecht ? pill : pill.transposed();
+    const QSizeF liegend = aufrecht.transposed();
+    QList<Dockfeld> felder;
+    felder.reserve(qsizetype(Andockplatz::alle.size()));
+    for (const Andockplatz& platz : Andockplatz::alle) {
+        const QSizeF groesse = istSenkrecht(platz.kante) ? aufrecht : liegend;
+        felder.append({platz, QRectF(panelUrsprung(sichtbar, groesse, platz, abstand), groesse)});
+    }
+    return felder;
+}
+
+std::optional<Dockfeld> naechstesDockfeld(const QList<Dockfeld>& felder, const QRectF& pill)
+{
+    const auto abstand = [&pill](const Dockfeld& feld) {
+        const QPointF d = feld.rahmen.center() - pill.center();
+        return std::hypot(d.x(), d.y());
+    };
+    std::optional<Dockfeld> gewaehlt;
+    for (const Dockfeld& feld : felder) {
+        // Strictly nearer only: of two equally near fields the earlier stays.
+        if (!gewaehlt || abstand(feld) < abstand(*gewaehlt))
+            gewaehlt = feld;
+    }
+    return gewaehlt;
+}

@@ -2,11 +2,13 @@
 
 #include "core/Config.h"
 
+#include <QList>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 
 #include <array>
+#include <optional>
 
 /// Where the pill stands inside its panel when the panel is larger than the pill.
 struct Ausrichtung {
@@ -49,3 +51,23 @@ struct Andockplatz {
 /// the top and bottom edges. The panel never leaves `sichtbar`; one larger than it keeps its top
 /// and right edges inside.
 QPointF panelUrsprung(const QRectF& sichtbar, const QSizeF& groesse, const Andockplatz& platz, double abstand);
+
+/// Where the pill panel would land at one docking place: the place and the panel's frame there
+/// (top-left origin, y downwards).
+struct Dockfeld {
+    Andockplatz platz;
+    QRectF rahmen;
+
+    bool operator==(const Dockfeld&) const = default;
+};
+
+/// The twelve dock fields of the places of `Andockplatz::alle`, in their order, for a pill panel of
+/// size `pill` on a screen whose visible part is `sichtbar`. `senkrecht` says whether that size is
+/// the pill's upright form (docked at a side) or its lying one: the fields at the side edges take
+/// the upright form, those at the top and bottom the lying one, each where `panelUrsprung` puts a
+/// panel of that size with `abstand`.
+QList<Dockfeld> dockfelder(const QRectF& sichtbar, const QSizeF& pill, bool senkrecht, double abstand);
+
+/// The field whose centre is nearest to the centre of `pill` (the panel's frame); of two equally
+/// near, the earlier one. None when there are no fields.
+std::optional<Dockfeld> naechstesDockfeld(const QList<Dockfeld>& felder, const QRectF& pill);

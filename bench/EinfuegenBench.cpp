@@ -1,0 +1,159 @@
+// From the release of the dictation hotkey to the text in another application's field, through the
+// real program with the loopback web service answering at once. Run under scripts/headless:
+//   scripts/headless build/bench/velmora_einfuegen_bench
+// Reported per take: the whole time, the part until the last piece reached the service, and the
+// part from there to the text in the field. The service answers in the same turn it receives a
+// piece, so the whole time is the program's own share (with the other application's paste).
+#include "LaufendesVelmora.h"
+
+#include "support/FremdesFenster.h"
+#include "support/TempHome.h"
+#include "support/WebPeer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+#define KeyCode XKeyCode
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#undef KeyCode
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// The program, the service, the other window and the speech, made once for all repetitions.
+struct Buehne {
+    TempHome home;
+    WebPeer peer;
+    const QString dienst = u"velmora-bench-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    FremdesFenster fenster;
+    std::unique_ptr<LaufendesVelmora> velmora;
+    Display* tasten = XOpenDisplay(nullptr);
+    QString rede;
+    QElapsedTimer uhr;
+    qint64 letztesStueck = 0;
+    int takes = 0;
+    bool bereit = false;
+
+    Buehne()
+    {
+        uhr.start();
+        QObject::connect(&peer, &WebPeer::angefragt, [this](const PeerAnfrage& a) {
+            if (a.pfad() == u"/api/transcribe")
+                letztesStueck = uhr.nsecsElapsed();
+        });
+        QDir().mkpath(home.data());
+        const QJsonObject einstellungen{{u"onboardingDone"_s, true}, {u"language"_s, u"de"_s},
+                                        {u"polishLevel"_s, u"sofort"_s}, {u"clipboardRestore"_s, u"keep"_s},
+                                        {u"duckAudio"_s, u"off"_s},      {u"playSounds"_s, false},
+                                        {u"launchAtLogin"_s, false}};
+        TempHome::write(home.data(u"config.json"_s), QJsonDocument(einstellungen).toJson());
+        const QString installation = home.dataHome() + u"/installation.ini"_s;
+        const QString basis = peer.basis().toString();
+        TempHome::write(installation, (u"[dienst]\nbasis="_s + basis + u"\n[anmeldung]\nbasis="_s + basis
+                                       + u"\nschluessel=sb_publishable_test\n[schluesselbund]\ndienst="_s + dienst
+                                       + u"\n"_s)
+                                          .toUtf8());
+        velmora = std::make_unique<LaufendesVelmora>(LaufendesVelmora::Optionen{
+            .umgebung = {{u"VELMORA_INSTALLATION"_s, installation}},
+            .schluesselbund = true,
+        });
+        rede = home.dataHome() + u"/rede.wav"_s;
+        bereit = tasten && velmora->speichereGeheimnis(dienst, u"accessToken"_s, u"zugang-0"_s)
+                 && QProcess::execute(u"espeak-ng"_s, {u"-v"_s, u"de"_s, u"-w"_s, rede, u"Guten Tag."_s}) == 0
+                 && QTest::qWaitFor([this] { return !velmora->sichtbareFenster().isEmpty(); }, 20000)
+                 && fokussiere();
+    }
+    ~Buehne()
+    {
+        if (tasten)
+            XCloseDisplay(tasten);
+    }
+
+    void taste(bool druck)
+    {
+        XTestFakeKeyEvent(tasten, XKeysymToKeycode(tasten, XStringToKeysym("Control_R")), druck, CurrentTime);
+        XSync(tasten, False);
+    }
+
+    bool fokussiere()
+    {
+        XSetInputFocus(tasten, Window(fenster.fenster()), RevertToParent, CurrentTime);
+        XSync(tasten, False);
+        for (int versuch = 0; versuch < 30; ++versuch) {
+            XTestFakeKeyEvent(tasten, XKeysymToKeycode(tasten, XStringToKeysym("F9")), True, CurrentTime);
+            XTestFakeKeyEvent(tasten, XKeysymToKeycode(tasten, XStringToKeysym("F9")), False, CurrentTime);
+            XSync(tasten, False);
+            if (QTest::qWaitFor([this] { return fenster.zeilen().contains(u"taste 16777272"_s); }, 500))
+                return true;
+        }
+        return false;
+    }
+
+    bool pillZeigtAufnahme() const
+    {
+        const QList<QRect> alle = velmora->sichtbareFenster();
+        return std::any_of(alle.cbegin(), alle.cend(), [](const QRect& r) { return r.width() >= 80; });
+    }
+
+    /// The field holds the text of every take so far.
+    bool textDa()
+    {
+        const QStringList& zeilen = fenster.zeilen();
+        return std::any_of(zeilen.cbegin(), zeilen.cend(), [this](const QString& z) {
+            return z.startsWith(u"text "_s) && z.count(u"Hallo Welt"_s) == takes;
+        });
+    }
+};
+
+Buehne& buehne()
+{
+    static Buehne b;
+    return b;
+}
+
+void BM_LoslassenBisText(benchmark::State& state)
+{
+    Buehne& b = buehne();
+    if (!b.bereit) {
+        state.SkipWithError("Programm, Dienst oder Fenster nicht bereit");
+        return;
+    }
+    for (auto _ : state) {
+        b.taste(true);
+        if (!QTest::qWaitFor([&b] { return b.pillZeigtAufnahme(); }, 10000)) {
+            b.taste(false);
+            state.SkipWithError("keine Aufnahme");
+            return;
+        }
+        QProcess::execute(u"paplay"_s, {u"-d"_s, u"micfeed"_s, b.rede});
+        ++b.takes;
+        const qint64 los = b.uhr.nsecsElapsed();
+        b.taste(false);
+        if (!QTest::qWaitFor([&b] { return b.textDa(); }, 20000)) {
+            state.SkipWithError("kein Text im Feld");
+            return;
+        }
+        const qint64 da = b.uhr.nsecsElapsed();
+        state.SetIterationTime(double(da - los) / 1e9);
+        state.counters["bis_dienst_ms"] = double(std::max<qint64>(b.letztesStueck - los, 0)) / 1e6;
+        state.counters["ab_dienst_ms"] = double(da - std::max(b.letztesStueck, los)) / 1e6;
+        // Back to idle before the next take.
+        QTest::qWait(700);
+    }
+}
+BENCHMARK(BM_LoslassenBisText)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(12)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+
+} // namespace

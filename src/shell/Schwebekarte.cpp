@@ -1,0 +1,111 @@
+#include "shell/Schwebekarte.h"
+
+#include "shell/FloatingPanel.h"
+
+#include <QGuiApplication>
+#include <QObject>
+#include <QQuickItem>
+#include <QScreen>
+
+#include <cmath>
+
+namespace {
+
+/// Runs a function when the signal it is connected to arrives: what a QML view's signal calls.
+class Rueckruf : public QObject
+{
+    Q_OBJECT
+
+public:
+    Rueckruf(QObject* eltern, std::function<void()> tat)
+        : QObject(eltern)
+        , m_tat(std::move(tat))
+    {}
+
+public Q_SLOTS:
+    void ausloesen() const
+    {
+        if (m_tat)
+            m_tat();
+    }
+
+private:
+    std::function<void()> m_tat;
+};
+
+/// Lets every positioner and layout below `item` compute its size now, children before their
+/// parents, as the first frame would: the card's own size is needed before it is shown.
+void poliere(QQuickItem* item)
+{
+    const auto kinder = item->childItems();
+    for (QQuickItem* kind : kinder)
+        poliere(kind);
+    item->ensurePolished();
+}
+
+} // namespace
+
+Schwebekarte::Schwebekarte(Zeitgeber::Dauer anzeigedauer)
+    : m_anzeigedauer(anzeigedauer)
+    , m_zeitgeber(Zeitgeber::echt())
+{}
+
+QPointF Schwebekarte::ursprung(const QRectF& sichtbar, const QSizeF& groesse)
+{
+    return {sichtbar.center().x() - groesse.width() / 2, sichtbar.bottom() - abstandUnten - groesse.height()};
+}
+
+void Schwebekarte::zeige(QQuickItem* ansicht)
+{
+    schliesse();
+    if (!ansicht)
+        return;
+    auto* panel = new FloatingPanel;
+    poliere(ansicht);
+    panel->setInhalt(ansicht);
+    QObject::connect(ansicht, &QQuickItem::implicitWidthChanged, panel, [this] { passen(); });
+    QObject::connect(ansicht, &QQuickItem::implicitHeightChanged, panel, [this] { passen(); });
+    m_panel = panel;
+    passen();
+    panel->zeige();
+    m_wegraeumer = m_zeitgeber->nach(m_anzeigedauer, panel, [this] { schliesse(); });
+}
+
+void Schwebekarte::schliesse()
+{
+    m_wegraeumer.absagen();
+    m_wegraeumer = {};
+    if (FloatingPanel* panel = m_panel) {
+        m_panel = nullptr;
+        panel->verstecke();
+        // Later: the close may come from a button of the card itself.
+        panel->deleteLater();
+    }
+}
+
+void Schwebekarte::setzeZeitgeber(std::shared_ptr<Zeitgeber> zeitgeber)
+{
+    m_zeitgeber = zeitgeber ? std::move(zeitgeber) : Zeitgeber::echt();
+}
+
+void Schwebekarte::passen()
+{
+    if (!m_panel)
+        return;
+    const QSizeF groesse = m_panel->passendeGroesse();
+    const QSize fenster(int(std::ceil(groesse.width())), int(std::ceil(groesse.height())));
+    m_panel->resize(fenster);
+    // Without a screen the card shows wherever the desktop puts it.
+    if (QScreen* bildschirm = QGuiApplication::primaryScreen()) {
+        m_panel->setScreen(bildschirm);
+        m_panel->setPosition(ursprung(bildschirm->availableGeometry(), fenster).toPoint());
+    }
+}
+
+void Schwebekarte::beiSignal(QObject* sender, const char* signal, std::function<void()> tat)
+{
+    auto* rueckruf = new Rueckruf(sender, std::move(tat));
+    QObject::connect(sender, signal, rueckruf, SLOT(ausloesen()));
+}
+
+#include "Schwebekarte.moc"
