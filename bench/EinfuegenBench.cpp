@@ -12,9 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTest>
@@ -32,7 +30,6 @@ namespace {
 struct Buehne {
     TempHome home;
     WebPeer peer;
-    const QString dienst = u"velmora-bench-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
     FremdesFenster fenster;
     std::unique_ptr<LaufendesVelmora> velmora;
     Display* tasten = XOpenDisplay(nullptr);
@@ -49,27 +46,20 @@ struct Buehne {
             if (a.pfad() == u"/api/transcribe")
                 letztesStueck = uhr.nsecsElapsed();
         });
-        QDir().mkpath(home.data());
-        const QJsonObject einstellungen{{u"onboardingDone"_s, true}, {u"language"_s, u"de"_s},
-                                        {u"polishLevel"_s, u"sofort"_s}, {u"clipboardRestore"_s, u"keep"_s},
-                                        {u"duckAudio"_s, u"off"_s},      {u"playSounds"_s, false},
-                                        {u"launchAtLogin"_s, false}};
-        TempHome::write(home.data(u"config.json"_s), QJsonDocument(einstellungen).toJson());
-        const QString installation = home.dataHome() + u"/installation.ini"_s;
-        const QString basis = peer.basis().toString();
-        TempHome::write(installation, (u"[dienst]\nbasis="_s + basis + u"\n[anmeldung]\nbasis="_s + basis
-                                       + u"\nschluessel=sb_publishable_test\n[schluesselbund]\ndienst="_s + dienst
-                                       + u"\n"_s)
-                                          .toUtf8());
         velmora = std::make_unique<LaufendesVelmora>(LaufendesVelmora::Optionen{
-            .umgebung = {{u"VELMORA_INSTALLATION"_s, installation}},
-            .schluesselbund = true,
+            .einstellungen = {{u"onboardingDone"_s, true},
+                              {u"language"_s, u"de"_s},
+                              {u"polishLevel"_s, u"sofort"_s},
+                              {u"clipboardRestore"_s, u"keep"_s},
+                              {u"duckAudio"_s, u"off"_s},
+                              {u"playSounds"_s, false},
+                              {u"launchAtLogin"_s, false}},
+            .dienst = peer.basis(),
         });
         rede = home.dataHome() + u"/rede.wav"_s;
-        bereit = tasten && velmora->speichereGeheimnis(dienst, u"accessToken"_s, u"zugang-0"_s)
-                 && QProcess::execute(u"espeak-ng"_s, {u"-v"_s, u"de"_s, u"-w"_s, rede, u"Guten Tag."_s}) == 0
+        bereit = tasten && QProcess::execute(u"espeak-ng"_s, {u"-v"_s, u"de"_s, u"-w"_s, rede, u"Guten Tag."_s}) == 0
                  && QTest::qWaitFor([this] { return !velmora->sichtbareFenster().isEmpty(); }, 20000)
-                 && fokussiere();
+                 && fenster.nimmtTasten();
     }
     ~Buehne()
     {
@@ -81,20 +71,6 @@ struct Buehne {
     {
         XTestFakeKeyEvent(tasten, XKeysymToKeycode(tasten, XStringToKeysym("Control_R")), druck, CurrentTime);
         XSync(tasten, False);
-    }
-
-    bool fokussiere()
-    {
-        XSetInputFocus(tasten, Window(fenster.fenster()), RevertToParent, CurrentTime);
-        XSync(tasten, False);
-        for (int versuch = 0; versuch < 30; ++versuch) {
-            XTestFakeKeyEvent(tasten, XKeysymToKeycode(tasten, XStringToKeysym("F9")), True, CurrentTime);
-            XTestFakeKeyEvent(tasten, XKeysymToKeycode(tasten, XStringToKeysym("F9")), False, CurrentTime);
-            XSync(tasten, False);
-            if (QTest::qWaitFor([this] { return fenster.zeilen().contains(u"taste 16777272"_s); }, 500))
-                return true;
-        }
-        return false;
     }
 
     bool pillZeigtAufnahme() const

@@ -8,11 +8,6 @@
 #include <QProcess>
 #include <QTest>
 
-// Xlib's KeyCode type would clash with the program's key-code names.
-#define KeyCode XKeyCode
-#include <X11/Xlib.h>
-#undef KeyCode
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -21,7 +16,6 @@ namespace {
 const QString escapeImFenster = u"taste 16777216"_s;
 const QString returnImFenster = u"taste 16777220"_s;
 const QString tasteA = u"taste 65"_s;
-const QString probeImFenster = u"taste 16777272"_s; // F9
 
 class TapX11Test : public SitzungTest
 {
@@ -37,26 +31,12 @@ public:
 
     /// Sends keys from another process ("druecke", "Control_R", ...).
     void sende(const QStringList& schritte) { QProcess::execute(QStringLiteral(VELMORA_XTEST_TASTEN), schritte); }
-    /// Gives the window of the other process the input focus, as a click would, and waits until it
-    /// takes keys: a window that is not active yet drops them.
+    /// Gives the window of the other process the input focus and waits until it takes keys.
     bool nimmtTasten()
     {
-        if (fenster.fenster() == 0)
-            return false;
-        Display* display = XOpenDisplay(nullptr);
-        if (!display)
-            return false;
-        XSetInputFocus(display, Window(fenster.fenster()), RevertToParent, CurrentTime);
-        XSync(display, False);
-        XCloseDisplay(display);
-        for (int versuch = 0; versuch < 30; ++versuch) {
-            sende({u"tippe"_s, u"F9"_s});
-            if (QTest::qWaitFor([this] { return hat(probeImFenster); }, 500)) {
-                vergiss();
-                return true;
-            }
-        }
-        return false;
+        const bool nimmt = fenster.nimmtTasten();
+        vergiss();
+        return nimmt;
     }
     /// Whether the window of the other process printed `zeile` since the last `vergiss`.
     bool hat(const QString& zeile) { return fenster.zeilen().mid(gesehen).contains(zeile); }

@@ -1,10 +1,15 @@
 #include "LaufendesVelmora.h"
 
+#include "core/ConfigStore.h"
+
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QFile>
+#include <QJsonDocument>
 #include <QTest>
+#include <QUuid>
 
 #define KeyCode XKeyCode
 #include <X11/Xatom.h>
@@ -23,7 +28,13 @@ LaufendesVelmora::LaufendesVelmora(const Optionen& optionen)
     m_bus.registerObject(u"/StatusNotifierWatcher"_s, &m_waechter,
                          QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties);
 
-    if (optionen.schluesselbund) {
+    if (!optionen.einstellungen.isEmpty()) {
+        QFile datei(ConfigStore::directory() + u"/config.json"_s);
+        if (datei.open(QIODevice::WriteOnly))
+            datei.write(QJsonDocument(optionen.einstellungen).toJson());
+    }
+
+    if (optionen.schluesselbund || optionen.dienst.isValid()) {
         // The login keyring, created and unlocked with a password on standard input.
         m_schluesselbund.setProcessEnvironment(busUmgebung());
         m_schluesselbund.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -40,6 +51,8 @@ LaufendesVelmora::LaufendesVelmora(const Optionen& optionen)
     }
 
     QProcessEnvironment umgebung = busUmgebung();
+    if (optionen.dienst.isValid())
+        umgebung.insert(u"VELMORA_INSTALLATION"_s, installieren(optionen.dienst));
     for (auto it = optionen.umgebung.cbegin(); it != optionen.umgebung.cend(); ++it)
         umgebung.insert(it.key(), it.value());
     m_prozess.setProcessEnvironment(umgebung);
@@ -51,6 +64,22 @@ LaufendesVelmora::LaufendesVelmora(const Optionen& optionen)
 LaufendesVelmora::LaufendesVelmora()
     : LaufendesVelmora(Optionen{})
 {}
+
+QString LaufendesVelmora::installieren(const QUrl& dienst)
+{
+    const QString name = u"velmora-e2e-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString basis = dienst.toString();
+    const QString pfad = m_ordner.filePath(u"installation.ini"_s);
+    QFile datei(pfad);
+    if (datei.open(QIODevice::WriteOnly)) {
+        datei.write((u"[dienst]\nbasis="_s + basis + u"\n[anmeldung]\nbasis="_s + basis
+                     + u"\nschluessel=sb_publishable_test\n[schluesselbund]\ndienst="_s + name + u"\n"_s)
+                        .toUtf8());
+    }
+    speichereGeheimnis(name, u"accessToken"_s, u"zugang-0"_s);
+    speichereGeheimnis(name, u"refreshToken"_s, u"erneuerung-0"_s);
+    return pfad;
+}
 
 QProcessEnvironment LaufendesVelmora::busUmgebung() const
 {
@@ -68,8 +97,7 @@ bool LaufendesVelmora::speichereGeheimnis(const QString& dienst, const QString& 
                                       u"app.velmora.Anmeldung"_s, u"service"_s, dienst, u"account"_s, konto});
     werkzeug.write(geheimnis.toUtf8());
     werkzeug.closeWriteChannel();
-    return werkzeug.waitForFinished(10000) && werkzeug.exitStatus() == QProcess::NormalExit
-           && werkzeug.exitCode() == 0;
+    return werkzeug.waitForFinished(10000) && werkzeug.exitStatus() == QProcess::NormalExit && werkzeug.exitCode() == 0;
 }
 
 LaufendesVelmora::~LaufendesVelmora()

@@ -3,10 +3,13 @@
 // The real program, started by a test on a session bus of its own (with a tray host on it), on the
 // test session's X server, in the home the test set up (see TempHome).
 #include <QDBusConnection>
+#include <QJsonObject>
 #include <QObject>
 #include <QProcess>
 #include <QRect>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
 
 /// The tray host's side of the tray protocol: it takes the registrations of tray items.
 class TrayWaechter : public QObject
@@ -39,6 +42,11 @@ public:
         QMap<QString, QString> umgebung;
         /// A Secret Service (gnome-keyring) on the program's bus, for `speichereGeheimnis`.
         bool schluesselbund = false;
+        /// The settings file the program finds at launch (none when empty).
+        QJsonObject einstellungen;
+        /// The web service and sign-in service of this installation, with the user signed in (a
+        /// Secret Service on the bus holding the tokens); none when empty.
+        QUrl dienst;
     };
 
     /// Starts a private session bus with a tray host, then the program. The test's home (data and
@@ -79,7 +87,10 @@ public:
 
 private:
     QProcessEnvironment busUmgebung() const;
+    /// Writes the installation file for `dienst` and signs the user in; the file's path.
+    QString installieren(const QUrl& dienst);
 
+    QTemporaryDir m_ordner;
     QProcess m_busDaemon;
     QProcess m_schluesselbund;
     QString m_adresse;

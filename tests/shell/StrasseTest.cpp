@@ -18,72 +18,40 @@
 #include <QProcess>
 #include <QTest>
 
-#define KeyCode XKeyCode
-#include <X11/Xlib.h>
-#undef KeyCode
-
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString probe = u"taste 16777272"_s; // F9, as the other window prints it
 
 class Strasse : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        QDir().mkpath(home.data());
-        const QJsonObject einstellungen{
-            {u"onboardingDone"_s, true},       {u"language"_s, u"de"_s},
-            {u"polishLevel"_s, u"sofort"_s},   {u"clipboardRestore"_s, u"immediate"_s},
-            {u"duckAudio"_s, u"off"_s},        {u"playSounds"_s, false},
-            {u"launchAtLogin"_s, false},
-        };
-        TempHome::write(home.data(u"config.json"_s), QJsonDocument(einstellungen).toJson());
-        const QString installation = home.dataHome() + u"/installation.ini"_s;
-        const QString basis = peer.basis().toString();
-        TempHome::write(installation, (u"[dienst]\nbasis="_s + basis + u"\n[anmeldung]\nbasis="_s + basis
-                                       + u"\nschluessel=sb_publishable_test\n[schluesselbund]\ndienst="_s + dienst
-                                       + u"\n"_s)
-                                          .toUtf8());
         velmora = std::make_unique<LaufendesVelmora>(LaufendesVelmora::Optionen{
-            .umgebung = {{u"VELMORA_INSTALLATION"_s, installation}},
-            .schluesselbund = true,
+            .einstellungen = einstellungen(),
+            .dienst = peer.basis(),
         });
-        ASSERT_TRUE(velmora->speichereGeheimnis(dienst, u"accessToken"_s, u"zugang-0"_s));
-        ASSERT_TRUE(velmora->speichereGeheimnis(dienst, u"refreshToken"_s, u"erneuerung-0"_s));
         // Up once its idle bar shows.
         ASSERT_TRUE(QTest::qWaitFor([this] { return !velmora->sichtbareFenster().isEmpty(); }, 20000));
-        ASSERT_TRUE(nimmtTasten());
+        ASSERT_TRUE(fenster.nimmtTasten());
         QGuiApplication::clipboard()->setText(vorher);
     }
 
     void TearDown() override { sende({u"loslasse"_s, u"Control_R"_s, u"loslasse"_s, u"Super_R"_s}); }
 
+    /// Set up, German, instant clean-up, the clipboard given back at once, quiet.
+    static QJsonObject einstellungen()
+    {
+        return {{u"onboardingDone"_s, true},     {u"language"_s, u"de"_s},
+                {u"polishLevel"_s, u"sofort"_s}, {u"clipboardRestore"_s, u"immediate"_s},
+                {u"duckAudio"_s, u"off"_s},      {u"playSounds"_s, false},
+                {u"launchAtLogin"_s, false}};
+    }
+
     /// Keys from another process, as the user types them.
     static void sende(const QStringList& schritte)
     {
         QProcess::execute(QStringLiteral(VELMORA_XTEST_TASTEN), schritte);
-    }
-
-    /// Gives the other window the focus, as a click would, and waits until it takes keys.
-    bool nimmtTasten()
-    {
-        if (fenster.fenster() == 0)
-            return false;
-        Display* display = XOpenDisplay(nullptr);
-        if (!display)
-            return false;
-        XSetInputFocus(display, Window(fenster.fenster()), RevertToParent, CurrentTime);
-        XSync(display, False);
-        XCloseDisplay(display);
-        for (int versuch = 0; versuch < 30; ++versuch) {
-            sende({u"tippe"_s, u"F9"_s});
-            if (QTest::qWaitFor([this] { return fenster.zeilen().contains(probe); }, 500))
-                return true;
-        }
-        return false;
     }
 
     /// Whether a window of the program at least `breite` wide shows.
@@ -97,8 +65,9 @@ protected:
     void sprichMit(const QString& taste)
     {
         const QString rede = home.dataHome() + u"/rede.wav"_s;
-        ASSERT_EQ(QProcess::execute(u"espeak-ng"_s, {u"-v"_s, u"de"_s, u"-w"_s, rede, u"Schönen guten Tag allerseits."_s}),
-                  0);
+        ASSERT_EQ(
+            QProcess::execute(u"espeak-ng"_s, {u"-v"_s, u"de"_s, u"-w"_s, rede, u"Schönen guten Tag allerseits."_s}),
+            0);
         sende({u"druecke"_s, taste});
         // The recording pill is wider than the idle bar.
         ASSERT_TRUE(QTest::qWaitFor([this] { return zeigtFenster(80); }, 10000)) << "no recording pill";
@@ -106,10 +75,7 @@ protected:
         sende({u"loslasse"_s, taste});
     }
 
-    QJsonArray verlauf() const
-    {
-        return QJsonDocument::fromJson(TempHome::read(home.data(u"history.json"_s))).array();
-    }
+    QJsonArray verlauf() const { return QJsonDocument::fromJson(TempHome::read(home.data(u"history.json"_s))).array(); }
 
     bool fensterZeigt(const QString& text)
     {
@@ -118,7 +84,6 @@ protected:
 
     TempHome home;
     WebPeer peer;
-    const QString dienst = u"velmora-e2e-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QString vorher = u"Vorher im Zwischenspeicher"_s;
     FremdesFenster fenster;
     std::unique_ptr<LaufendesVelmora> velmora;

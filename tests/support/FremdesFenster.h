@@ -35,6 +35,10 @@ public:
     FremdesFenster(const FremdesFenster&) = delete;
     FremdesFenster& operator=(const FremdesFenster&) = delete;
 
+    /// Gives the window the input focus, as a click of the user would, and waits until it takes
+    /// keys (a window that is not active yet drops them): F9 through XTEST until the window says so.
+    bool nimmtTasten();
+
     /// Its top-level X window, 0 when it did not show one.
     quint64 fenster() const { return m_fenster; }
     qint64 pid() const { return m_prozess.processId(); }
