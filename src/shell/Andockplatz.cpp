@@ -136,11 +136,11 @@ QPointF panelUrsprung(const QRectF& sichtbar, const QSizeF& groesse, const Andoc
     return {x, y};
 }
 
-QList<Dockfeld> dockfelder(const QRectF& sichtbar, const QSizeF& pill, bool senkrecht, double abstand)
+QList<Dockfeld> dockfelder(const QRectF& sichtbar, const QSizeF& pill, Pillform form, double abstand)
 {
-    // The pill turns with its edge: upright at the sides, lying at the top and bottom.
-    const QSizeF aufrecht = senkrecht ? pill : pill.transposed();
-    const QSizeF liegend = aufrecht.transposed();
+    // The bar turns with its edge: upright at the sides, lying at the top and bottom.
+    const QSizeF aufrecht = form == Pillform::liegend ? pill.transposed() : pill;
+    const QSizeF liegend = form == Pillform::aufrecht ? pill.transposed() : pill;
     QList<Dockfeld> felder;
     felder.reserve(qsizetype(Andockplatz::alle.size()));
     for (const Andockplatz& platz : Andockplatz::alle) {

@@ -61,12 +61,17 @@ struct Dockfeld {
     bool operator==(const Dockfeld&) const = default;
 };
 
+/// What shape the pill panel takes at the other docking places.
+enum class Pillform {
+    liegend,  ///< the idle bar lying (docked at the top or bottom): upright at the sides
+    aufrecht, ///< the idle bar upright (docked at a side): lying at the top and bottom
+    fest,     ///< the pill of a take, a row at every edge
+};
+
 /// The twelve dock fields of the places of `Andockplatz::alle`, in their order, for a pill panel of
-/// size `pill` on a screen whose visible part is `sichtbar`. `senkrecht` says whether that size is
-/// the pill's upright form (docked at a side) or its lying one: the fields at the side edges take
-/// the upright form, those at the top and bottom the lying one, each where `panelUrsprung` puts a
-/// panel of that size with `abstand`.
-QList<Dockfeld> dockfelder(const QRectF& sichtbar, const QSizeF& pill, bool senkrecht, double abstand);
+/// size `pill` in the form `form` on a screen whose visible part is `sichtbar`: each where
+/// `panelUrsprung` puts a panel of the size it takes at that place, with `abstand`.
+QList<Dockfeld> dockfelder(const QRectF& sichtbar, const QSizeF& pill, Pillform form, double abstand);
 
 /// The field whose centre is nearest to the centre of `pill` (the panel's frame); of two equally
 /// near, the earlier one. None when there are no fields.

@@ -18,6 +18,8 @@
 #include "session/Paster.h"
 #include "session/SessionController.h"
 #include "shell/AppState.h"
+#include "shell/Fehlerkarte.h"
+#include "shell/Karten.h"
 #include "shell/Mausrad.h"
 #include "shell/PanelController.h"
 #include "shell/Statussymbol.h"
@@ -49,7 +51,7 @@ SessionController::Umgebung linuxUmgebung(std::shared_ptr<Paster>& paster)
     paster = std::make_shared<Paster>(zwischenablage, std::make_shared<XTestTastensender>(u.zeit),
                                       std::make_shared<AtspiFokus>(), vordergrund, u.zeit);
     u.einfueger = paster;
-    u.oberflaeche = std::make_shared<Oberflaeche>();
+    u.oberflaeche = std::make_shared<Karten>();
     return u;
 }
 
@@ -292,9 +294,29 @@ void AppDelegate::openEinrichtungWindow() {}
 void AppDelegate::meetingNotizOeffnen() {}
 void AppDelegate::zettelOeffnen() {}
 
+void AppDelegate::fehlerkarteVerbinden()
+{
+    const QPointer<AppDelegate> selbst(this);
+    Fehlerkarte::verlaufOeffnen = [selbst] {
+        if (selbst)
+            selbst->openMainWindow();
+    };
+    Fehlerkarte::einstellungenOeffnen = [selbst] {
+        if (selbst)
+            selbst->openEinstellungenWindow();
+    };
+    Fehlerkarte::mikrofonEinstellungenOeffnen = [paster = std::weak_ptr<Paster>(m_paster)] {
+        if (const auto p = paster.lock())
+            p->openMicrophoneSettings();
+    };
+    Fehlerkarte::bedienungshilfenOeffnen = [paster = std::weak_ptr<Paster>(m_paster)] {
+        if (const auto p = paster.lock())
+            p->openAccessibilitySettings();
+    };
+}
+
 // Components that join the program later connect here.
 void AppDelegate::dateiTranskriptionAnmelden() {}
 void AppDelegate::mitschreiberVerbinden() {}
-void AppDelegate::fehlerkarteVerbinden() {}
 void AppDelegate::meetingWachenStarten() {}
 void AppDelegate::befehlszeileAusfuehren() {}

@@ -2,10 +2,66 @@
 
 #include "platform/Schwebefenster.h"
 
+#include <QMouseEvent>
+#include <QMoveEvent>
 #include <QQuickItem>
 #include <QSurfaceFormat>
 
 #include <cmath>
+
+/// The background of a draggable panel, below its hosted view: a press that no control of the view
+/// takes lands here, and the panel then follows the pointer until the button is released. While the
+/// button is held, the pointer belongs to the panel, so the moves and the release come here
+/// wherever the pointer goes.
+class Ziehflaeche : public QQuickItem
+{
+public:
+    explicit Ziehflaeche(FloatingPanel& panel)
+        : m_panel(panel)
+    {
+        setAcceptedMouseButtons(Qt::LeftButton);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        m_griff = event->globalPosition();
+        m_start = m_panel.position();
+        m_zieht = true;
+        event->accept();
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (!m_zieht)
+            return;
+        const QPointF weg = event->globalPosition() - m_griff;
+        m_panel.setPosition(m_start + QPoint(int(std::lround(weg.x())), int(std::lround(weg.y()))));
+        // Told at once, not when the window system confirms the move: a drag released before its
+        // confirmation arrives is still a drag.
+        m_panel.meldeOrt();
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        m_zieht = false;
+        event->accept();
+    }
+
+    void mouseUngrabEvent() override
+    {
+        if (!m_zieht)
+            return;
+        m_zieht = false;
+        Q_EMIT m_panel.ziehenAbgebrochen();
+    }
+
+private:
+    FloatingPanel& m_panel;
+    QPointF m_griff;
+    QPoint m_start;
+    bool m_zieht = false;
+};
 
 FloatingPanel::FloatingPanel()
 {
@@ -24,14 +80,32 @@ FloatingPanel::FloatingPanel()
 
 FloatingPanel::~FloatingPanel()
 {
-    // The view goes before the window it is drawn in.
+    // The view and the background go before the window they are drawn in.
     delete m_inhalt.data();
+    delete m_ziehflaeche;
 }
 
 void FloatingPanel::setAllowsKey(bool allowsKey)
 {
     m_allowsKey = allowsKey;
     setFlag(Qt::WindowDoesNotAcceptFocus, !allowsKey);
+}
+
+void FloatingPanel::setZiehbar(bool ziehbar)
+{
+    if (ziehbar == this->ziehbar())
+        return;
+    if (!ziehbar) {
+        delete m_ziehflaeche;
+        m_ziehflaeche = nullptr;
+        return;
+    }
+    m_ziehflaeche = new Ziehflaeche(*this);
+    m_ziehflaeche->setParent(this);
+    m_ziehflaeche->setParentItem(contentItem());
+    // Below the hosted view: its controls take their own presses first.
+    m_ziehflaeche->setZ(-1);
+    platziereInhalt();
 }
 
 void FloatingPanel::setInhalt(QQuickItem* inhalt)
@@ -86,8 +160,25 @@ void FloatingPanel::verstecke()
     hide();
 }
 
+void FloatingPanel::moveEvent(QMoveEvent* event)
+{
+    QQuickWindow::moveEvent(event);
+    meldeOrt();
+}
+
+void FloatingPanel::meldeOrt()
+{
+    // The window system confirms each move of a drag after the drag has announced it already.
+    if (position() == m_gemeldeterOrt)
+        return;
+    m_gemeldeterOrt = position();
+    Q_EMIT bewegt();
+}
+
 void FloatingPanel::platziereInhalt()
 {
+    if (m_ziehflaeche)
+        m_ziehflaeche->setSize(size());
     if (!m_inhalt)
         return;
     // The view keeps its own size; one without fills the panel.

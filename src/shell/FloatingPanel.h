@@ -6,9 +6,12 @@
 #include <QQuickWindow>
 #include <QSizeF>
 
+class QMoveEvent;
+
 /// A borderless overlay above the windows of other programs, on every workspace, out of the task
 /// bar and pager, transparent but for its one hosted view. It never takes the input focus unless
-/// `allowsKey` is set, and showing it never activates the program. Its users set its size and place.
+/// `allowsKey` is set, and showing it never activates the program. Its users set its size and place;
+/// when `ziehbar`, the user moves it by dragging its background.
 class FloatingPanel : public QQuickWindow
 {
     Q_OBJECT
@@ -20,6 +23,12 @@ public:
     /// Whether the panel may take the keyboard focus (when clicked); false by default.
     bool allowsKey() const { return m_allowsKey; }
     void setAllowsKey(bool allowsKey);
+
+    /// Whether the user can move the panel by dragging its background, wherever no control of the
+    /// hosted view takes the press; false by default. The panel follows the pointer itself, so
+    /// this works with and without a window manager.
+    bool ziehbar() const { return m_ziehflaeche != nullptr; }
+    void setZiehbar(bool ziehbar);
 
     /// The hosted view, or null.
     QQuickItem* inhalt() const { return m_inhalt; }
@@ -39,10 +48,27 @@ public:
     /// Takes the panel off the screen.
     void verstecke();
 
+Q_SIGNALS:
+    /// The panel's place on the screen changed: dragged by the user or placed by the program.
+    void bewegt();
+    /// A drag of the background ended without its button release reaching the panel (the panel
+    /// was hidden meanwhile, or the pointer was taken from it).
+    void ziehenAbgebrochen();
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+
 private:
+    friend class Ziehflaeche;
+
     void platziereInhalt();
+    /// Announces `bewegt` when the place differs from the one announced last.
+    void meldeOrt();
 
     bool m_allowsKey = false;
+    /// The item below the hosted view that takes the presses on the background; null unless `ziehbar`.
+    QQuickItem* m_ziehflaeche = nullptr;
+    QPoint m_gemeldeterOrt;
     QPointer<QQuickItem> m_inhalt;
     QPointF m_ausrichtung{0.5, 0.5};
 };

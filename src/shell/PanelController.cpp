@@ -1,9 +1,12 @@
 #include "shell/PanelController.h"
 
+#include "shell/AndockFeld.h"
 #include "shell/Ansichten.h"
 
 #include <QCursor>
+#include <QEasingCurve>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QQuickItem>
 #include <QScreen>
 
@@ -18,6 +21,27 @@ Zeitgeber::Dauer sekunden(double s)
 {
     return Zeitgeber::Dauer(std::llround(s * 1000));
 }
+
+/// Calls `losgelassen` for every release of the primary button anywhere in this program, and
+/// passes the event on unchanged.
+class Loslasswache : public QObject
+{
+public:
+    explicit Loslasswache(std::function<void()> losgelassen)
+        : m_losgelassen(std::move(losgelassen))
+    {}
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            m_losgelassen();
+        return QObject::eventFilter(ziel, event);
+    }
+
+private:
+    std::function<void()> m_losgelassen;
+};
 
 /// Lets layouts inside `item` compute their sizes, as drawing would: children first.
 void poliere(QQuickItem* item)
@@ -55,11 +79,26 @@ PanelController::PanelController(SessionController* session, std::function<AppCo
         };
     }
 
+    // The user drags the pill by its background.
+    m_pillPanel->setZiehbar(true);
+
     m_zeigtSenkrecht = istSenkrecht(m_config().pillPosition);
     setzeAusrichtung(true);
 
     // The anzeige lives no longer than this controller.
     m_anzeige->mausGeaendert = [this](bool drueber) { mausUeberLeiste(drueber); };
+
+    // The dock fields only show; every click goes to the windows below them.
+    m_feldPanel->setFlag(Qt::WindowTransparentForInput);
+    connect(m_pillPanel.get(), &FloatingPanel::bewegt, this, &PanelController::leisteWurdeBewegt);
+
+    // After a drag the pill glides to its place, easing out.
+    m_gleiten.setDuration(int(std::lround(einrastDauer * 1000)));
+    QEasingCurve ausklingen(QEasingCurve::BezierSpline);
+    ausklingen.addCubicBezierSegment(QPointF(0, 0), QPointF(0.58, 1), QPointF(1, 1));
+    m_gleiten.setEasingCurve(ausklingen);
+    connect(&m_gleiten, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& rahmen) { m_pillPanel->setGeometry(rahmen.toRect()); });
 }
 
 PanelController::~PanelController()
@@ -67,6 +106,8 @@ PanelController::~PanelController()
     if (m_session)
         m_session->onStateChange = nullptr;
     m_zuklappen.absagen();
+    m_gleiten.stop();
+    entferneMausWache();
     // The views go before the anzeige they show.
     m_pillPanel.reset();
     m_agentPanel.reset();
@@ -171,21 +212,44 @@ QVariantMap PanelController::pillEigenschaften(LeistenAnzeige* anzeige) const
     };
 }
 
-void PanelController::layout(FloatingPanel& panel, double abstand)
+std::optional<QRect> PanelController::rahmenFuer(FloatingPanel& panel, double abstand) const
 {
     QScreen* const bildschirm = QGuiApplication::primaryScreen();
     if (!bildschirm || !panel.inhalt())
-        return;
+        return std::nullopt;
     const QSizeF gemessen = &panel == m_pillPanel.get() ? leistenGroesse() : panel.passendeGroesse();
     if (gemessen.isEmpty())
-        return;
+        return std::nullopt;
     // Whole points, so the panel's far edge keeps its distance exactly.
     const QSize groesse(int(std::ceil(gemessen.width())), int(std::ceil(gemessen.height())));
     // The stored place, not the one the pill is aligned to: a drag has just written it.
     const AppConfig config = m_config();
     const Andockplatz platz = Andockplatz::naechster(config.pillPosition, config.pillOffset);
     const QPointF ursprung = panelUrsprung(bildschirm->availableGeometry(), groesse, platz, abstand);
-    panel.setGeometry(QRect(QPoint(int(std::lround(ursprung.x())), int(std::lround(ursprung.y()))), groesse));
+    return QRect(QPoint(int(std::lround(ursprung.x())), int(std::lround(ursprung.y()))), groesse);
+}
+
+void PanelController::layout(FloatingPanel& panel, double abstand)
+{
+    const std::optional<QRect> rahmen = rahmenFuer(panel, abstand);
+    if (!rahmen)
+        return;
+    if (&panel != m_pillPanel.get()) {
+        panel.setGeometry(*rahmen);
+        return;
+    }
+    if (m_rastetEin) {
+        // Snapping into place: every placement until then glides, one already on its way keeps going.
+        if (m_gleiten.state() == QAbstractAnimation::Running && m_gleiten.endValue().toRect() == *rahmen)
+            return;
+        m_gleiten.stop();
+        m_gleiten.setStartValue(m_pillPanel->geometry());
+        m_gleiten.setEndValue(*rahmen);
+        m_gleiten.start();
+        return;
+    }
+    m_gleiten.stop();
+    panel.setGeometry(*rahmen);
 }
 
 void PanelController::mausUeberLeiste(bool drueber)
@@ -223,4 +287,96 @@ void PanelController::einklappen()
             m_pillPanel->zeige();
         }
     });
+}
+
+void PanelController::leisteWurdeBewegt()
+{
+    // The program's own placements happen with the button up.
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton))
+        return;
+    // The highlight follows the pill during the whole drag.
+    zeigeFelder();
+    if (m_wirdGezogen)
+        return;
+    m_wirdGezogen = true;
+    m_mausWacheGlobal = connect(m_pillPanel.get(), &FloatingPanel::ziehenAbgebrochen, this, [this] { einrasten(); });
+    auto lokal = std::make_unique<Loslasswache>([weak = QPointer<PanelController>(this)] {
+        if (weak)
+            weak->einrasten();
+    });
+    QCoreApplication::instance()->installEventFilter(lokal.get());
+    m_mausWacheLokal = std::move(lokal);
+}
+
+void PanelController::zeigeFelder()
+{
+    QScreen* const bildschirm = QGuiApplication::primaryScreen();
+    if (!bildschirm)
+        return;
+    const QRect sichtbar = bildschirm->availableGeometry();
+    const std::optional<Dockfeld> naechstes = naechstesFeld(sichtbar);
+    const QVariantList liste = AndockFeld::fuerAnsicht(AndockFeld::aus(sichtbar, felder(sichtbar), naechstes));
+    if (QQuickItem* ansicht = m_feldPanel->inhalt()) {
+        ansicht->setProperty("felder", liste);
+    } else if (QQuickItem* neu = Ansichten::erzeuge(u"AndockFelder"_s, {{u"felder"_s, liste}}, m_feldPanel.get())) {
+        m_feldPanel->setInhalt(neu);
+    }
+    m_feldPanel->setGeometry(sichtbar);
+    if (!m_feldPanel->isVisible())
+        m_feldPanel->zeige();
+    // The pill stays above its fields.
+    m_pillPanel->zeige();
+}
+
+void PanelController::einrasten()
+{
+    entferneMausWache();
+    m_feldPanel->verstecke();
+    QScreen* const bildschirm = QGuiApplication::primaryScreen();
+    if (!bildschirm)
+        return;
+    const std::optional<Dockfeld> feld = naechstesFeld(bildschirm->availableGeometry());
+    if (!feld)
+        return;
+    // The shell re-places the bar as it stores the place: that placement already glides.
+    m_rastetEin = true;
+    if (positionGeaendert)
+        positionGeaendert(feld->platz.kante, feld->platz.lage);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            setzeAusrichtung(false);
+            layout(*m_pillPanel, pillAbstand);
+            m_pillPanel->zeige();
+            m_rastetEin = false;
+        },
+        Qt::QueuedConnection);
+}
+
+void PanelController::entferneMausWache()
+{
+    m_wirdGezogen = false;
+    if (m_mausWacheGlobal)
+        disconnect(m_mausWacheGlobal);
+    m_mausWacheGlobal = {};
+    if (m_mausWacheLokal) {
+        QCoreApplication::instance()->removeEventFilter(m_mausWacheLokal.get());
+        // Later: the release that ends the drag may be passing through this very filter.
+        m_mausWacheLokal.release()->deleteLater();
+    }
+}
+
+QList<Dockfeld> PanelController::felder(const QRectF& sichtbar) const
+{
+    // Between takes the pill is the idle bar, which stands upright at the sides; a take's pill
+    // keeps its row wherever it docks.
+    using Art = SessionState::Art;
+    const bool leiste = !m_session || m_session->state().ist(Art::idle) || m_session->state().ist(Art::agentResult);
+    const Pillform form = !leiste ? Pillform::fest : m_zeigtSenkrecht ? Pillform::aufrecht : Pillform::liegend;
+    return dockfelder(sichtbar, QSizeF(m_pillPanel->size()), form, pillAbstand);
+}
+
+std::optional<Dockfeld> PanelController::naechstesFeld(const QRectF& sichtbar) const
+{
+    return naechstesDockfeld(felder(sichtbar), QRectF(m_pillPanel->geometry()));
 }

@@ -7,9 +7,12 @@
 #include "shell/FloatingPanel.h"
 #include "shell/LeistenAnzeige.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QSizeF>
+#include <QVariantAnimation>
 #include <QVariantMap>
 
 #include <functional>
@@ -19,7 +22,9 @@
 /// The owner of the long-lived overlays: the pill panel (the recording pill and, between takes,
 /// the idle bar), the agent answer panel and the dock-field panel. It follows the session's state,
 /// places the panels at the user's docking place, keeps the pill aligned towards it, and grows and
-/// shrinks the pill panel as the idle bar unfolds and folds. Created once by the shell; main thread.
+/// shrinks the pill panel as the idle bar unfolds and folds. The user drags the pill panel to
+/// another docking place: the dock fields show meanwhile, and on release the pill snaps to the
+/// nearest one, which `positionGeaendert` hands to the shell. Created once by the shell; main thread.
 class PanelController : public QObject
 {
     Q_OBJECT
@@ -32,6 +37,8 @@ public:
     /// Distance of the pill panel and of the agent panel from their docking edge.
     static constexpr double pillAbstand = 28;
     static constexpr double agentAbstand = 60;
+    /// Seconds the pill takes to glide to its docking place after a drag (easing out).
+    static constexpr double einrastDauer = 0.22;
 
     /// Builds the panels and views (nothing is shown yet) and takes over the session's
     /// `onStateChange`. `config` reads the current settings at every use.
@@ -58,6 +65,8 @@ public:
     std::optional<Andockplatz> zeigtPlatz() const { return m_zeigtPlatz; }
     /// Whether the pill shows its upright form (docked at the left or right edge).
     bool zeigtSenkrecht() const { return m_zeigtSenkrecht; }
+    /// Whether the user is dragging the pill.
+    bool wirdGezogen() const { return m_wirdGezogen; }
 
 private:
     /// Shows, places and hides the panels for a new session state.
@@ -68,13 +77,31 @@ private:
     QSizeF leistenGroesse() const;
     /// The pill view's properties: the session, the current form and `anzeige`.
     QVariantMap pillEigenschaften(LeistenAnzeige* anzeige) const;
-    /// Sizes `panel` and puts it at the docking place of the settings on the primary screen.
+    /// Sizes `panel` and puts it at the docking place of the settings on the primary screen. The
+    /// pill panel glides there instead while it snaps into place after a drag.
     void layout(FloatingPanel& panel, double abstand);
+    /// The frame `layout` gives `panel`; none without a screen or a view.
+    std::optional<QRect> rahmenFuer(FloatingPanel& panel, double abstand) const;
     /// The idle bar's report of the pointer entering (true) or leaving it.
     void mausUeberLeiste(bool drueber);
     /// Folds the bar; its panel shrinks once the fold is drawn.
     void einklappen();
     bool istLeerlauf() const;
+
+    /// A move of the pill panel: one made while the primary button is down is the user's drag.
+    void leisteWurdeBewegt();
+    /// Shows the dock fields over the primary screen's visible part, the nearest one highlighted,
+    /// and keeps the pill panel above them.
+    void zeigeFelder();
+    /// The end of a drag: hides the fields, hands the nearest docking place to `positionGeaendert`
+    /// and then lets the pill glide there.
+    void einrasten();
+    /// Ends the drag: removes the watches for the button's release.
+    void entferneMausWache();
+    /// The twelve dock fields on the visible part `sichtbar` for the pill panel's current size.
+    QList<Dockfeld> felder(const QRectF& sichtbar) const;
+    /// The dock field nearest to the pill panel's current frame; none without fields.
+    std::optional<Dockfeld> naechstesFeld(const QRectF& sichtbar) const;
 
     std::unique_ptr<FloatingPanel> m_pillPanel;
     std::unique_ptr<FloatingPanel> m_agentPanel;
@@ -83,6 +110,10 @@ private:
     std::shared_ptr<Zeitgeber> m_zeit;
     /// A drag of the pill is under way: the bar neither folds nor moves its panel meanwhile.
     bool m_wirdGezogen = false;
+    /// During a drag: the release of the button that went past this program (the pill panel lost
+    /// the pointer), and the release of the button in this program (an application-wide filter).
+    QMetaObject::Connection m_mausWacheGlobal;
+    std::unique_ptr<QObject> m_mausWacheLokal;
     bool m_zeigtSenkrecht = false;
     std::unique_ptr<LeistenAnzeige> m_anzeige;
     bool m_panelOffen = false;
@@ -90,4 +121,8 @@ private:
     Termin m_zuklappen;
     std::optional<Andockplatz> m_zeigtPlatz;
     std::unique_ptr<FloatingPanel> m_feldPanel;
+    /// From the release of a drag until the pill has been placed: its placements glide.
+    bool m_rastetEin = false;
+    /// The pill panel's glide to its docking place.
+    QVariantAnimation m_gleiten;
 };

@@ -301,7 +301,7 @@ Item {
                     KeyCap {
                         objectName: "einfuegeTaste"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "Ctrl+V"
+                        text: "Strg+V"
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter

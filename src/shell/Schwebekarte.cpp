@@ -83,6 +83,11 @@ void Schwebekarte::schliesse()
     }
 }
 
+FloatingPanel* Schwebekarte::panel() const
+{
+    return m_panel;
+}
+
 void Schwebekarte::setzeZeitgeber(std::shared_ptr<Zeitgeber> zeitgeber)
 {
     m_zeitgeber = zeitgeber ? std::move(zeitgeber) : Zeitgeber::echt();

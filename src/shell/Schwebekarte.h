@@ -37,7 +37,7 @@ public:
     /// Takes the card off the screen and forgets it; nothing happens when none shows.
     void schliesse();
     /// The card on screen, or null.
-    FloatingPanel* panel() const { return m_panel; }
+    FloatingPanel* panel() const;
 
     /// The clock of the close; null puts back the real one.
     void setzeZeitgeber(std::shared_ptr<Zeitgeber> zeitgeber);

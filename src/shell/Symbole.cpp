@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Code points of fonts-materialdesignicons-webfont 1.6.50; the font's own glyph name beside each.
-constexpr std::array<std::pair<QStringView, char16_t>, 15> tabelle{{
+constexpr std::array<std::pair<QStringView, char16_t>, 22> tabelle{{
     {u"mic.fill", 0xF36C},                      // microphone
     {u"record.circle", 0xF43E},                 // radiobox-marked
     {u"note.text", 0xF39E},                     // note-text
@@ -26,6 +26,14 @@ constexpr std::array<std::pair<QStringView, char16_t>, 15> tabelle{{
     {u"bell", 0xF09A},                          // bell
     {u"calendar", 0xF0ED},                      // calendar
     {u"video.fill", 0xF567},                    // video
+    {u"wifi.slash", 0xF5AA},                    // wifi-off
+    // account-alert
+    {u"person.crop.circle.badge.questionmark", 0xF005},
+    {u"mic.slash", 0xF36D},                // microphone-off
+    {u"hand.raised", 0xF2C7},              // hand-pointing-right
+    {u"waveform", 0xF430},                 // pulse
+    {u"exclamationmark.triangle", 0xF02A}, // alert-outline
+    {u"arrow.uturn.backward", 0xF54C},     // undo
 }};
 
 } // namespace

@@ -1,5 +1,7 @@
-// The docking places of the pill, their alignment, and where a panel stands at each of them.
+// The docking places of the pill, their alignment, where a panel stands at each of them, and the
+// dock fields of a drag: where the pill would land, which one it snaps to, how the overlay draws them.
 #include "shell/Andockplatz.h"
+#include "shell/AndockFeld.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,11 @@ void PrintTo(const Andockplatz& p, std::ostream* os)
 void PrintTo(const Ausrichtung& a, std::ostream* os)
 {
     PrintTo(a.anteile(), os);
+}
+
+void PrintTo(const QRectF& r, std::ostream* os)
+{
+    *os << "(" << r.x() << ", " << r.y() << " " << r.width() << "x" << r.height() << ")";
 }
 
 namespace {
@@ -171,6 +178,170 @@ TEST(Andockplatz, ThePillHugsTheDockingEdgeAndItsEndOfIt)
         EXPECT_EQ(ausrichtung, f.erwartet) << name(f.platz.kante) << " " << f.platz.lage;
         EXPECT_EQ(ausrichtung.anteile(), f.anteile) << name(f.platz.kante) << " " << f.platz.lage;
     }
+}
+
+// ---- The dock fields of a drag -------------------------------------------------------------------
+
+struct Felderfall {
+    const char* name;
+    QRectF sichtbar;
+    QSizeF pill;
+    Pillform form;
+    /// The twelve fields in the order of the places.
+    std::array<QRectF, 12> erwartet;
+};
+
+void PrintTo(const Felderfall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class Felder : public ::testing::TestWithParam<Felderfall>
+{
+};
+
+TEST_P(Felder, StandWhereThePillWouldLand)
+{
+    const Felderfall& f = GetParam();
+    const QList<Dockfeld> felder = dockfelder(f.sichtbar, f.pill, f.form, 28);
+    ASSERT_EQ(felder.size(), 12);
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(felder[i].platz, Andockplatz::alle[size_t(i)]);
+        EXPECT_NEAR(felder[i].rahmen.x(), f.erwartet[size_t(i)].x(), 1e-9);
+        EXPECT_NEAR(felder[i].rahmen.y(), f.erwartet[size_t(i)].y(), 1e-9);
+        EXPECT_EQ(felder[i].rahmen.size(), f.erwartet[size_t(i)].size());
+        // The same place as the pill panel's placement with the pill's distance.
+        EXPECT_EQ(felder[i].rahmen.topLeft(), panelUrsprung(f.sichtbar, felder[i].rahmen.size(), felder[i].platz, 28));
+    }
+}
+
+// The side places 14 + lage × 647 points down a visible part 875 high, for a panel 200 high.
+const double oben14 = 14 + 0.14 * 647;
+const double oben86 = 14 + 0.86 * 647;
+
+const Felderfall felderfaelle[] = {
+    // The idle bar lying at the bottom: upright at the sides.
+    {"bar lying",
+     sichtbar,
+     {200, 40},
+     Pillform::liegend,
+     {{{14, 807, 200, 40},
+       {620, 807, 200, 40},
+       {1226, 807, 200, 40},
+       {14, 28, 200, 40},
+       {620, 28, 200, 40},
+       {1226, 28, 200, 40},
+       {14, oben14, 40, 200},
+       {14, 337.5, 40, 200},
+       {14, oben86, 40, 200},
+       {1386, oben14, 40, 200},
+       {1386, 337.5, 40, 200},
+       {1386, oben86, 40, 200}}}},
+    // Upright at a side: the same fields.
+    {"bar upright",
+     sichtbar,
+     {40, 200},
+     Pillform::aufrecht,
+     {{{14, 807, 200, 40},
+       {620, 807, 200, 40},
+       {1226, 807, 200, 40},
+       {14, 28, 200, 40},
+       {620, 28, 200, 40},
+       {1226, 28, 200, 40},
+       {14, oben14, 40, 200},
+       {14, 337.5, 40, 200},
+       {14, oben86, 40, 200},
+       {1386, oben14, 40, 200},
+       {1386, 337.5, 40, 200},
+       {1386, oben86, 40, 200}}}},
+    // A take's pill stays a row at every edge.
+    {"take",
+     sichtbar,
+     {100, 30},
+     Pillform::fest,
+     {{{14, 817, 100, 30},
+       {670, 817, 100, 30},
+       {1326, 817, 100, 30},
+       {14, 28, 100, 30},
+       {670, 28, 100, 30},
+       {1326, 28, 100, 30},
+       {14, 14 + 0.14 * 817, 100, 30},
+       {14, 422.5, 100, 30},
+       {14, 14 + 0.86 * 817, 100, 30},
+       {1326, 14 + 0.14 * 817, 100, 30},
+       {1326, 422.5, 100, 30},
+       {1326, 14 + 0.86 * 817, 100, 30}}}},
+    // A visible part away from the screen's corner, lower than the upright bar: its top stays inside.
+    {"clamped",
+     versetzt,
+     {800, 40},
+     Pillform::liegend,
+     {{{114, 662, 800, 40},
+       {200, 662, 800, 40},
+       {286, 662, 800, 40},
+       {114, 58, 800, 40},
+       {200, 58, 800, 40},
+       {286, 58, 800, 40},
+       {114, 30, 40, 800},
+       {114, 30, 40, 800},
+       {114, 30, 40, 800},
+       {1046, 30, 40, 800},
+       {1046, 30, 40, 800},
+       {1046, 30, 40, 800}}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Formen, Felder, ::testing::ValuesIn(felderfaelle));
+
+TEST(Dockfeld, ThePillSnapsToTheFieldNearestToItsCentreAndTiesGoToTheEarlierOne)
+{
+    const QList<Dockfeld> felder = dockfelder(sichtbar, {200, 40}, Pillform::liegend, 28);
+    struct Fall {
+        const char* name;
+        QRectF pill;
+        Andockplatz erwartet;
+    };
+    const Fall faelle[] = {
+        {"on its own place", {620, 807, 200, 40}, {K::bottom, 0.5}},
+        {"a little off its place", {590, 780, 200, 40}, {K::bottom, 0.5}},
+        // Centres 606 apart at 14 + 100 and 620 + 100: the pill's centre halfway between them.
+        {"halfway between bottom left and bottom centre", {317, 807, 200, 40}, {K::bottom, 0.0}},
+        {"a point nearer the centre", {318, 807, 200, 40}, {K::bottom, 0.5}},
+        // The screen's centre is as far from the bottom centre as from the top centre.
+        {"the screen's centre", {620, 417.5, 200, 40}, {K::bottom, 0.5}},
+        {"lying at the right edge's middle", {1240, 417.5, 200, 40}, {K::right, 0.5}},
+        {"near the top right corner", {1300, 60, 200, 40}, {K::top, 1.0}},
+        {"near the left edge, high up", {0, 150, 40, 200}, {K::left, 0.14}},
+        {"upright low at the right", {1390, 600, 40, 200}, {K::right, 0.86}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::optional<Dockfeld> naechstes = naechstesDockfeld(felder, f.pill);
+        ASSERT_TRUE(naechstes);
+        EXPECT_EQ(naechstes->platz, f.erwartet);
+        EXPECT_TRUE(felder.contains(*naechstes));
+    }
+    EXPECT_FALSE(naechstesDockfeld({}, {0, 0, 200, 40}));
+}
+
+TEST(AndockFeld, TheOverlayDrawsEachFieldFromTheVisiblePartsCornerAndHighlightsTheNearestOne)
+{
+    const QList<Dockfeld> felder = dockfelder(versetzt, {100, 30}, Pillform::liegend, 28);
+    const std::optional<Dockfeld> naechstes = naechstesDockfeld(felder, {1000, 300, 100, 30});
+    ASSERT_TRUE(naechstes);
+    ASSERT_EQ(naechstes->platz, (Andockplatz{K::right, 0.5}));
+    const QList<AndockFeld> gezeichnet = AndockFeld::aus(versetzt, felder, naechstes);
+    ASSERT_EQ(gezeichnet.size(), 12);
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(gezeichnet[i].rahmen, felder[i].rahmen.translated(-100, -30));
+        EXPECT_EQ(gezeichnet[i].aktiv, i == 10);
+    }
+    // The bottom right field 28 points above the visible part's bottom, 14 from its right end.
+    EXPECT_EQ(gezeichnet[2].rahmen, QRectF(1000 - 14 - 100, 700 - 28 - 30, 100, 30));
+    // Without a nearest field none is highlighted.
+    for (const AndockFeld& feld : AndockFeld::aus(versetzt, felder, std::nullopt))
+        EXPECT_FALSE(feld.aktiv);
 }
 
 } // namespace

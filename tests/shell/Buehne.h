@@ -87,6 +87,15 @@ public:
             schritt();
     }
 
+protected:
+    // Qt's animation timer counts from the driver's start on: each start begins at 0, else
+    // an animation that starts after a pause would jump by the time that passed before it.
+    void start() override
+    {
+        m_zeit = 0;
+        QAnimationDriver::start();
+    }
+
 private:
     qint64 m_zeit = 0;
 };

@@ -1,5 +1,8 @@
 // The overlays following a real dictation session: which panel shows in which state, where it
-// stands, and how the pill panel grows and shrinks with the idle bar, on a clock the test moves.
+// stands, and how the pill panel grows and shrinks with the idle bar, on a clock the test moves;
+// dragging the pill to another docking place.
+#include "Buehne.h"
+
 #include "session/SitzungTest.h"
 #include "shell/Ansichten.h"
 #include "shell/PanelController.h"
@@ -8,10 +11,15 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QScreen>
+#include <QTest>
 
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+
+// Drawn by the software renderer, whose render loop leaves the animations to the test's clock;
+// read when the first window is made.
+[[maybe_unused]] static const bool software = qputenv("QT_QUICK_BACKEND", "software");
 
 void PrintTo(const QPoint& p, std::ostream* os)
 {
@@ -71,6 +79,41 @@ public:
 
     /// Lets the queued state changes reach the panels.
     static void angewandt() { QCoreApplication::processEvents(); }
+
+    /// The first item below `wurzel` with this objectName, or null.
+    static QQuickItem* finde(QQuickItem* wurzel, const QString& name)
+    {
+        if (!wurzel || wurzel->objectName() == name)
+            return wurzel;
+        for (QQuickItem* kind : wurzel->childItems()) {
+            if (QQuickItem* treffer = finde(kind, name))
+                return treffer;
+        }
+        return nullptr;
+    }
+    /// The centre of the pill view's item `name` in the pill panel, once the view is laid out.
+    QPoint mitteVon(const QString& name) const
+    {
+        const std::function<void(QQuickItem*)> poliere = [&](QQuickItem* item) {
+            for (QQuickItem* kind : item->childItems())
+                poliere(kind);
+            item->ensurePolished();
+        };
+        poliere(pill().contentItem());
+        const QQuickItem* item = finde(pill().contentItem(), name);
+        return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint() : QPoint();
+    }
+    /// Moves the held pointer from the screen point `von` to `nach` in small steps, as a hand
+    /// does, so that it stays over the pill panel that follows it.
+    void ziehe(QPoint von, QPoint nach) const
+    {
+        const QPoint weg = nach - von;
+        const int schritte = std::max(1, weg.manhattanLength() / 12);
+        for (int i = 1; i <= schritte; ++i)
+            QTest::mouseMove(&pill(), von + weg * i / schritte - pill().position());
+    }
+    /// The dock-field view's field `nr`.
+    QQuickItem* feld(int nr) const { return finde(steuerung->feldPanel().inhalt(), u"feld"_s + QString::number(nr)); }
 
     /// Ends the running take (held for a second) and waits until the session is back at rest.
     void beende()
@@ -288,6 +331,140 @@ TEST_F(PanelTest, TheBarUnfoldsOnlyBetweenTakesAndFoldsAtOnceWhenATakeEndsAwayFr
     EXPECT_FALSE(anzeige().offen());
     EXPECT_FALSE(steuerung->panelOffen());
     EXPECT_EQ(pill().geometry().size(), leiste(false));
+}
+
+// ---- Dragging the pill --------------------------------------------------------------------------
+
+TEST_F(PanelTest, DraggingThePillShowsTheFieldsAndSnapsToTheNearestPlace)
+{
+    QList<Andockplatz> geschrieben;
+    // As the shell does: it stores the place and re-aligns the bar.
+    steuerung->positionGeaendert = [this, &geschrieben](PillPosition kante, double lage) {
+        geschrieben.append({kante, lage});
+        einstellungen.pillPosition = kante;
+        einstellungen.pillOffset = lage;
+        steuerung->leisteNeuAusrichten();
+    };
+    steuerung->leisteNeuAusrichten();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pill()));
+    Animationsuhr uhr;
+
+    // The pointer comes to the bar's grip, which unfolds it, and takes the bar by it.
+    QTest::mouseMove(&pill(), mitteVon(u"griff"_s));
+    ASSERT_TRUE(anzeige().offen());
+    const QPoint griff = pill().position() + mitteVon(u"griff"_s);
+    QTest::mousePress(&pill(), Qt::LeftButton, {}, griff - pill().position());
+    EXPECT_FALSE(steuerung->feldPanel().isVisible());
+    const QRect vorher = pill().geometry();
+
+    // To the right end of the bottom edge: the panel follows the pointer, the fields show.
+    const QPoint rechtsUnten(sichtbar().right() - 14 - vorher.width() / 2, vorher.center().y());
+    ziehe(griff, griff + rechtsUnten - vorher.center());
+    EXPECT_EQ(pill().geometry().center(), rechtsUnten);
+    EXPECT_TRUE(steuerung->wirdGezogen());
+    const FloatingPanel& felder = steuerung->feldPanel();
+    ASSERT_TRUE(felder.isVisible());
+    EXPECT_EQ(felder.geometry(), sichtbar());
+    EXPECT_TRUE(felder.flags().testFlag(Qt::WindowTransparentForInput));
+    ASSERT_TRUE(feld(11));
+    EXPECT_TRUE(feld(2)->property("aktiv").toBool());
+
+    // Up to the right edge's middle: the highlight follows.
+    const QPoint rechtsMitte(sichtbar().right() - 60, sichtbar().center().y() + 10);
+    ziehe(griff + rechtsUnten - vorher.center(), griff + rechtsMitte - vorher.center());
+    EXPECT_EQ(pill().geometry().center(), rechtsMitte);
+    for (int nr = 0; nr < 12; ++nr)
+        EXPECT_EQ(feld(nr)->property("aktiv").toBool(), nr == 10) << nr;
+    // The bar would stand upright there: the field is the panel with width and height exchanged.
+    const QSize gezogen = pill().geometry().size();
+    EXPECT_EQ(feld(10)->size(), QSizeF(gezogen.transposed()));
+    EXPECT_EQ(feld(10)->x(), sichtbar().width() - 14 - gezogen.height());
+    EXPECT_EQ(feld(1)->size(), QSizeF(gezogen));
+
+    // While dragged the bar does not fold.
+    anzeige().melde(false);
+    zeit->vorspulen(1);
+    EXPECT_TRUE(anzeige().offen());
+
+    // Released: the fields go, the place is written back once, and the pill glides there upright.
+    QTest::mouseRelease(&pill(), Qt::LeftButton, {}, griff + rechtsMitte - vorher.center() - pill().position());
+    EXPECT_FALSE(felder.isVisible());
+    EXPECT_FALSE(steuerung->wirdGezogen());
+    EXPECT_EQ(geschrieben, QList<Andockplatz>{(Andockplatz{PillPosition::right, 0.5})});
+    const QRect abgelegt = pill().geometry();
+    uhr.schritt();
+    EXPECT_TRUE(steuerung->zeigtSenkrecht());
+    const QSize aufrecht = leiste(steuerung->panelOffen());
+    const QPointF ziel = panelUrsprung(sichtbar(), aufrecht, {PillPosition::right, 0.5}, 28);
+    const QRect angekommen(QPoint(int(std::lround(ziel.x())), int(std::lround(ziel.y()))), aufrecht);
+    uhr.vorspulen(96);
+    const QRect unterwegs = pill().geometry();
+    EXPECT_NE(unterwegs, abgelegt);
+    EXPECT_NE(unterwegs, angekommen);
+    // Easing out: more than half the way in the first half of the time.
+    EXPECT_GT(std::abs(unterwegs.left() - abgelegt.left()), std::abs(angekommen.left() - abgelegt.left()) / 2);
+    uhr.vorspulen(144);
+    EXPECT_EQ(pill().geometry(), angekommen);
+    EXPECT_FALSE(felder.isVisible());
+}
+
+TEST_F(PanelTest, OnlyADragByTheBackgroundMovesThePillAndADropOnItsOwnPlaceWritesItBack)
+{
+    QList<Andockplatz> geschrieben;
+    steuerung->positionGeaendert = [&geschrieben](PillPosition kante, double lage) {
+        geschrieben.append({kante, lage});
+    };
+    steuerung->leisteNeuAusrichten();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pill()));
+    QTest::mouseMove(&pill(), mitteVon(u"griff"_s));
+    ASSERT_TRUE(anzeige().offen());
+    const QRect platz = pill().geometry();
+
+    // A button of the bar keeps its press: the panel stays.
+    const QPoint knopf = mitteVon(u"diktatKnopf"_s);
+    QTest::mouseMove(&pill(), knopf);
+    QTest::mousePress(&pill(), Qt::LeftButton, {}, knopf);
+    QTest::mouseMove(&pill(), knopf + QPoint(-120, -80));
+    QTest::mouseRelease(&pill(), Qt::LeftButton, {}, knopf + QPoint(-120, -80));
+    EXPECT_EQ(pill().geometry(), platz);
+    EXPECT_FALSE(steuerung->feldPanel().isVisible());
+    EXPECT_TRUE(geschrieben.isEmpty());
+    EXPECT_TRUE(state().ist(Art::idle));
+
+    // A few points off its place by the grip: back to the same place.
+    Animationsuhr uhr;
+    const QPoint griff = mitteVon(u"griff"_s);
+    QTest::mouseMove(&pill(), griff);
+    QTest::mousePress(&pill(), Qt::LeftButton, {}, griff);
+    QTest::mouseMove(&pill(), griff + QPoint(6, -4));
+    EXPECT_EQ(pill().geometry().topLeft(), platz.topLeft() + QPoint(6, -4));
+    EXPECT_TRUE(steuerung->feldPanel().isVisible());
+    QTest::mouseRelease(&pill(), Qt::LeftButton, {}, griff);
+    EXPECT_EQ(geschrieben, QList<Andockplatz>{(Andockplatz{PillPosition::bottom, 0.5})});
+    uhr.vorspulen(300);
+    EXPECT_EQ(pill().geometry(), platz);
+}
+
+TEST_F(PanelTest, AMoveWithTheButtonUpIsNoDrag)
+{
+    int geschrieben = 0;
+    steuerung->positionGeaendert = [&geschrieben](PillPosition, double) { ++geschrieben; };
+    steuerung->leisteNeuAusrichten();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pill()));
+    int bewegt = 0;
+    QObject::connect(&pill(), &FloatingPanel::bewegt, &pill(), [&bewegt] { ++bewegt; });
+
+    // The program's own placement, then a move by someone else.
+    int vorher = bewegt;
+    einstellungen.pillPosition = PillPosition::top;
+    steuerung->leisteNeuAusrichten();
+    ASSERT_TRUE(warteBis([&] { return bewegt > vorher; }));
+    vorher = bewegt;
+    pill().setPosition(pill().position() + QPoint(30, 40));
+    ASSERT_TRUE(warteBis([&] { return bewegt > vorher; }));
+    EXPECT_FALSE(steuerung->feldPanel().isVisible());
+    EXPECT_FALSE(steuerung->wirdGezogen());
+    EXPECT_EQ(geschrieben, 0);
 }
 
 } // namespace

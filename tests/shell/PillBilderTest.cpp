@@ -155,7 +155,7 @@ TEST(DunklerLookBild, MarkLogoButtonsAndKeyCap)
                 GradientButton { text: "Weiter"; anchors.verticalCenter: parent.verticalCenter }
                 GhostButton { text: "Später"; anchors.verticalCenter: parent.verticalCenter }
                 GhostButton { text: "Löschen"; destructive: true; anchors.verticalCenter: parent.verticalCenter }
-                KeyCap { text: "Ctrl+V"; anchors.verticalCenter: parent.verticalCenter }
+                KeyCap { text: "Strg+V"; anchors.verticalCenter: parent.verticalCenter }
                 Text { text: "Theme"; color: Theme.accent1; font.pixelSize: 13; anchors.verticalCenter: parent.verticalCenter }
             }
         })",

@@ -174,7 +174,7 @@ TEST_F(PillViewTest, CopiedShowsThePasteKeyOfThisDesktop)
     ASSERT_TRUE(warteAufEnde());
     ASSERT_EQ(state(), SessionState::copied());
     zeigtNur(u"kopiertZeile"_s);
-    EXPECT_EQ(buehne.teil(u"einfuegeTaste"_s)->property("text").toString(), u"Ctrl+V"_s);
+    EXPECT_EQ(buehne.teil(u"einfuegeTaste"_s)->property("text").toString(), u"Strg+V"_s);
     zeit->vorspulen(2.6);
     zeigtNur(u"leiste"_s);
 }

@@ -1,0 +1,155 @@
+#include "shell/Fehlerkarte.h"
+
+#include "shell/Ansichten.h"
+#include "shell/Schwebekarte.h"
+
+#include <QQuickItem>
+#include <QRegularExpression>
+
+#include <array>
+#include <chrono>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+// In this order: the first found decides, so "Mikrofon-Freigabe" is about the microphone and
+// "Konto … Netz" about the sign-in.
+constexpr std::array<std::pair<QStringView, Fehlerkarte::Art::Fall>, 12> schluesselwoerter{{
+    {u"keine sprache", Fehlerkarte::Art::keineSprache},
+    {u"stumm", Fehlerkarte::Art::keineSprache},
+    {u"anmeld", Fehlerkarte::Art::nichtAngemeldet},
+    {u"konto", Fehlerkarte::Art::nichtAngemeldet},
+    {u"sitzung", Fehlerkarte::Art::nichtAngemeldet},
+    {u"mikrofon", Fehlerkarte::Art::keinMikro},
+    {u"bedienungshilfen", Fehlerkarte::Art::keineFreigabe},
+    {u"freigabe", Fehlerkarte::Art::keineFreigabe},
+    {u"internet", Fehlerkarte::Art::keinNetz},
+    {u"server", Fehlerkarte::Art::keinNetz},
+    {u"netz", Fehlerkarte::Art::keinNetz},
+    {u"verbindung", Fehlerkarte::Art::keinNetz},
+}};
+
+const QString imVerlauf = u" — die Aufnahme liegt im Verlauf und geht nicht verloren."_s;
+
+/// The message of an unknown failure, then the assurance that the recording is kept. The session
+/// ends some of its messages with a short remark of its own that the recording is in the history;
+/// that remark gives way to the card's fuller one, and a message that says so elsewhere needs none.
+QString unbekanntText(const QString& meldung)
+{
+    static const QRegularExpression bemerkung(uR"(\s*[—–-]\s*(?:die\s+)?Aufnahme\s+liegt\s+im\s+Verlauf[.!]?\s*$)"_s,
+                                              QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch treffer = bemerkung.match(meldung); treffer.hasMatch()) {
+        const QString davor = meldung.left(treffer.capturedStart());
+        return davor.trimmed().isEmpty() ? meldung : davor + imVerlauf;
+    }
+    if (meldung.contains(u"liegt im Verlauf"_s, Qt::CaseInsensitive))
+        return meldung;
+    return meldung + imVerlauf;
+}
+
+Schwebekarte& karte()
+{
+    // Never destroyed: a card still showing at exit goes with the program.
+    static auto* const karte = new Schwebekarte(12s);
+    return *karte;
+}
+
+} // namespace
+
+Fehlerkarte::Art Fehlerkarte::Art::aus(const QString& text)
+{
+    const QString klein = text.toLower();
+    for (const auto& [wort, fall] : schluesselwoerter) {
+        if (klein.contains(wort))
+            return {fall, {}};
+    }
+    return {unbekannt, text};
+}
+
+Fehlerkarte::Darstellung Fehlerkarte::darstellung(const Art& art)
+{
+    switch (art.fall) {
+    case Art::keinNetz:
+        return {u"wifi.slash"_s, u"Kein Netz erreicht"_s,
+                u"Deine Aufnahme liegt vollständig im Verlauf — dort kannst du sie jederzeit erneut erkennen lassen."_s,
+                u"Im Verlauf öffnen"_s, Ziel::verlauf};
+    case Art::nichtAngemeldet:
+        return {u"person.crop.circle.badge.questionmark"_s, u"Nicht angemeldet"_s,
+                u"Für die Cloud-Erkennung braucht Velmora dein Konto. Die Aufnahme liegt so lange im Verlauf."_s,
+                u"Jetzt anmelden"_s, Ziel::einstellungen};
+    case Art::keinMikro:
+        return {
+            u"mic.slash"_s, u"Mikrofon nicht erlaubt"_s,
+            u"Ohne Mikrofon-Freigabe kann Velmora nichts hören. Das erlaubst du einmal in den Systemeinstellungen."_s,
+            u"Mikrofon erlauben"_s, Ziel::mikrofon};
+    case Art::keineFreigabe:
+        return {u"hand.raised"_s, u"Freigabe fehlt"_s,
+                u"Ohne Bedienungshilfen kann Velmora weder die Taste hören noch Text einfügen."_s,
+                u"Freigabe erteilen"_s, Ziel::bedienungshilfen};
+    case Art::keineSprache:
+        return {u"waveform"_s, u"Nichts gehört"_s,
+                u"In der Aufnahme war keine Sprache zu finden. Sie liegt trotzdem im Verlauf."_s,
+                u"Im Verlauf öffnen"_s, Ziel::verlauf};
+    case Art::unbekannt:
+        break;
+    }
+    return {u"exclamationmark.triangle"_s, u"Das hat nicht geklappt"_s, unbekanntText(art.meldung),
+            u"Im Verlauf öffnen"_s, Ziel::verlauf};
+}
+
+void Fehlerkarte::zeigen(const QString& meldung)
+{
+    const Darstellung d = darstellung(Art::aus(meldung));
+    // The card before goes first, also when the new one cannot be made.
+    karte().schliesse();
+    QQuickItem* ansicht = Ansichten::erzeuge(
+        u"FehlerAnsicht"_s,
+        {{u"symbol"_s, d.symbol}, {u"titel"_s, d.titel}, {u"text"_s, d.text}, {u"knopf"_s, d.knopf}});
+    if (!ansicht)
+        return;
+    Schwebekarte::beiSignal(ansicht, SIGNAL(tat()), [ziel = d.ziel] { tat(ziel); });
+    Schwebekarte::beiSignal(ansicht, SIGNAL(schliessen()), [] { schliessen(); });
+    karte().zeige(ansicht);
+}
+
+void Fehlerkarte::schliessen()
+{
+    karte().schliesse();
+}
+
+FloatingPanel* Fehlerkarte::panel()
+{
+    return karte().panel();
+}
+
+void Fehlerkarte::setzeZeitgeber(std::shared_ptr<Zeitgeber> zeitgeber)
+{
+    karte().setzeZeitgeber(std::move(zeitgeber));
+}
+
+void Fehlerkarte::tat(Ziel ziel)
+{
+    schliessen();
+    // A copy: the callback may install another one while it runs.
+    std::function<void()> oeffnen;
+    switch (ziel) {
+    case Ziel::verlauf:
+        oeffnen = verlaufOeffnen;
+        break;
+    case Ziel::einstellungen:
+        oeffnen = einstellungenOeffnen;
+        break;
+    case Ziel::mikrofon:
+        oeffnen = mikrofonEinstellungenOeffnen;
+        break;
+    case Ziel::bedienungshilfen:
+        // X11 has no trust prompt of its own: the settings are where the user grants it.
+        oeffnen = bedienungshilfenOeffnen;
+        break;
+    }
+    if (oeffnen)
+        oeffnen();
+}

@@ -1,0 +1,72 @@
+// Pictures of the error card and the change preview card as they stand on the screen, for people
+// to look at: PNG files in the folder named by VELMORA_BILDER, else in the build folder's "bilder".
+#include "shell/Fehlerkarte.h"
+#include "shell/FloatingPanel.h"
+#include "shell/Umformschau.h"
+#include "support/TempHome.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QQuickItem>
+#include <QSGRendererInterface>
+#include <QTest>
+#include <QtQuickTest/quicktest.h>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+// At twice the size, as on a high-density screen; read when the application starts.
+[[maybe_unused]] static const bool doppelt = qputenv("QT_SCALE_FACTOR", "2");
+
+namespace {
+
+QString ordner()
+{
+    const QString gesetzt = qEnvironmentVariable("VELMORA_BILDER");
+    return gesetzt.isEmpty() ? QStringLiteral(VELMORA_BILDER_STANDARD) : gesetzt;
+}
+
+/// The card's window as drawn, on a desktop-grey ground with a margin, as `name`.png.
+void aufnehmen(FloatingPanel* panel, const QString& name)
+{
+    ASSERT_TRUE(panel) << name.toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+    ASSERT_TRUE(QQuickTest::qWaitForPolish(panel));
+    QImage karte = panel->grabWindow();
+    const qreal dpr = panel->devicePixelRatio();
+    const int rand = qRound(16 * dpr);
+    QImage bild(karte.size() + QSize(2 * rand, 2 * rand), QImage::Format_ARGB32_Premultiplied);
+    bild.fill(QColor(0x5B, 0x61, 0x70));
+    QPainter maler(&bild);
+    maler.drawImage(QPoint(rand, rand), karte);
+    maler.end();
+    const QString datei = QDir(ordner()).filePath(name + u".png"_s);
+    EXPECT_TRUE(bild.save(datei)) << datei.toStdString();
+}
+
+TEST(KartenBilder, ErrorCardsAndThePreview)
+{
+    const TempHome heim;
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    ASSERT_TRUE(QDir().mkpath(ordner()));
+    std::printf("Bilder in %s\n", qPrintable(ordner()));
+
+    Fehlerkarte::zeigen(u"Server nicht erreichbar"_s);
+    aufnehmen(Fehlerkarte::panel(), u"fehlerkarte-netz"_s);
+    Fehlerkarte::zeigen(u"Verarbeitung hing — Aufnahme liegt im Verlauf"_s);
+    aufnehmen(Fehlerkarte::panel(), u"fehlerkarte-unbekannt"_s);
+    Fehlerkarte::schliessen();
+
+    Umformschau::zeigen(u"ähm also ich wollte sagen dass wir das treffen auf donnerstag verschieben und und dann "
+                        u"die folien noch mal durchgehen bevor wir sie an den kunden schicken"_s,
+                        u"Also, ich wollte sagen, dass wir das Treffen auf Donnerstag verschieben und dann die "
+                        u"Folien noch einmal durchgehen, bevor wir sie an den Kunden schicken."_s);
+    aufnehmen(Umformschau::panel(), u"umformschau"_s);
+    Umformschau::panel()->inhalt()->setProperty("kopiert", true);
+    aufnehmen(Umformschau::panel(), u"umformschau-kopiert"_s);
+    Umformschau::schliessen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
