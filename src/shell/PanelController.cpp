@@ -122,8 +122,16 @@ void PanelController::refreshAgentKeyLabel()
                                                  {u"agentKeyLabel"_s, m_config().agentShortcut.label()},
                                              },
                                              m_agentPanel.get());
-    if (ansicht)
-        m_agentPanel->setInhalt(ansicht);
+    if (!ansicht)
+        return;
+    m_agentPanel->setInhalt(ansicht);
+    // The panel follows its view while it shows: the follow-up field grows by lines as the user types.
+    const auto folgen = [this] {
+        if (m_agentPanel->isVisible())
+            layout(*m_agentPanel, agentAbstand);
+    };
+    connect(ansicht, &QQuickItem::implicitWidthChanged, this, folgen);
+    connect(ansicht, &QQuickItem::implicitHeightChanged, this, folgen);
 }
 
 void PanelController::leisteNeuAusrichten()

@@ -84,8 +84,10 @@ TEST_F(AgentBilderTest, TheAnswerPanelWithAConversationAndWhileAFollowUpIsAnswer
     punkte->setProperty("zeit", 100.3);
     uhr.vorspulen(500);
     schreibe(buehne, u"agent-wartet"_s);
+    // Answered before the test ends: a request still open would outlive the session.
     ASSERT_TRUE(peer().warteAufGehaltene(1));
-    sitzung->dismissAgent();
+    peer().freigeben(0, text(u"Dear Ms Weber, …"_s));
+    ASSERT_TRUE(warteAufEnde());
 }
 
 TEST_F(AgentBilderTest, TheDockFieldsWhileThePillIsDragged)

@@ -67,14 +67,16 @@ public:
                                                {u"anzeige"_s, QVariant::fromValue(&messung)}}));
         if (!ansicht)
             return {};
-        // Layouts compute their sizes when polished, as drawing would do: children first.
-        const std::function<void(QQuickItem*)> poliere = [&](QQuickItem* item) {
-            for (QQuickItem* kind : item->childItems())
-                poliere(kind);
-            item->ensurePolished();
-        };
         poliere(ansicht.get());
         return {int(std::ceil(ansicht->implicitWidth())), int(std::ceil(ansicht->implicitHeight()))};
+    }
+
+    /// Lets the layouts inside `item` compute their sizes, as drawing would do: children first.
+    static void poliere(QQuickItem* item)
+    {
+        for (QQuickItem* kind : item->childItems())
+            poliere(kind);
+        item->ensurePolished();
     }
 
     /// Lets the queued state changes reach the panels.
@@ -94,11 +96,6 @@ public:
     /// The centre of the pill view's item `name` in the pill panel, once the view is laid out.
     QPoint mitteVon(const QString& name) const
     {
-        const std::function<void(QQuickItem*)> poliere = [&](QQuickItem* item) {
-            for (QQuickItem* kind : item->childItems())
-                poliere(kind);
-            item->ensurePolished();
-        };
         poliere(pill().contentItem());
         const QQuickItem* item = finde(pill().contentItem(), name);
         return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint() : QPoint();
@@ -205,6 +202,14 @@ TEST_F(PanelTest, AnAgentAnswerTakesThePlaceOfThePill)
     EXPECT_EQ(QSizeF(agent().geometry().size()), agent().passendeGroesse());
     EXPECT_EQ(sichtbar().bottom() - agent().geometry().bottom(), 60);
     EXPECT_NEAR(agent().geometry().center().x(), sichtbar().center().x(), 1);
+
+    // A follow-up of three lines grows the view: the panel grows with it, upwards from its place.
+    const int hoehe = agent().geometry().height();
+    agent().inhalt()->setProperty("draft", u"eins\nzwei\ndrei"_s);
+    poliere(agent().inhalt());
+    EXPECT_GT(agent().geometry().height(), hoehe);
+    EXPECT_EQ(QSizeF(agent().geometry().size()), agent().passendeGroesse());
+    EXPECT_EQ(sichtbar().bottom() - agent().geometry().bottom(), 60);
 
     sitzung->dismissAgent();
     angewandt();

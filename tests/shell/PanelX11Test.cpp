@@ -1,6 +1,7 @@
 // The pill panel under a window manager (openbox, on an X server of these tests' own): showing or
 // clicking it leaves the input focus with the window of another program, it stays above that
-// window when the window is raised again, and it keeps its marks for every workspace.
+// window when the window is raised again, it keeps its marks for every workspace, and the user's
+// pointer drags it to another docking place.
 #include "platform/linux/X11Schwebefenster.h"
 #include "session/SitzungTest.h"
 #include "shell/PanelController.h"
@@ -144,6 +145,18 @@ public:
         XSync(m_display, False);
     }
 
+    /// The pointer to `punkt`, its left button pressed (`gedrueckt`) or not, as the user's.
+    void zeiger(QPoint punkt) const
+    {
+        XTestFakeMotionEvent(m_display, -1, punkt.x(), punkt.y(), CurrentTime);
+        XSync(m_display, False);
+    }
+    void taste(bool gedrueckt) const
+    {
+        XTestFakeButtonEvent(m_display, 1, gedrueckt, CurrentTime);
+        XSync(m_display, False);
+    }
+
 private:
     Display* m_display;
     Window m_wurzel = None;
@@ -227,6 +240,49 @@ TEST_F(PanelX11Test, ThePillIsOnEveryWorkspaceOutOfTheTaskBarEachTimeItIsShown)
         steuerung->leisteNeuAusrichten();
         ASSERT_TRUE(wird([this] { return !x.verwaltet(pill()); })) << "hiding " << mal;
     }
+}
+
+TEST_F(PanelX11Test, TheUsersPointerDragsThePillToAnotherPlace)
+{
+    ASSERT_TRUE(x.verbunden());
+    QList<Andockplatz> geschrieben;
+    steuerung->positionGeaendert = [this, &geschrieben](PillPosition kante, double lage) {
+        geschrieben.append({kante, lage});
+        einstellungen.pillPosition = kante;
+        einstellungen.pillOffset = lage;
+        steuerung->leisteNeuAusrichten();
+    };
+    steuerung->leisteNeuAusrichten();
+    FloatingPanel& panel = steuerung->pillPanel();
+    ASSERT_TRUE(wird([&] { return x.verwaltet(pill()) && panel.isExposed(); }));
+
+    // On the bar's grip (its left end), which unfolds it; then pressed and moved in steps.
+    const auto griff = [&] { return panel.geometry().topLeft() + QPoint(8, panel.height() / 2); };
+    x.zeiger(griff());
+    ASSERT_TRUE(wird([&] { return steuerung->anzeige().offen(); }));
+    const QPoint von = griff();
+    x.zeiger(von);
+    x.taste(true);
+    const QRect sichtbar = panel.screen()->availableGeometry();
+    const QPoint nach = von + QPoint(sichtbar.right() - 60, sichtbar.center().y()) - panel.geometry().center();
+    for (int i = 1; i <= 10; ++i) {
+        x.zeiger(von + (nach - von) * i / 10);
+        ASSERT_TRUE(wird([&] {
+            return panel.geometry().topLeft() + QPoint(8, panel.height() / 2) == von + (nach - von) * i / 10;
+        })) << "step "
+            << i;
+    }
+    ASSERT_TRUE(wird([&] { return steuerung->feldPanel().isVisible() && steuerung->wirdGezogen(); }));
+    // The fields let the pointer through: the pill stays above them.
+    EXPECT_GT(x.hoehe(pill()), x.hoehe(Window(steuerung->feldPanel().winId())));
+
+    // Released: the place is written back and the pill glides there.
+    x.taste(false);
+    ASSERT_TRUE(wird([&] { return !geschrieben.isEmpty(); }));
+    EXPECT_EQ(geschrieben, QList<Andockplatz>{(Andockplatz{PillPosition::right, 0.5})});
+    EXPECT_FALSE(steuerung->wirdGezogen());
+    ASSERT_TRUE(wird([&] { return !steuerung->feldPanel().isVisible(); }));
+    EXPECT_TRUE(wird([&] { return sichtbar.right() - panel.geometry().right() == 14 && steuerung->zeigtSenkrecht(); }));
 }
 
 } // namespace
