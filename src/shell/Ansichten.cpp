@@ -41,3 +41,11 @@ QQuickItem* Ansichten::erzeuge(const QString& name, const QVariantMap& eigenscha
     item->setParent(eltern);
     return item;
 }
+
+void Ansichten::poliere(QQuickItem* item)
+{
+    const auto kinder = item->childItems();
+    for (QQuickItem* kind : kinder)
+        poliere(kind);
+    item->ensurePolished();
+}

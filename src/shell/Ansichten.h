@@ -18,4 +18,8 @@ QQmlEngine& motor();
 /// required and other initial properties set; null, with the reason on stderr, when it fails.
 QQuickItem* erzeuge(const QString& name, const QVariantMap& eigenschaften = {}, QObject* eltern = nullptr);
 
+/// Lets every positioner and layout below `item` compute its size now, children before their
+/// parents, as the first frame would: a view's own size is needed before it is shown.
+void poliere(QQuickItem* item);
+
 } // namespace Ansichten

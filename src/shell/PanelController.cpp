@@ -43,15 +43,6 @@ private:
     std::function<void()> m_losgelassen;
 };
 
-/// Lets layouts inside `item` compute their sizes, as drawing would: children first.
-void poliere(QQuickItem* item)
-{
-    const auto kinder = item->childItems();
-    for (QQuickItem* kind : kinder)
-        poliere(kind);
-    item->ensurePolished();
-}
-
 } // namespace
 
 PanelController::PanelController(SessionController* session, std::function<AppConfig()> config,
@@ -207,7 +198,7 @@ QSizeF PanelController::leistenGroesse() const
     const std::unique_ptr<QQuickItem> ansicht(Ansichten::erzeuge(u"PillView"_s, pillEigenschaften(&messung)));
     if (!ansicht)
         return {};
-    poliere(ansicht.get());
+    Ansichten::poliere(ansicht.get());
     return {ansicht->implicitWidth(), ansicht->implicitHeight()};
 }
 

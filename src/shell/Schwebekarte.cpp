@@ -1,4 +1,5 @@
 #include "shell/Schwebekarte.h"
+#include "shell/Ansichten.h"
 
 #include "shell/FloatingPanel.h"
 
@@ -33,16 +34,6 @@ private:
     std::function<void()> m_tat;
 };
 
-/// Lets every positioner and layout below `item` compute its size now, children before their
-/// parents, as the first frame would: the card's own size is needed before it is shown.
-void poliere(QQuickItem* item)
-{
-    const auto kinder = item->childItems();
-    for (QQuickItem* kind : kinder)
-        poliere(kind);
-    item->ensurePolished();
-}
-
 } // namespace
 
 Schwebekarte::Schwebekarte(Zeitgeber::Dauer anzeigedauer)
@@ -61,7 +52,7 @@ void Schwebekarte::zeige(QQuickItem* ansicht)
     if (!ansicht)
         return;
     auto* panel = new FloatingPanel;
-    poliere(ansicht);
+    Ansichten::poliere(ansicht);
     panel->setInhalt(ansicht);
     QObject::connect(ansicht, &QQuickItem::implicitWidthChanged, panel, [this] { passen(); });
     QObject::connect(ansicht, &QQuickItem::implicitHeightChanged, panel, [this] { passen(); });

@@ -1,6 +1,7 @@
 // Pictures of the agent answer panel (with a conversation, and while a follow-up is answered) and of
 // the dock fields while the pill is dragged, for people to look at: PNG files in the folder named by
 // VELMORA_BILDER, else in the build folder's "bilder".
+#include "Bilder.h"
 #include "Buehne.h"
 
 #include "session/SitzungTest.h"
@@ -18,16 +19,7 @@
 
 using namespace Qt::StringLiterals;
 
-// At twice the size, as on a high-density screen; read when the application starts.
-[[maybe_unused]] static const bool doppelt = qputenv("QT_SCALE_FACTOR", "2");
-
 namespace {
-
-QString ordner()
-{
-    const QString gesetzt = qEnvironmentVariable("VELMORA_BILDER");
-    return gesetzt.isEmpty() ? QStringLiteral(VELMORA_BILDER_STANDARD) : gesetzt;
-}
 
 PeerAntwort text(const QString& t)
 {
@@ -42,14 +34,14 @@ void schreibe(Buehne& b, const QString& name, int rand = 8)
     const QRectF rahmen = QRectF(b.bereich()).adjusted(-rand, -rand, rand, rand);
     const QRect pixel(QPoint(qRound(rahmen.left() * dpr), qRound(rahmen.top() * dpr)),
                       QSize(qRound(rahmen.width() * dpr), qRound(rahmen.height() * dpr)));
-    const QString datei = QDir(ordner()).filePath(name + u".png"_s);
+    const QString datei = QDir(bilder::ordner()).filePath(name + u".png"_s);
     EXPECT_TRUE(bild.copy(pixel).save(datei)) << datei.toStdString();
 }
 
 class AgentBilderTest : public SitzungTest
 {
 protected:
-    AgentBilderTest() { EXPECT_TRUE(QDir().mkpath(ordner())); }
+    AgentBilderTest() { EXPECT_TRUE(QDir().mkpath(bilder::ordner())); }
 };
 
 TEST_F(AgentBilderTest, TheAnswerPanelWithAConversationAndWhileAFollowUpIsAnswered)

@@ -220,41 +220,25 @@ TEST_P(Felder, StandWhereThePillWouldLand)
 const double oben14 = 14 + 0.14 * 647;
 const double oben86 = 14 + 0.86 * 647;
 
+// The idle bar's fields: lying along the top and bottom, upright at the sides.
+const std::array<QRectF, 12> barFelder{{{14, 807, 200, 40},
+                                        {620, 807, 200, 40},
+                                        {1226, 807, 200, 40},
+                                        {14, 28, 200, 40},
+                                        {620, 28, 200, 40},
+                                        {1226, 28, 200, 40},
+                                        {14, oben14, 40, 200},
+                                        {14, 337.5, 40, 200},
+                                        {14, oben86, 40, 200},
+                                        {1386, oben14, 40, 200},
+                                        {1386, 337.5, 40, 200},
+                                        {1386, oben86, 40, 200}}};
+
 const Felderfall felderfaelle[] = {
     // The idle bar lying at the bottom: upright at the sides.
-    {"bar lying",
-     sichtbar,
-     {200, 40},
-     Pillform::liegend,
-     {{{14, 807, 200, 40},
-       {620, 807, 200, 40},
-       {1226, 807, 200, 40},
-       {14, 28, 200, 40},
-       {620, 28, 200, 40},
-       {1226, 28, 200, 40},
-       {14, oben14, 40, 200},
-       {14, 337.5, 40, 200},
-       {14, oben86, 40, 200},
-       {1386, oben14, 40, 200},
-       {1386, 337.5, 40, 200},
-       {1386, oben86, 40, 200}}}},
+    {"bar lying", sichtbar, {200, 40}, Pillform::liegend, barFelder},
     // Upright at a side: the same fields.
-    {"bar upright",
-     sichtbar,
-     {40, 200},
-     Pillform::aufrecht,
-     {{{14, 807, 200, 40},
-       {620, 807, 200, 40},
-       {1226, 807, 200, 40},
-       {14, 28, 200, 40},
-       {620, 28, 200, 40},
-       {1226, 28, 200, 40},
-       {14, oben14, 40, 200},
-       {14, 337.5, 40, 200},
-       {14, oben86, 40, 200},
-       {1386, oben14, 40, 200},
-       {1386, 337.5, 40, 200},
-       {1386, oben86, 40, 200}}}},
+    {"bar upright", sichtbar, {40, 200}, Pillform::aufrecht, barFelder},
     // A take's pill stays a row at every edge.
     {"take",
      sichtbar,

@@ -1,5 +1,6 @@
 // Pictures of the error card and the change preview card as they stand on the screen, for people
 // to look at: PNG files in the folder named by VELMORA_BILDER, else in the build folder's "bilder".
+#include "Bilder.h"
 #include "shell/Fehlerkarte.h"
 #include "shell/FloatingPanel.h"
 #include "shell/Umformschau.h"
@@ -16,16 +17,7 @@
 
 using namespace Qt::StringLiterals;
 
-// At twice the size, as on a high-density screen; read when the application starts.
-[[maybe_unused]] static const bool doppelt = qputenv("QT_SCALE_FACTOR", "2");
-
 namespace {
-
-QString ordner()
-{
-    const QString gesetzt = qEnvironmentVariable("VELMORA_BILDER");
-    return gesetzt.isEmpty() ? QStringLiteral(VELMORA_BILDER_STANDARD) : gesetzt;
-}
 
 /// The card's window as drawn, on a desktop-grey ground with a margin, as `name`.png.
 void aufnehmen(FloatingPanel* panel, const QString& name)
@@ -41,7 +33,7 @@ void aufnehmen(FloatingPanel* panel, const QString& name)
     QPainter maler(&bild);
     maler.drawImage(QPoint(rand, rand), karte);
     maler.end();
-    const QString datei = QDir(ordner()).filePath(name + u".png"_s);
+    const QString datei = QDir(bilder::ordner()).filePath(name + u".png"_s);
     EXPECT_TRUE(bild.save(datei)) << datei.toStdString();
 }
 
@@ -49,8 +41,8 @@ TEST(KartenBilder, ErrorCardsAndThePreview)
 {
     const TempHome heim;
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    ASSERT_TRUE(QDir().mkpath(ordner()));
-    std::printf("Bilder in %s\n", qPrintable(ordner()));
+    ASSERT_TRUE(QDir().mkpath(bilder::ordner()));
+    std::printf("Bilder in %s\n", qPrintable(bilder::ordner()));
 
     Fehlerkarte::zeigen(u"Server nicht erreichbar"_s);
     aufnehmen(Fehlerkarte::panel(), u"fehlerkarte-netz"_s);

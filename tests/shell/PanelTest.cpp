@@ -67,16 +67,8 @@ public:
                                                {u"anzeige"_s, QVariant::fromValue(&messung)}}));
         if (!ansicht)
             return {};
-        poliere(ansicht.get());
+        Ansichten::poliere(ansicht.get());
         return {int(std::ceil(ansicht->implicitWidth())), int(std::ceil(ansicht->implicitHeight()))};
-    }
-
-    /// Lets the layouts inside `item` compute their sizes, as drawing would do: children first.
-    static void poliere(QQuickItem* item)
-    {
-        for (QQuickItem* kind : item->childItems())
-            poliere(kind);
-        item->ensurePolished();
     }
 
     /// Lets the queued state changes reach the panels.
@@ -96,7 +88,7 @@ public:
     /// The centre of the pill view's item `name` in the pill panel, once the view is laid out.
     QPoint mitteVon(const QString& name) const
     {
-        poliere(pill().contentItem());
+        Ansichten::poliere(pill().contentItem());
         const QQuickItem* item = finde(pill().contentItem(), name);
         return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint() : QPoint();
     }
@@ -206,7 +198,7 @@ TEST_F(PanelTest, AnAgentAnswerTakesThePlaceOfThePill)
     // A follow-up of three lines grows the view: the panel grows with it, upwards from its place.
     const int hoehe = agent().geometry().height();
     agent().inhalt()->setProperty("draft", u"eins\nzwei\ndrei"_s);
-    poliere(agent().inhalt());
+    Ansichten::poliere(agent().inhalt());
     EXPECT_GT(agent().geometry().height(), hoehe);
     EXPECT_EQ(QSizeF(agent().geometry().size()), agent().passendeGroesse());
     EXPECT_EQ(sichtbar().bottom() - agent().geometry().bottom(), 60);

@@ -1,5 +1,6 @@
 // Pictures of the pill in every state and of the idle bar, for people to look at: PNG files in the
 // folder named by VELMORA_BILDER, else in the build folder's "bilder".
+#include "Bilder.h"
 #include "PillTest.h"
 
 #include "core/UserDefaults.h"
@@ -11,16 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-// At twice the size, as on a high-density screen; read when the application starts.
-[[maybe_unused]] static const bool doppelt = qputenv("QT_SCALE_FACTOR", "2");
-
 namespace {
-
-QString ordner()
-{
-    const QString gesetzt = qEnvironmentVariable("VELMORA_BILDER");
-    return gesetzt.isEmpty() ? QStringLiteral(VELMORA_BILDER_STANDARD) : gesetzt;
-}
 
 class PillBilderTest : public PillTest
 {
@@ -44,7 +36,7 @@ protected:
         const QRectF rahmen = QRectF(b.bereich()).adjusted(-8, -8, 8, 8);
         const QRect pixel(QPoint(qRound(rahmen.left() * dpr), qRound(rahmen.top() * dpr)),
                           QSize(qRound(rahmen.width() * dpr), qRound(rahmen.height() * dpr)));
-        const QString datei = QDir(ordner()).filePath(name + u".png"_s);
+        const QString datei = QDir(bilder::ordner()).filePath(name + u".png"_s);
         EXPECT_TRUE(bild.copy(pixel).save(datei)) << datei.toStdString();
     }
 
@@ -65,8 +57,8 @@ protected:
 
 TEST_F(PillBilderTest, EveryStateAndTheIdleBar)
 {
-    ASSERT_TRUE(QDir().mkpath(ordner()));
-    std::printf("Bilder in %s\n", qPrintable(ordner()));
+    ASSERT_TRUE(QDir().mkpath(bilder::ordner()));
+    std::printf("Bilder in %s\n", qPrintable(bilder::ordner()));
     ASSERT_TRUE(zeigePill());
 
     // The idle bar, folded and unfolded, lying and standing.
@@ -137,7 +129,7 @@ TEST_F(PillBilderTest, EveryStateAndTheIdleBar)
 
 TEST(DunklerLookBild, MarkLogoButtonsAndKeyCap)
 {
-    ASSERT_TRUE(QDir().mkpath(ordner()));
+    ASSERT_TRUE(QDir().mkpath(bilder::ordner()));
     QQmlComponent bauplan(&Ansichten::motor());
     bauplan.setData(R"(
         import QtQuick
@@ -168,8 +160,8 @@ TEST(DunklerLookBild, MarkLogoButtonsAndKeyCap)
     const QImage bild = buehne.bild();
     const qreal dpr = bild.devicePixelRatio();
     const QRect b = buehne.bereich();
-    EXPECT_TRUE(
-        bild.copy(QRect(b.topLeft() * dpr, b.size() * dpr)).save(QDir(ordner()).filePath(u"dunkler-look.png"_s)));
+    EXPECT_TRUE(bild.copy(QRect(b.topLeft() * dpr, b.size() * dpr))
+                    .save(QDir(bilder::ordner()).filePath(u"dunkler-look.png"_s)));
 }
 
 } // namespace
