@@ -88,13 +88,13 @@ void AppDelegate::applicationDidFinishLaunching()
 {
     const QPointer<AppDelegate> selbst(this);
 
-    // 1. Faster wheel scrolling in the program's windows.
+    // Faster wheel scrolling in the program's windows.
     m_mausradWache = new Mausrad(this);
 
-    // 2. The settings as they were left; the defaults when the file is missing or unreadable.
+    // The settings as they were left; the defaults when the file is missing or unreadable.
     const AppConfig config = ConfigStore::load();
 
-    // 3. to 5. The shared state and its callbacks.
+    // The shared state and its callbacks.
     m_appState = std::make_unique<AppState>(config, m_store, m_session);
     m_appState->onConfigChange = [selbst](const AppConfig&) {
         if (!selbst)
@@ -111,14 +111,14 @@ void AppDelegate::applicationDidFinishLaunching()
             selbst->openTranscribeWindow();
     };
 
-    // 6. and 7. The session (and the file transcriber) read the current settings and keep history.
+    // The session (and the file transcriber) read the current settings and keep history.
     m_session->setConfig(einstellungsGetter());
     m_session->setStore(m_store);
 
-    // 8. The file-transcription service.
+    // The file-transcription service.
     dateiTranskriptionAnmelden();
 
-    // 9. The hotkey tap drives the session; the user's own paste ends a waiting clipboard restore.
+    // The hotkey tap drives the session; the user's own paste ends a waiting clipboard restore.
     m_hotkeys->setSession(m_session);
     m_hotkeys->setConfig(einstellungsGetter());
     m_hotkeys->onUserPaste = [paster = std::weak_ptr<Paster>(m_paster)] {
@@ -126,7 +126,7 @@ void AppDelegate::applicationDidFinishLaunching()
             p->userDidPaste();
     };
 
-    // 10. and 11. The floating overlays; a dragged pill stores its new place.
+    // The floating overlays; a dragged pill stores its new place.
     m_panels = std::make_unique<PanelController>(m_session, einstellungsGetter(), Zeitgeber::echt());
     m_panels->positionGeaendert = [selbst](PillPosition kante, double lage) {
         if (!selbst)
@@ -139,7 +139,7 @@ void AppDelegate::applicationDidFinishLaunching()
         selbst->m_appState->setConfig(neu);
     };
 
-    // 12. Tray only: the program stays out of the taskbar until a main window shows.
+    // Tray only: the program stays out of the taskbar until a main window shows.
     m_dock = std::make_unique<Dockpolitik>(
         Zeitgeber::echt(),
         Dockpolitik::Fenster{
@@ -155,10 +155,10 @@ void AppDelegate::applicationDidFinishLaunching()
             selbst->aktivierungAnwenden(aktivierung);
     };
 
-    // 13. The tray icon and its menu.
+    // The tray icon and its menu.
     setupStatusItem();
 
-    // 14. and 15. First run or the setup asked for: no permission prompts, the login item. Else the
+    // First run or the setup asked for: no permission prompts, the login item. Else the
     // permissions the program still lacks (on X11 only the microphone could be missing).
     const bool einrichtungVerlangt = m_argumente.mid(1).contains(u"--einrichtung"_s);
     if (config.onboardingDone && !einrichtungVerlangt) {
@@ -169,33 +169,33 @@ void AppDelegate::applicationDidFinishLaunching()
             m_anmeldeeintrag->registriere();
     }
 
-    // 16. and 17. The hotkeys and the idle bar.
+    // The hotkeys and the idle bar.
     m_hotkeys->start();
     m_panels->leisteNeuAusrichten();
 
-    // 18. to 25. The meeting note-taker, the error card's actions and the meeting watchers.
+    // The meeting note-taker, the error card's actions and the meeting watchers.
     mitschreiberVerbinden();
     fehlerkarteVerbinden();
     meetingWachenStarten();
 
-    // 26. The in-app notifications.
+    // The in-app notifications.
     connect(Mitteilungen::geteilt(), &Mitteilungen::meetingNotiz, this, &AppDelegate::meetingNotizOeffnen);
     connect(Mitteilungen::geteilt(), &Mitteilungen::zettel, this, &AppDelegate::zettelOeffnen);
 
-    // 27. and 28. The tap is re-created while it does not run; the views ask whether keys work.
+    // The tap is re-created while it does not run; the views ask whether keys work.
     m_hotkeyRetryTimer = new QTimer(this);
     m_hotkeyRetryTimer->setInterval(hotkeyRetryMs);
     connect(m_hotkeyRetryTimer, &QTimer::timeout, this, &AppDelegate::hotkeysPruefen);
     m_hotkeyRetryTimer->start();
     m_appState->hotkeysActive = [selbst] { return selbst && selbst->m_hotkeys->laeuft() && zugriffErlaubt(); };
 
-    // 29. The first window.
+    // The first window.
     if (m_einrichtungZuerst)
         openEinrichtungWindow();
     else
         openMainWindow();
 
-    // 30. The command-line switches, once the first window is up.
+    // The command-line switches, once the first window is up.
     QTimer::singleShot(800, this, &AppDelegate::befehlszeileAusfuehren);
 }
 
