@@ -5,11 +5,8 @@
 #include <algorithm>
 
 Rundform::Rundform(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
-{
-    setAntialiasing(true);
-    connect(this, &Rundform::aussehenGeaendert, this, [this] { update(); });
-}
+    : Gemalt(parent)
+{}
 
 QLinearGradient Rundform::diagonale(const QColor& von, const QColor& bis)
 {
@@ -23,42 +20,27 @@ QLinearGradient Rundform::diagonale(const QColor& von, const QColor& bis)
 
 void Rundform::setFarbe(const QColor& farbe)
 {
-    if (m_farbe == farbe)
-        return;
-    m_farbe = farbe;
-    Q_EMIT aussehenGeaendert();
+    aendere(m_farbe, farbe);
 }
 
 void Rundform::setVon(const QColor& farbe)
 {
-    if (m_von == farbe)
-        return;
-    m_von = farbe;
-    Q_EMIT aussehenGeaendert();
+    aendere(m_von, farbe);
 }
 
 void Rundform::setBis(const QColor& farbe)
 {
-    if (m_bis == farbe)
-        return;
-    m_bis = farbe;
-    Q_EMIT aussehenGeaendert();
+    aendere(m_bis, farbe);
 }
 
 void Rundform::setWaagerecht(bool waagerecht)
 {
-    if (m_waagerecht == waagerecht)
-        return;
-    m_waagerecht = waagerecht;
-    Q_EMIT aussehenGeaendert();
+    aendere(m_waagerecht, waagerecht);
 }
 
 void Rundform::setRadius(qreal radius)
 {
-    if (qFuzzyCompare(m_radius, radius))
-        return;
-    m_radius = radius;
-    Q_EMIT aussehenGeaendert();
+    aendere(m_radius, radius);
 }
 
 void Rundform::paint(QPainter* painter)

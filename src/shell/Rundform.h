@@ -1,8 +1,9 @@
 #pragma once
 
+#include "shell/Gemalt.h"
+
 #include <QColor>
 #include <QLinearGradient>
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
 /// A rounded rectangle, a capsule or a circle, filled with `color` or, when `von` is set, with a
@@ -10,7 +11,7 @@
 /// to right when `waagerecht`. A `radius` below 0 rounds by half the shorter side. Drawn exactly at
 /// any size and density, also by the software renderer, which rounds the corners of small
 /// rectangles to whole points.
-class Rundform : public QQuickPaintedItem
+class Rundform : public Gemalt
 {
     Q_OBJECT
     QML_ELEMENT
@@ -38,9 +39,6 @@ public:
     void setRadius(qreal radius);
 
     void paint(QPainter* painter) override;
-
-Q_SIGNALS:
-    void aussehenGeaendert();
 
 private:
     QColor m_farbe = Qt::white;

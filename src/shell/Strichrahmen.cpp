@@ -7,20 +7,8 @@
 #include <algorithm>
 
 Strichrahmen::Strichrahmen(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
-{
-    setAntialiasing(true);
-    connect(this, &Strichrahmen::aussehenGeaendert, this, [this] { update(); });
-}
-
-template <typename T>
-void Strichrahmen::aendere(T& feld, const T& wert)
-{
-    if (feld == wert)
-        return;
-    feld = wert;
-    Q_EMIT aussehenGeaendert();
-}
+    : Gemalt(parent)
+{}
 
 void Strichrahmen::setFarbe(const QColor& farbe)
 {

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "shell/Gemalt.h"
+
 #include <QColor>
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
 /// A dashed outline drawn inside the edge of a rounded rectangle or capsule: dashes of `strich`
 /// and gaps of `luecke` points, `breite` points wide, with square ends and sharp corners. A
 /// `radius` below 0 rounds by half the shorter side.
-class Strichrahmen : public QQuickPaintedItem
+class Strichrahmen : public Gemalt
 {
     Q_OBJECT
     QML_ELEMENT
@@ -33,14 +34,7 @@ public:
 
     void paint(QPainter* painter) override;
 
-Q_SIGNALS:
-    void aussehenGeaendert();
-
 private:
-    /// Sets `feld` to `wert` and tells the view when it changed.
-    template <typename T>
-    void aendere(T& feld, const T& wert);
-
     QColor m_farbe = Qt::white;
     qreal m_breite = 1;
     qreal m_strich = 4;

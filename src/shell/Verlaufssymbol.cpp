@@ -8,15 +8,14 @@
 #include <QPainterPath>
 
 Verlaufssymbol::Verlaufssymbol(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : Gemalt(parent)
 {
-    setAntialiasing(true);
-    connect(this, &Verlaufssymbol::aussehenGeaendert, this, [this] { update(); });
     neuMessen();
 }
 
 void Verlaufssymbol::setName(const QString& name)
 {
+    // Measured before the view hears of the change.
     if (m_name == name)
         return;
     m_name = name;
@@ -36,18 +35,12 @@ void Verlaufssymbol::setGroesse(qreal groesse)
 
 void Verlaufssymbol::setVon(const QColor& farbe)
 {
-    if (m_von == farbe)
-        return;
-    m_von = farbe;
-    Q_EMIT aussehenGeaendert();
+    aendere(m_von, farbe);
 }
 
 void Verlaufssymbol::setBis(const QColor& farbe)
 {
-    if (m_bis == farbe)
-        return;
-    m_bis = farbe;
-    Q_EMIT aussehenGeaendert();
+    aendere(m_bis, farbe);
 }
 
 QFont Verlaufssymbol::schrift() const

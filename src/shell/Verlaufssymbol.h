@@ -1,12 +1,13 @@
 #pragma once
 
+#include "shell/Gemalt.h"
+
 #include <QColor>
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
 /// A symbol (see `Symbole`) painted with a diagonal gradient from `von` at the top-left of the
 /// glyph to `bis` at its bottom-right. Sized like a `Symbol` of the same `size`.
-class Verlaufssymbol : public QQuickPaintedItem
+class Verlaufssymbol : public Gemalt
 {
     Q_OBJECT
     QML_ELEMENT
@@ -28,9 +29,6 @@ public:
     void setBis(const QColor& farbe);
 
     void paint(QPainter* painter) override;
-
-Q_SIGNALS:
-    void aussehenGeaendert();
 
 private:
     QFont schrift() const;
