@@ -95,8 +95,21 @@ void SessionController::sendChat(const QString& eingabe)
     chat.append(nachricht(u"user"_s, text));
     setChat(std::move(chat));
     m_agentConversation.append({u"user"_s, text});
+    // The follow-up is processing of its own: the watchdog of the take before it has no say over it.
+    ++m_verarbeitungsNummer;
     setState(SessionState::processing(SessionMode::agent));
-    chatAntwort(++m_chatNummer, std::move(cleaner), text, appName, std::move(eigener));
+    const quint64 chatNummer = ++m_chatNummer;
+    // It has a time limit of its own, after which its answer belongs to nothing on screen.
+    nachSekunden(chatFrist, [this, chatNummer] {
+        if (m_chatNummer != chatNummer || !m_state.ist(SessionState::Art::processing))
+            return;
+        ++m_chatNummer;
+        QList<ChatMessage> chat = m_chat;
+        chat.append(nachricht(u"assistant"_s, u"\u26A0\uFE0F Keine Antwort erhalten — bitte nochmal fragen."_s));
+        setChat(std::move(chat));
+        setState(SessionState::agentResult());
+    });
+    chatAntwort(chatNummer, std::move(cleaner), text, appName, std::move(eigener));
 }
 
 QCoro::Task<void> SessionController::chatAntwort(quint64 chatNummer, Cleaner cleaner, QString text, QString appName,

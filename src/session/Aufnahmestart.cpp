@@ -54,16 +54,15 @@ void SessionController::startRecording(SessionMode mode, bool keepConversation)
                 const bool live = false;
                 co_await lokal->starte(sprache, live);
             } catch (...) {
-                // The take records on; its processing falls back to the cloud.
-                if (selbst && selbst->m_erkennung == lokal)
+                // The take records on with cloud pieces, as a take without on-device recognition does.
+                if (selbst && selbst->m_erkennung == lokal) {
                     selbst->m_erkennung.reset();
+                    selbst->wolkenStueckeNehmen(sprache);
+                }
             }
         }(selbst, lokal, einstellungen.language);
     } else {
-        auto strom = std::make_shared<StreamingTranskription>(einstellungen.language);
-        m_strom = strom;
-        m_recorder->setOnPuffer(nullptr);
-        m_recorder->setOnStueck([strom](int index, const QString& datei) { strom->nimm(index, datei); });
+        wolkenStueckeNehmen(einstellungen.language);
     }
 
     setState(SessionState::recording(mode));
@@ -95,6 +94,14 @@ void SessionController::startRecording(SessionMode mode, bool keepConversation)
 
     m_timer.absagen();
     m_timer = nachSekunden(0.25, [this] { uhrTick(); });
+}
+
+void SessionController::wolkenStueckeNehmen(const QString& sprache)
+{
+    auto strom = std::make_shared<StreamingTranskription>(sprache);
+    m_strom = strom;
+    m_recorder->setOnPuffer(nullptr);
+    m_recorder->setOnStueck([strom](int index, const QString& datei) { strom->nimm(index, datei); });
 }
 
 void SessionController::startGelungen(quint64 take)

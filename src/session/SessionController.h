@@ -147,6 +147,8 @@ public:
     static constexpr double cancelPromptTimeout = 6.0;
     /// A take ends when more than this many seconds were recorded.
     static constexpr double maxAufnahme = 900.0;
+    /// Seconds a typed follow-up waits for its answer before the chat says it got none.
+    static constexpr double chatFrist = 120.0;
 
     explicit SessionController(Umgebung umgebung, QObject* parent = nullptr);
     ~SessionController() override;
@@ -270,6 +272,8 @@ private:
 
     // The start of a take and its clock.
     void startRecording(SessionMode mode, bool keepConversation);
+    /// The take's recognition through cloud pieces cut while it records, in `sprache`.
+    void wolkenStueckeNehmen(const QString& sprache);
     void startGelungen(quint64 take);
     void startFehlgeschlagen(quint64 take, QString meldung);
     void uhrTick();

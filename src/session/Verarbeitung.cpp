@@ -149,7 +149,11 @@ QCoro::Task<QString> SessionController::erkenne(std::shared_ptr<LokaleErkennung>
         QCoro::Task<QString> stuecke = strom->ergebnis();
         co_return co_await stuecke;
     }
-    co_return QString();
+    // No recogniser followed the take (the one on the device failed late): the cloud hears it whole.
+    if (!hatTon(datei))
+        co_return QString();
+    QCoro::Task<QString> ganz = VelmoraAPI::transcribe(datei, sprache);
+    co_return co_await ganz;
 }
 
 QCoro::Task<void> SessionController::verarbeite(std::shared_ptr<Schnappschuss> take)

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTest>
 
 #include <atomic>
 #include <cstring>
@@ -657,6 +658,54 @@ TEST_F(SitzungTest, FollowUpsByVoiceAndInWriting)
     EXPECT_TRUE(sitzung->agentConversation().isEmpty());
 }
 
+TEST_F(SitzungTest, TheWatchdogOfAnAnsweredTakeLeavesALaterTypedFollowUpAlone)
+{
+    nimmAuf(agent);
+    zeit->vorspulen(1);
+    sitzung->keyReleased();
+    ASSERT_TRUE(warteAufEnde());
+    ASSERT_EQ(state(), SessionState::agentResult());
+    ASSERT_EQ(store->history().size(), 1);
+
+    // The follow-up is typed long after, and its answer takes a while: the take's watchdog
+    // (122 s after its processing began) falls due meanwhile.
+    zeit->vorspulen(100);
+    m_peer.antworte(u"/api/llm"_s, PeerAntwort::mit(PeerAntwort::Art::zurueckhalten));
+    sitzung->sendChat(u"Noch etwas"_s);
+    ASSERT_TRUE(m_peer.warteAufGehaltene(1));
+    zeit->vorspulen(25);
+    EXPECT_EQ(state(), SessionState::processing(agent));
+    EXPECT_EQ(store->history().size(), 1) << "no empty item of a hanging processing";
+
+    m_peer.freigeben(0, text("Spaete Antwort"));
+    ASSERT_TRUE(warteAufEnde());
+    EXPECT_EQ(state(), SessionState::agentResult());
+    EXPECT_EQ(sitzung->agentText(), u"Spaete Antwort"_s);
+}
+
+TEST_F(SitzungTest, ATypedFollowUpWithoutAnAnswerEndsAfterItsTimeLimit)
+{
+    nimmAuf(agent);
+    zeit->vorspulen(1);
+    sitzung->keyReleased();
+    ASSERT_TRUE(warteAufEnde());
+    m_peer.antworte(u"/api/llm"_s, PeerAntwort::mit(PeerAntwort::Art::zurueckhalten));
+    sitzung->sendChat(u"Noch etwas"_s);
+    ASSERT_TRUE(m_peer.warteAufGehaltene(1));
+    zeit->vorspulen(SessionController::chatFrist - 0.1);
+    EXPECT_EQ(state(), SessionState::processing(agent));
+    zeit->vorspulen(0.1);
+    EXPECT_EQ(state(), SessionState::agentResult());
+    ASSERT_EQ(sitzung->chat().size(), 4);
+    EXPECT_TRUE(sitzung->chat()[3].text.startsWith(u"\u26A0\uFE0F "_s));
+
+    // The answer that comes after it changes nothing.
+    m_peer.freigeben(0, text("Zu spaet"));
+    QTest::qWait(200);
+    EXPECT_EQ(sitzung->chat().size(), 4);
+    EXPECT_EQ(sitzung->agentText(), u"Antwort"_s);
+}
+
 TEST_F(SitzungTest, AnAnswerToADismissedChatIsDropped)
 {
     m_peer.antworte(u"/api/transcribe"_s, text("Frage"));
@@ -787,4 +836,17 @@ TEST_F(SitzungTest, KeysFromAnotherThreadActOnTheMainThread)
     EXPECT_EQ(escape, true);
     EXPECT_EQ(state(), SessionState::recording(diktat));
     EXPECT_TRUE(sitzung->confirmingCancel());
+}
+
+TEST_F(AufDemGeraet, ALanguageTheDeviceCannotRecogniseGoesToTheCloud)
+{
+    // The English model loaded; then the language changes to one without a model on this device.
+    ASSERT_TRUE(warteBis([this] { return sitzung->lokalMoeglich(); }));
+    einstellungen.language = u"de"_s;
+    take(testaufnahme(), 3);
+    EXPECT_FALSE(m_peer.anfragen(u"/api/transcribe"_s).isEmpty());
+    ASSERT_EQ(einfueger->eingefuegt.size(), 1) << ::testing::PrintToString(state());
+    EXPECT_EQ(einfueger->eingefuegt[0].text, u"Hallo Welt"_s);
+    ASSERT_TRUE(warteBis([this] { return store->history().size() == 1; }));
+    EXPECT_EQ(store->history().first().cleaned, u"Hallo Welt"_s);
 }
