@@ -320,7 +320,11 @@ std::optional<QString> AudioRecorder::stop()
 {
     m_engine->entferneAbgriff();
     m_engine->stoppe();
+    return abschliessen();
+}
 
+std::optional<QString> AudioRecorder::abschliessen()
+{
     std::optional<Zustand::Meldung> meldung;
     std::optional<QString> pfad;
     {

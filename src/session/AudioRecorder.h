@@ -57,6 +57,10 @@ public:
     /// Ends the take and hands over its WAV file, which the caller then owns; none when no take
     /// ran. Reports the last piece first.
     std::optional<QString> stop();
+    /// Finishes the take's WAV file with what was recorded so far and hands it over, without
+    /// touching the input: from any thread, also while a start or stop hangs in the sound system
+    /// (that stop then hands over nothing). Reports the last piece first.
+    std::optional<QString> abschliessen();
 
     /// The callbacks; set or cleared at any time, effective from the next block.
     void setOnLevel(Level f);

@@ -3,6 +3,8 @@
 #include "session/SessionController.h"
 
 #include "platform/Klaenge.h"
+#include "core/DataStore.h"
+#include "session/Schnappschuss.h"
 #include "recognition/LokaleErkennung.h"
 #include "recognition/StreamingTranskription.h"
 #include "session/AudioDucker.h"
@@ -69,8 +71,8 @@ void SessionController::startRecording(SessionMode mode, bool keepConversation)
     m_ducker->duck(config().duckAudio);
 
     const quint64 take = ++m_takeNummer;
-    AudioRecorder* recorder = m_recorder.get();
-    aufAudiothread([this, recorder, take] {
+    m_offeneAudioauftraege = 0;
+    aufAudiothread([this, recorder = m_recorder, aufgegeben = m_audioAufgegeben, take] {
         std::optional<QString> fehler;
         try {
             recorder->starteEinmal();
@@ -81,9 +83,16 @@ void SessionController::startRecording(SessionMode mode, bool keepConversation)
                 fehler = verstaendlich(std::current_exception());
             }
         }
+        // The session gave this thread up while the start hung: what started now is closed at once.
+        if (aufgegeben->load()) {
+            if (const auto datei = recorder->stop())
+                QFile::remove(*datei);
+            return;
+        }
         QMetaObject::invokeMethod(
             this,
             [this, take, fehler] {
+                audioauftragBeantwortet(take);
                 if (fehler)
                     startFehlgeschlagen(take, *fehler);
                 else
@@ -91,6 +100,7 @@ void SessionController::startRecording(SessionMode mode, bool keepConversation)
             },
             Qt::QueuedConnection);
     });
+    audioauftragGesendet(take);
 
     m_timer.absagen();
     m_timer = nachSekunden(0.25, [this] { uhrTick(); });
@@ -126,6 +136,33 @@ void SessionController::startFehlgeschlagen(quint64 take, QString meldung)
     setHandsFree(false);
     setState(SessionState::error(std::move(meldung)));
     fehlerZuruecksetzen(4);
+}
+
+void SessionController::mikrofonHaengt(quint64 take)
+{
+    const bool beimBeenden = m_state.ist(SessionState::Art::processing);
+    const std::shared_ptr<AudioRecorder> recorder = m_recorder;
+    audiothreadAufgeben();
+    if (!beimBeenden) {
+        startFehlgeschlagen(take, u"Das Mikrofon antwortet nicht — bitte nochmal versuchen"_s);
+        return;
+    }
+    // The stop hangs: the recording made so far is finished here and kept.
+    recogniserAbbrechen();
+    spiele(Klang::Basso, 0.12);
+    const QString satz = u"Das Mikrofon antwortet beim Beenden nicht"_s;
+    const std::optional<QString> datei = recorder->abschliessen();
+    if (!datei) {
+        setState(SessionState::error(satz));
+        fehlerZuruecksetzen(4);
+        return;
+    }
+    const std::shared_ptr<Schnappschuss> gesichert = uebernimm(*datei, m_stopSekunden, m_currentMode);
+    fehlschlag(*gesichert, std::make_exception_ptr(DomainFehler(u"Drovanta"_s, 4, satz)));
+    if (!gesichert->moved)
+        QFile::remove(gesichert->datei);
+    else if (m_store)
+        m_store->releaseRecording(gesichert->dateiname);
 }
 
 void SessionController::fehlerZuruecksetzen(double sekunden)

@@ -11,6 +11,7 @@
 #include "session/Oberflaeche.h"
 
 #include <QFile>
+#include <QDeadlineTimer>
 #include <QThread>
 
 #include <cmath>
@@ -136,9 +137,32 @@ SessionController::SessionController(Umgebung umgebung, QObject* parent)
         m_u.klaenge = std::make_shared<StummeKlaenge>();
     if (!m_u.oberflaeche)
         m_u.oberflaeche = std::make_shared<Oberflaeche>();
-    m_recorder = m_u.mikrofon ? std::make_unique<AudioRecorder>(m_u.mikrofon) : std::make_unique<AudioRecorder>();
     m_ducker = std::make_unique<AudioDucker>(m_u.ausgabe);
+    neuerAudiothread();
+}
 
+SessionController::~SessionController()
+{
+    // No callback of the capture thread may reach a controller being destroyed.
+    m_recorder->setOnLevel(nullptr);
+    m_recorder->setOnPuffer(nullptr);
+    m_recorder->setOnStueck(nullptr);
+    m_audioThread->quit();
+    recogniserAbbrechen();
+    // A thread that hangs in the sound system is not waited for: quitting goes on without it, and
+    // the take's file is finished here.
+    const bool beendet = m_audioThread->wait(QDeadlineTimer(m_u.beendenFrist));
+    if (!beendet)
+        audiothreadLoslassen();
+    if (const auto datei = beendet ? m_recorder->stop() : m_recorder->abschliessen())
+        QFile::remove(*datei);
+    m_ducker->restore();
+}
+
+void SessionController::neuerAudiothread()
+{
+    m_recorder = m_u.mikrofon ? std::make_shared<AudioRecorder>(m_u.mikrofon) : std::make_shared<AudioRecorder>();
+    m_audioAufgegeben = std::make_shared<std::atomic<bool>>(false);
     m_audioThread = std::make_unique<QThread>();
     m_audioThread->setObjectName(u"nufo.audio"_s);
     m_audioKontext = new QObject;
@@ -160,18 +184,44 @@ SessionController::SessionController(Umgebung umgebung, QObject* parent)
     });
 }
 
-SessionController::~SessionController()
+void SessionController::audiothreadLoslassen()
 {
-    // No callback of the capture thread may reach a controller being destroyed.
+    m_audioAufgegeben->store(true);
     m_recorder->setOnLevel(nullptr);
     m_recorder->setOnPuffer(nullptr);
     m_recorder->setOnStueck(nullptr);
-    m_audioThread->quit();
-    m_audioThread->wait();
-    recogniserAbbrechen();
-    if (const auto datei = m_recorder->stop())
-        QFile::remove(*datei);
-    m_ducker->restore();
+    // The thread ends when its hanging call returns; its jobs hold their recorder until then.
+    QThread* alt = m_audioThread.release();
+    connect(alt, &QThread::finished, alt, &QObject::deleteLater);
+    alt->quit();
+    m_offeneAudioauftraege = 0;
+    m_mikrofonFrist.absagen();
+}
+
+void SessionController::audiothreadAufgeben()
+{
+    audiothreadLoslassen();
+    neuerAudiothread();
+}
+
+void SessionController::audioauftragGesendet(quint64 take)
+{
+    ++m_offeneAudioauftraege;
+    m_mikrofonFrist.absagen();
+    m_mikrofonFrist = nachSekunden(mikrofonFrist, [this, take] {
+        // An answer that came meanwhile counts, also when the event loop has not delivered it yet.
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        if (take == m_takeNummer && m_offeneAudioauftraege > 0)
+            mikrofonHaengt(take);
+    });
+}
+
+void SessionController::audioauftragBeantwortet(quint64 take)
+{
+    if (take != m_takeNummer || m_offeneAudioauftraege == 0)
+        return;
+    if (--m_offeneAudioauftraege == 0)
+        m_mikrofonFrist.absagen();
 }
 
 AppConfig SessionController::config() const
@@ -477,8 +527,7 @@ void SessionController::cancel(bool silent)
     m_ducker->restore();
     recogniserAbbrechen();
     // A cancelled take leaves nothing behind. Ordered after the start of the same take.
-    AudioRecorder* recorder = m_recorder.get();
-    aufAudiothread([recorder] {
+    aufAudiothread([recorder = m_recorder] {
         if (const auto datei = recorder->stop())
             QFile::remove(*datei);
     });
@@ -494,6 +543,7 @@ void SessionController::finishRecording()
         return;
     uhrStoppen();
     const double sekunden = m_recordStart ? sekundenSeit(*m_recordStart) : 0.0;
+    m_stopSekunden = sekunden;
     const SessionMode mode = m_currentMode;
     setHandsFree(false);
     // The insert-now signal of this take exists from the moment it is processing, so a press that
@@ -501,10 +551,22 @@ void SessionController::finishRecording()
     m_sofortSignal = std::make_shared<Sofortsignal>();
     setState(SessionState::processing(mode));
     m_ducker->restore();
-    AudioRecorder* recorder = m_recorder.get();
-    aufAudiothread([this, recorder, sekunden, mode] {
+    const quint64 take = m_takeNummer;
+    aufAudiothread([this, recorder = m_recorder, aufgegeben = m_audioAufgegeben, take, sekunden, mode] {
         std::optional<QString> datei = recorder->stop();
+        // The session went on without this thread, and kept what was recorded: nothing is left here.
+        if (aufgegeben->load()) {
+            if (datei)
+                QFile::remove(*datei);
+            return;
+        }
         QMetaObject::invokeMethod(
-            this, [this, datei, sekunden, mode] { process(datei, sekunden, mode); }, Qt::QueuedConnection);
+            this,
+            [this, take, datei, sekunden, mode] {
+                audioauftragBeantwortet(take);
+                process(datei, sekunden, mode);
+            },
+            Qt::QueuedConnection);
     });
+    audioauftragGesendet(take);
 }

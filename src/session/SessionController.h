@@ -16,6 +16,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <atomic>
 #include <chrono>
 #include <coroutine>
 #include <exception>
@@ -137,6 +138,8 @@ public:
         std::shared_ptr<const Zwischenablage> zwischenablage;
         /// The program's own desktop id: a take started in one of its windows keeps the previous target.
         QString eigeneBundleId = QStringLiteral("velmora");
+        /// How long quitting waits for an audio thread that hangs in the sound system.
+        std::chrono::milliseconds beendenFrist{2000};
     };
 
     /// Seconds a hold hotkey must be down for its release to end the take.
@@ -149,6 +152,9 @@ public:
     static constexpr double maxAufnahme = 900.0;
     /// Seconds a typed follow-up waits for its answer before the chat says it got none.
     static constexpr double chatFrist = 120.0;
+    /// Seconds a start or stop of the microphone may take on the audio thread before the take
+    /// fails and the session leaves that thread to hang on its own.
+    static constexpr double mikrofonFrist = 5.0;
 
     explicit SessionController(Umgebung umgebung, QObject* parent = nullptr);
     ~SessionController() override;
@@ -170,6 +176,8 @@ public:
     std::function<void(const SessionState&)> onStateChange;
     /// True once the check found on-device recognition usable for the settings' language.
     bool lokalMoeglich() const { return m_lokalMoeglich; }
+    /// Whether a start or stop of the microphone is under way on the audio thread.
+    bool mikrofonWartet() const { return m_offeneAudioauftraege > 0; }
     /// The running agent conversation sent with each agent request.
     QList<VelmoraAPI::Nachricht> agentConversation() const { return m_agentConversation; }
     /// The application that will receive the running take's text.
@@ -274,6 +282,21 @@ private:
     void startRecording(SessionMode mode, bool keepConversation);
     /// The take's recognition through cloud pieces cut while it records, in `sprache`.
     void wolkenStueckeNehmen(const QString& sprache);
+    /// A thread of its own for the recorder, with a fresh recorder.
+    void neuerAudiothread();
+    /// Leaves the audio thread, which hangs in a call of the sound system, to end by itself with
+    /// its recorder: what it starts or stops from now on is closed and deleted at once.
+    void audiothreadLoslassen();
+    /// Leaves the hanging audio thread and takes a new one with a new recorder.
+    void audiothreadAufgeben();
+    /// A start or stop was sent to the audio thread for `take`; its answer is awaited for
+    /// `mikrofonFrist` seconds.
+    void audioauftragGesendet(quint64 take);
+    /// The audio thread answered a start or stop of `take`.
+    void audioauftragBeantwortet(quint64 take);
+    /// The audio thread did not answer in time: the take fails; a take being stopped keeps what
+    /// was recorded so far.
+    void mikrofonHaengt(quint64 take);
     void startGelungen(quint64 take);
     void startFehlgeschlagen(quint64 take, QString meldung);
     void uhrTick();
@@ -283,6 +306,8 @@ private:
 
     // The processing of a finished take.
     void process(std::optional<QString> datei, double sekunden, SessionMode mode);
+    /// A take's snapshot, with its recording moved into the audio folder when it can be.
+    std::shared_ptr<Schnappschuss> uebernimm(const QString& datei, double sekunden, SessionMode mode);
     void watchdog(std::shared_ptr<Schnappschuss> take);
     bool aktuell(const Schnappschuss& take) const;
     QCoro::Task<void> verarbeite(std::shared_ptr<Schnappschuss> take);
@@ -314,10 +339,19 @@ private:
     double m_elapsed = 0;
     bool m_confirmingCancel = false;
 
-    std::unique_ptr<AudioRecorder> m_recorder;
+    std::shared_ptr<AudioRecorder> m_recorder;
     std::unique_ptr<AudioDucker> m_ducker;
     std::unique_ptr<QThread> m_audioThread;
     QObject* m_audioKontext = nullptr;
+    /// Set when the session gives up on the audio thread of these jobs: what they start or stop
+    /// after that is closed and deleted at once.
+    std::shared_ptr<std::atomic<bool>> m_audioAufgegeben;
+    /// Starts and stops of the current take that the audio thread has not answered yet, and the
+    /// time limit of the latest.
+    int m_offeneAudioauftraege = 0;
+    Termin m_mikrofonFrist;
+    /// The length of the take being stopped, for the recording kept when its stop hangs.
+    double m_stopSekunden = 0;
 
     std::optional<Zeitgeber::Dauer> m_pressStart;
     std::optional<Zeitgeber::Dauer> m_recordStart;

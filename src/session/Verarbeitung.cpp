@@ -42,22 +42,36 @@ void SessionController::process(std::optional<QString> datei, double sekunden, S
         setState(SessionState::idle());
         return;
     }
-    auto take = std::make_shared<Schnappschuss>();
-    take->lokal = std::exchange(m_erkennung, nullptr);
-    take->strom = std::exchange(m_strom, nullptr);
+    std::shared_ptr<LokaleErkennung> lokal = std::exchange(m_erkennung, nullptr);
+    std::shared_ptr<StreamingTranskription> strom = std::exchange(m_strom, nullptr);
     m_recorder->setOnStueck(nullptr);
     m_recorder->setOnPuffer(nullptr);
 
     if (sekunden < 0.4) {
         QFile::remove(*datei);
-        if (take->strom)
-            take->strom->abbrechen();
-        if (take->lokal)
-            take->lokal->abbrechen();
+        if (strom)
+            strom->abbrechen();
+        if (lokal)
+            lokal->abbrechen();
         setState(SessionState::idle());
         return;
     }
 
+    const std::shared_ptr<Schnappschuss> take = uebernimm(*datei, sekunden, mode);
+    take->lokal = std::move(lokal);
+    take->strom = std::move(strom);
+    if (!m_sofortSignal)
+        m_sofortSignal = std::make_shared<Sofortsignal>();
+    take->signal = m_sofortSignal;
+
+    nachSekunden(120.0 + sekunden, [this, take] { watchdog(take); });
+    verarbeite(take);
+}
+
+std::shared_ptr<SessionController::Schnappschuss> SessionController::uebernimm(const QString& datei, double sekunden,
+                                                                               SessionMode mode)
+{
+    auto take = std::make_shared<Schnappschuss>();
     take->config = config();
     take->cleaner.emplace(neuerCleaner(take->config, take->eigenerStore));
     take->sekunden = sekunden;
@@ -65,25 +79,19 @@ void SessionController::process(std::optional<QString> datei, double sekunden, S
     take->bundleId = m_targetBundleId;
     take->mode = mode;
     take->dateiname = json::fromUuid(take->id) + u".wav"_s;
-    take->datei = *datei;
+    take->datei = datei;
     // Reserved before it lands in the folder, so pruning never deletes a recording being processed.
     DataStore* store = m_store ? m_store.data() : take->eigenerStore.get();
     store->reserveRecording(take->dateiname);
     const QString ziel = QDir(DataStore::audioDirectory()).filePath(take->dateiname);
-    if (QFile::rename(*datei, ziel)) {
+    if (QFile::rename(datei, ziel)) {
         take->datei = ziel;
         take->moved = true;
     } else {
         store->releaseRecording(take->dateiname);
     }
-
     take->nummer = ++m_verarbeitungsNummer;
-    if (!m_sofortSignal)
-        m_sofortSignal = std::make_shared<Sofortsignal>();
-    take->signal = m_sofortSignal;
-
-    nachSekunden(120.0 + sekunden, [this, take] { watchdog(take); });
-    verarbeite(take);
+    return take;
 }
 
 bool SessionController::aktuell(const Schnappschuss& take) const

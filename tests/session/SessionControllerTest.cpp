@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QTest>
 
@@ -68,7 +70,12 @@ Schritt andereTaste(bool abgebrochen)
 }
 Schritt warte(double sekunden)
 {
-    return {"wait " + std::to_string(sekunden), [sekunden](SitzungTest& t) { t.zeit->vorspulen(sekunden); }};
+    return {"wait " + std::to_string(sekunden), [sekunden](SitzungTest& t) {
+                // The clock jumps; the audio thread's answers take real time and come first, as
+                // they would long before the microphone's time limit.
+                EXPECT_TRUE(t.warteBis([&t] { return !t.sitzung->mikrofonWartet(); }));
+                t.zeit->vorspulen(sekunden);
+            }};
 }
 /// Waits until the microphone of the latest take runs (its "Pop").
 Schritt laeuft()
@@ -849,4 +856,83 @@ TEST_F(AufDemGeraet, ALanguageTheDeviceCannotRecogniseGoesToTheCloud)
     EXPECT_EQ(einfueger->eingefuegt[0].text, u"Hallo Welt"_s);
     ASSERT_TRUE(warteBis([this] { return store->history().size() == 1; }));
     EXPECT_EQ(store->history().first().cleaned, u"Hallo Welt"_s);
+}
+
+// ---- A microphone that hangs -----------------------------------------------------------------
+
+TEST_F(SitzungTest, AMicrophoneStartThatHangsFailsTheTakeAndTheNextTakeWorks)
+{
+    mikrofon.sperren();
+    sitzung->keyPressed(diktat);
+    zeit->vorspulen(SessionController::mikrofonFrist - 0.1);
+    EXPECT_EQ(state(), SessionState::recording(diktat));
+    zeit->vorspulen(0.1);
+    ASSERT_TRUE(state().ist(Art::error));
+    EXPECT_TRUE(state().meldung().contains(u"Mikrofon"_s)) << state().meldung().toStdString();
+    ASSERT_TRUE(warteBis([this] { return !karten->fehler.isEmpty(); }));
+    zeit->vorspulen(4);
+    EXPECT_EQ(state(), SessionState::idle());
+
+    // The hanging start comes back at last: what it opened is closed and left no file.
+    sitzung->keyReleased();
+    mikrofon.freigeben();
+    EXPECT_TRUE(warteBis([this] { return !mikrofon.laeuft(); }));
+    EXPECT_TRUE(warteBis([] { return aufnahmenImTemp().isEmpty(); }));
+
+    // The next take records on a fresh thread and is recognised.
+    nimmAuf();
+    zeit->vorspulen(1);
+    sitzung->keyReleased();
+    ASSERT_TRUE(warteAufEnde());
+    ASSERT_EQ(einfueger->eingefuegt.size(), 1);
+    EXPECT_EQ(einfueger->eingefuegt[0].text, u"Hallo Welt"_s);
+}
+
+TEST_F(SitzungTest, AMicrophoneStopThatHangsKeepsTheRecordingAndReturnsToIdle)
+{
+    nimmAuf();
+    zeit->vorspulen(2);
+    mikrofon.stopSperren();
+    sitzung->keyReleased();
+    EXPECT_EQ(state(), SessionState::processing(diktat));
+    zeit->vorspulen(SessionController::mikrofonFrist);
+    ASSERT_TRUE(state().ist(Art::error));
+    EXPECT_TRUE(state().meldung().startsWith(u"Das Mikrofon antwortet beim Beenden nicht"_s))
+        << state().meldung().toStdString();
+
+    // What was recorded is in the history with its recording.
+    ASSERT_TRUE(warteBis([this] { return store->history().size() == 1; }));
+    const HistoryItem item = store->history().first();
+    EXPECT_TRUE(item.cleaned.isEmpty());
+    EXPECT_DOUBLE_EQ(item.seconds, 2);
+    const QFileInfo wav(QDir(DataStore::audioDirectory()).filePath(item.audioFile));
+    ASSERT_TRUE(wav.isFile());
+    EXPECT_GT(wav.size(), 44 + 16000) << "0.6 s of speech at 16 kHz";
+    zeit->vorspulen(5);
+    EXPECT_EQ(state(), SessionState::idle());
+
+    // The stop that comes back at last leaves nothing behind; the next take works.
+    mikrofon.freigeben();
+    EXPECT_TRUE(warteBis([] { return aufnahmenImTemp().isEmpty(); }));
+    nimmAuf();
+    zeit->vorspulen(1);
+    sitzung->keyReleased();
+    ASSERT_TRUE(warteAufEnde());
+    EXPECT_EQ(einfueger->eingefuegt.size(), 1);
+    EXPECT_EQ(store->history().size(), 2);
+}
+
+TEST_F(SitzungTest, QuittingDoesNotWaitForAHangingMicrophone)
+{
+    nimmAuf();
+    zeit->vorspulen(1);
+    mikrofon.stopSperren();
+    sitzung->cancel(true);
+    QElapsedTimer uhr;
+    uhr.start();
+    sitzung.reset();
+    // The test's controller waits 0.3 s for its audio thread.
+    EXPECT_LT(uhr.elapsed(), 2000);
+    mikrofon.freigeben();
+    EXPECT_TRUE(warteBis([] { return aufnahmenImTemp().isEmpty(); }));
 }

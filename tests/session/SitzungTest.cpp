@@ -39,7 +39,12 @@ public:
         m_m.abgriff = nullptr;
     }
     void starte() override {}
-    void stoppe() override {}
+    void stoppe() override
+    {
+        QMutexLocker lock(&m_m.schloss);
+        while (m_m.stopGesperrt)
+            m_m.frei.wait(&m_m.schloss);
+    }
 
 private:
     FakeMikrofon& m_m;
@@ -58,10 +63,17 @@ void FakeMikrofon::sperren()
     gesperrt = true;
 }
 
+void FakeMikrofon::stopSperren()
+{
+    const QMutexLocker lock(&schloss);
+    stopGesperrt = true;
+}
+
 void FakeMikrofon::freigeben()
 {
     const QMutexLocker lock(&schloss);
     gesperrt = false;
+    stopGesperrt = false;
     frei.wakeAll();
 }
 
@@ -136,6 +148,7 @@ void SitzungTest::baueSitzung()
     sitzung.reset();
     SessionController::Umgebung u;
     u.zeit = zeit;
+    u.beendenFrist = std::chrono::milliseconds(300);
     u.mikrofon = mikrofonFabrik;
     u.ausgabe = ausgabe;
     u.klaenge = klangProtokoll;

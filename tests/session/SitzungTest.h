@@ -32,10 +32,13 @@ struct FakeMikrofon {
     Aufnahmegeraet::Abgriff abgriff;
     int startFehler = 0; ///< starts that fail before one succeeds
     int starts = 0;
-    bool gesperrt = false; ///< starts wait until `freigeben`
+    bool gesperrt = false;     ///< starts wait until `freigeben`
+    bool stopGesperrt = false; ///< stops wait until `freigeben`
     QWaitCondition frei;
 
     void sperren();
+    /// Stops of the input hang until `freigeben`, as a sound system that does not answer.
+    void stopSperren();
     void freigeben();
 
     Aufnahmegeraet::Fabrik fabrik();
