@@ -19,41 +19,43 @@ QString Shortcut::label() const
 {
     if (isModifierOnly)
         return modifierName(keyCode);
+    // The names printed on a PC keyboard, joined by "+" as the Linux desktops write them.
     QString text;
     if (modifiers & ModifierFlag::function)
-        text += u"fn"_s;
+        text += u"Fn+"_s;
     if (modifiers & ModifierFlag::control)
-        text += u"⌃"_s;
+        text += u"Strg+"_s;
     if (modifiers & ModifierFlag::option)
-        text += u"⌥"_s;
+        text += u"Alt+"_s;
     if (modifiers & ModifierFlag::shift)
-        text += u"⇧"_s;
+        text += u"Umschalt+"_s;
     if (modifiers & ModifierFlag::command)
-        text += u"⌘"_s;
+        text += u"Super+"_s;
     return text + keyName(keyCode);
 }
 
 QString Shortcut::modifierName(qint64 keyCode)
 {
+    // Command is the Super key and Option is Alt; the right Alt is AltGr on German keyboards.
     switch (keyCode) {
     case KeyCode::rightCommand:
-        return u"Rechte ⌘"_s;
+        return u"Rechte Super"_s;
     case KeyCode::leftCommand:
-        return u"Linke ⌘"_s;
+        return u"Linke Super"_s;
     case KeyCode::leftShift:
-        return u"Linke ⇧"_s;
+        return u"Linke Umschalt"_s;
     case KeyCode::leftOption:
-        return u"Linke ⌥"_s;
+        return u"Linke Alt"_s;
     case KeyCode::leftControl:
-        return u"Linke ⌃"_s;
+        return u"Linke Strg"_s;
     case KeyCode::rightShift:
-        return u"Rechte ⇧"_s;
+        return u"Rechte Umschalt"_s;
     case KeyCode::rightOption:
-        return u"Rechte ⌥"_s;
+        return u"AltGr"_s;
     case KeyCode::rightControl:
-        return u"Rechte ⌃"_s;
+        return u"Rechte Strg"_s;
     case KeyCode::function:
-        return u"fn 🌐"_s;
+        return u"Fn"_s;
     default:
         return unnamedKey(keyCode);
     }

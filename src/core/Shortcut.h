@@ -18,10 +18,10 @@ struct Shortcut {
     /// A modifier key by itself, such as right Control.
     static constexpr Shortcut modifierOnly(qint64 keyCode) { return {keyCode, 0, true}; }
 
-    /// Display label: the modifier key's name, or the modifier glyphs followed by the key's name.
+    /// Display label: the modifier key's name, or the modifiers' names and the key's name joined by "+".
     QString label() const;
 
-    /// Name of a modifier key ("Rechte ⌃"), or "Taste <code>" for any other code.
+    /// Name of a modifier key ("Rechte Strg"), or "Taste <code>" for any other code.
     static QString modifierName(qint64 keyCode);
     /// Name of an ordinary key ("A", "Space", "F5"), or "Taste <code>" for a code without a name.
     static QString keyName(qint64 keyCode);

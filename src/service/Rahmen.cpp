@@ -67,6 +67,9 @@ QCoro::Task<NetzAntwort> mitWiederholung(const Anfrage& anfrage, QString token, 
 QCoro::Task<QByteArray> aufrufen(Anfrage anfrage, Abbruch abbruch)
 {
     abbruch.pruefen();
+    // Without the service's address nothing can be sent, signed in or not: that is said first.
+    if (Dienstumgebung::aktuell().installation.dienstBasis.isEmpty())
+        throw UrlFehler(UrlFehler::ungueltigeAdresse);
     // One keychain lookup in the common case: a stored access token also means "signed in".
     QString token = Sitzung::load(Sitzung::accessToken).value_or(QString());
     if (token.isEmpty()) {

@@ -40,6 +40,9 @@ QString netzfehler(int code)
         return u"Verbindung während der Übertragung abgebrochen"_s;
     case -1020: // the connection may not carry this data (e.g. a metered or restricted network)
         return u"Die Netzverbindung erlaubt diese Übertragung nicht"_s;
+    case UrlFehler::ungueltigeAdresse:
+        // No address of the service in this installation: no network failure, and no fault of the user's.
+        return UrlFehler(code).beschreibung();
     default:
         return u"Netzfehler ("_s + QString::number(code) + u')';
     }

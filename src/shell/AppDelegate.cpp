@@ -24,6 +24,7 @@
 #include "shell/Karten.h"
 #include "shell/Mausrad.h"
 #include "shell/PanelController.h"
+#include "shell/PillAktionen.h"
 #include "shell/Statussymbol.h"
 
 #include <QAction>
@@ -32,6 +33,8 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWindow>
+
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -244,6 +247,15 @@ void AppDelegate::setupStatusItem()
     transkribieren->setEnabled(false);
     updates->setEnabled(false);
 
+    // A desktop may have no tray at all: the user learns where the program is and how it ends.
+    // Asked before the icon exists: the question looks at the tray host through a connection of
+    // its own, which takes the icon's menu off the bus when it goes.
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        std::fputs("Velmora läuft ohne Symbol im Infobereich, denn diese Arbeitsfläche hat keinen. "
+                   "Das Menü öffnet ein Rechtsklick auf die Leiste am Bildschirmrand; "
+                   "beenden lässt sich Velmora dort oder mit „velmora --beenden“.\n",
+                   stderr);
+    }
     m_statusItem = new QSystemTrayIcon(Statussymbol::makeStatusIcon(), this);
     m_statusItem->setToolTip(u"Velmora"_s);
     m_statusItem->setContextMenu(m_menu.get());
@@ -253,6 +265,12 @@ void AppDelegate::setupStatusItem()
             m_menu->popup(QCursor::pos());
     });
     m_statusItem->show();
+
+    // A right click on the idle bar opens the same menu.
+    PillAktionen::menueZeigen = [selbst = QPointer<AppDelegate>(this)] {
+        if (selbst && selbst->m_menu)
+            selbst->m_menu->popup(QCursor::pos());
+    };
 }
 
 void AppDelegate::openFromMenu()

@@ -7,8 +7,19 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
 const QString pfad = u"/"_s;
+
+/// Calls `methode` of the running program; false when none answered.
+bool rufeLaufende(const QString& methode)
+{
+    const QString name = QString::fromLatin1(Einzelinstanz::dienst);
+    const QDBusMessage aufruf = QDBusMessage::createMethodCall(name, pfad, name, methode);
+    const QDBusMessage antwort = QDBusConnection::sessionBus().call(aufruf, QDBus::Block, 5000);
+    return antwort.type() == QDBusMessage::ReplyMessage;
 }
+
+} // namespace
 
 bool Einzelinstanz::uebernehmen()
 {
@@ -26,14 +37,22 @@ bool Einzelinstanz::uebernehmen()
 
 bool Einzelinstanz::weckeLaufende()
 {
-    const QString name = QString::fromLatin1(dienst);
-    QDBusMessage aufruf = QDBusMessage::createMethodCall(name, pfad, name, u"Reopen"_s);
-    const QDBusMessage antwort = QDBusConnection::sessionBus().call(aufruf, QDBus::Block, 5000);
-    return antwort.type() == QDBusMessage::ReplyMessage;
+    return rufeLaufende(u"Reopen"_s);
+}
+
+bool Einzelinstanz::beendeLaufende()
+{
+    return rufeLaufende(u"Quit"_s);
 }
 
 void Einzelinstanz::Reopen()
 {
     if (wiederGeoeffnet)
         wiederGeoeffnet();
+}
+
+void Einzelinstanz::Quit()
+{
+    if (beenden)
+        beenden();
 }

@@ -5,7 +5,7 @@
 #include <functional>
 
 /// One running program per user session: the first start takes the program's name on the session
-/// bus; a later start asks it to open its window again and ends. Main thread.
+/// bus; a later start asks it to open its window again, or to quit, and ends. Main thread.
 class Einzelinstanz : public QObject
 {
     Q_OBJECT
@@ -18,11 +18,16 @@ public:
     bool uebernehmen();
     /// Asks the running program to open its window again; false when none answered.
     static bool weckeLaufende();
+    /// Asks the running program to quit; false when none answered.
+    static bool beendeLaufende();
 
-    /// Called when a later start asked.
+    /// Called when a later start asked to open the window again.
     std::function<void()> wiederGeoeffnet;
+    /// Called when a later start asked the program to quit.
+    std::function<void()> beenden;
 
 public Q_SLOTS:
-    /// The bus method a later start calls.
+    /// The bus methods a later start calls.
     Q_SCRIPTABLE void Reopen();
+    Q_SCRIPTABLE void Quit();
 };

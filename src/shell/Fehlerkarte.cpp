@@ -81,10 +81,10 @@ Fehlerkarte::Darstellung Fehlerkarte::darstellung(const Art& art)
                 u"Für die Cloud-Erkennung braucht Velmora dein Konto. Die Aufnahme liegt so lange im Verlauf."_s,
                 u"Jetzt anmelden"_s, Ziel::einstellungen};
     case Art::keinMikro:
-        return {
-            u"mic.slash"_s, u"Mikrofon nicht erlaubt"_s,
-            u"Ohne Mikrofon-Freigabe kann Velmora nichts hören. Das erlaubst du einmal in den Systemeinstellungen."_s,
-            u"Mikrofon erlauben"_s, Ziel::mikrofon};
+        // The Linux desktop asks no permission for the microphone: one is missing or did not start.
+        return {u"mic.slash"_s, u"Kein Mikrofon bereit"_s,
+                u"Velmora hört kein Mikrofon. Welches Mikrofon es nimmt, wählst du in den Toneinstellungen."_s,
+                u"Toneinstellungen öffnen"_s, Ziel::mikrofon};
     case Art::keineFreigabe:
         return {u"hand.raised"_s, u"Freigabe fehlt"_s,
                 u"Ohne Bedienungshilfen kann Velmora weder die Taste hören noch Text einfügen."_s,

@@ -22,6 +22,17 @@ Item {
         onHoveredChanged: leiste.anzeige.melde(hovered)
     }
 
+    // The program's menu, also where the desktop has no tray: a right click anywhere on the bar,
+    // above its buttons, which would take it as a click of their own. It opens on the release, so
+    // that the release cannot pick an entry of the menu that just opened under the pointer.
+    MouseArea {
+        objectName: "menueFlaeche"
+        anchors.fill: parent
+        z: 1
+        acceptedButtons: Qt.RightButton
+        onClicked: PillAktionen.menue()
+    }
+
     Grid {
         id: inhalt
         padding: 2

@@ -38,3 +38,9 @@ void PillAktionen::zettel() const
 {
     Q_EMIT Mitteilungen::geteilt()->zettel();
 }
+
+void PillAktionen::menue() const
+{
+    if (menueZeigen)
+        menueZeigen();
+}

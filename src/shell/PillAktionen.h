@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 class SessionController;
 
 /// What the pill's and the idle bar's buttons do: the session controller's operations and the
@@ -28,4 +30,10 @@ public:
     Q_INVOKABLE void meetingNotiz() const;
     /// Opens the scratch notes ("velmora.zettel").
     Q_INVOKABLE void zettel() const;
+    /// A right click on the idle bar: the program's menu at the pointer, as the tray icon opens it.
+    /// A desktop without a tray leaves the bar as the one place to reach it.
+    Q_INVOKABLE void menue() const;
+
+    /// Shows the program's menu; installed by the shell.
+    static inline std::function<void()> menueZeigen;
 };

@@ -5,19 +5,51 @@
 #include "service/Dienstumgebung.h"
 #include "shell/AppDelegate.h"
 #include "shell/Einzelinstanz.h"
+#include "shell/QtUebersetzung.h"
 
 #include <QApplication>
 #include <QMediaDevices>
 #include <QNetworkProxyFactory>
 #include <QThread>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+#include <cstring>
 
 Q_IMPORT_QML_PLUGIN(Velmora_ShellPlugin)
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+/// A line for the person who started the program from a terminal.
+void sage(const char* zeile)
+{
+    std::fputs(zeile, stderr);
+    std::fputc('\n', stderr);
+}
+
+/// "--beenden" ends the running program: a desktop may have no tray, whose menu would otherwise
+/// be the place to quit it. Needs no display.
+int beendeLaufende(int argc, char* argv[])
+{
+    const QCoreApplication app(argc, argv);
+    if (Einzelinstanz::beendeLaufende())
+        return 0;
+    sage("Velmora läuft nicht.");
+    return 1;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--beenden") == 0)
+            return beendeLaufende(argc, argv);
+    }
+
     QApplication app(argc, argv);
     Q_ASSERT(QThread::currentThread() == app.thread());
     QApplication::setApplicationName(u"Velmora"_s);
@@ -27,10 +59,17 @@ int main(int argc, char* argv[])
     // The program lives in the tray: closing its last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Qt's own texts (the menu's key names) in the user's language.
+    qtUebersetzungLaden(QLocale::system());
+
     // A second start brings the running program's window forward instead.
     Einzelinstanz einzeln;
-    if (!einzeln.uebernehmen())
+    if (!einzeln.uebernehmen()) {
+        sage("Velmora läuft bereits.");
         return Einzelinstanz::weckeLaufende() ? 0 : 1;
+    }
+    // Quitting returns from the event loop after the asking start has its answer.
+    einzeln.beenden = [] { QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit); };
 
     // The service client: the desktop's proxy settings, this installation's addresses, the tokens
     // in the Secret Service.

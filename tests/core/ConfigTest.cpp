@@ -111,9 +111,11 @@ TEST(AppConfigTest, DefaultsAreTheBuiltInRecord)
     })")
                                      .object();
     EXPECT_EQ(AppConfig().toJson(), expected);
-    // The Linux hotkeys: right Control, ⌃⌥Space, right Super (shown as right Command), ⌃⌥A.
-    EXPECT_EQ(AppConfig().handsFreeShortcut.label(), u"⌃⌥Space"_s);
-    EXPECT_EQ(AppConfig().agentShortcut.label(), u"Rechte ⌘"_s);
+    // The Linux hotkeys: right Control, Control+Alt+Space, right Super, Control+Alt+A.
+    EXPECT_EQ(AppConfig().dictationShortcut.label(), u"Rechte Strg"_s);
+    EXPECT_EQ(AppConfig().handsFreeShortcut.label(), u"Strg+Alt+Space"_s);
+    EXPECT_EQ(AppConfig().agentShortcut.label(), u"Rechte Super"_s);
+    EXPECT_EQ(AppConfig().agentHandsFreeShortcut.label(), u"Strg+Alt+A"_s);
 }
 
 TEST(AppConfigTest, EveryFieldIsReadUnderItsOwnKey)
@@ -225,23 +227,40 @@ TEST(AppConfigTest, OffersFourteenLanguagesAutomaticFirst)
 
 TEST(ShortcutTest, Labels)
 {
+    // The keys a Linux keyboard has: Super for Command, Alt for Option, AltGr for the right Option,
+    // Strg for Control; never a Mac glyph.
     const std::vector<std::pair<Shortcut, QString>> cases{
-        {Shortcut::modifierOnly(63), u"fn 🌐"_s},
-        {Shortcut::modifierOnly(61), u"Rechte ⌥"_s},
-        {Shortcut::modifierOnly(62), u"Rechte ⌃"_s},
-        {Shortcut::modifierOnly(55), u"Linke ⌘"_s},
+        {Shortcut::modifierOnly(62), u"Rechte Strg"_s},
+        {Shortcut::modifierOnly(59), u"Linke Strg"_s},
+        {Shortcut::modifierOnly(61), u"AltGr"_s},
+        {Shortcut::modifierOnly(58), u"Linke Alt"_s},
+        {Shortcut::modifierOnly(54), u"Rechte Super"_s},
+        {Shortcut::modifierOnly(55), u"Linke Super"_s},
+        {Shortcut::modifierOnly(56), u"Linke Umschalt"_s},
+        {Shortcut::modifierOnly(63), u"Fn"_s},
         {Shortcut::modifierOnly(57), u"Taste 57"_s},
+        {Shortcut::modifierOnly(50), u"Taste 50"_s},
+        {Shortcut::modifierOnly(64), u"Taste 64"_s},
+        {Shortcut::modifierOnly(108), u"Taste 108"_s},
         // A modifier-only hotkey is named by its key alone, whatever its mask says.
-        {Shortcut{60, ModifierFlag::command, true}, u"Rechte ⇧"_s},
-        {Shortcut{0, ModifierFlag::command | ModifierFlag::shift, false}, u"⇧⌘A"_s},
-        {Shortcut{50, ModifierFlag::control, false}, u"⌃Taste 50"_s},
-        {Shortcut{49, ModifierFlag::control | ModifierFlag::option, false}, u"⌃⌥Space"_s},
-        {Shortcut{96, ModifierFlag::function | ModifierFlag::command | ModifierFlag::control, false}, u"fn⌃⌘F5"_s},
-        {Shortcut{126, ModifierFlag::option, false}, u"⌥↑"_s},
-        {Shortcut{25, ModifierFlag::shift, false}, u"⇧9"_s},
+        {Shortcut{60, ModifierFlag::command, true}, u"Rechte Umschalt"_s},
+        {Shortcut{54, ModifierFlag::control, true}, u"Rechte Super"_s},
+        {Shortcut{0, ModifierFlag::command | ModifierFlag::shift, false}, u"Umschalt+Super+A"_s},
+        {Shortcut{50, ModifierFlag::control, false}, u"Strg+Taste 50"_s},
+        {Shortcut{64, ModifierFlag::option, false}, u"Alt+Taste 64"_s},
+        {Shortcut{108, ModifierFlag::command, false}, u"Super+Taste 108"_s},
+        {Shortcut{49, ModifierFlag::control | ModifierFlag::option, false}, u"Strg+Alt+Space"_s},
+        {Shortcut{96, ModifierFlag::function | ModifierFlag::command | ModifierFlag::control, false},
+         u"Fn+Strg+Super+F5"_s},
+        {Shortcut{126, ModifierFlag::option, false}, u"Alt+↑"_s},
+        {Shortcut{25, ModifierFlag::shift, false}, u"Umschalt+9"_s},
     };
-    for (const auto& [shortcut, label] : cases)
+    const QString macZeichen = u"⌘⌥⌃⇧"_s;
+    for (const auto& [shortcut, label] : cases) {
         EXPECT_EQ(shortcut.label(), label) << shortcut.keyCode;
+        for (const QChar zeichen : macZeichen)
+            EXPECT_FALSE(shortcut.label().contains(zeichen)) << shortcut.label().toStdString();
+    }
 }
 
 TEST(ShortcutTest, NamesFollowTheKeyPosition)

@@ -121,14 +121,19 @@ TEST_F(DienstTest, AClosedPortCannotBeConnectedTo)
 
 TEST_F(DienstTest, WithoutAConfiguredAddressCallsFailClearly)
 {
-    anmelden();
     umgebungAendern([](Dienstumgebung& u) {
         u.installation.dienstBasis = {};
         u.installation.anmeldeBasis = {};
     });
-    const auto ausgang = warte(frage());
-    ASSERT_NE(ausgang.fehlerAls<UrlFehler>(), nullptr);
-    EXPECT_EQ(ausgang.fehlerAls<UrlFehler>()->code(), UrlFehler::ungueltigeAdresse);
+    // The missing address is the cause, signed in or not: it is named before the sign-in.
+    for (const bool angemeldet : {false, true}) {
+        if (angemeldet)
+            anmelden();
+        const auto ausgang = warte(frage());
+        ASSERT_NE(ausgang.fehlerAls<UrlFehler>(), nullptr) << angemeldet;
+        EXPECT_EQ(ausgang.fehlerAls<UrlFehler>()->code(), UrlFehler::ungueltigeAdresse);
+        EXPECT_EQ(ausgang.beschreibung(), u"Die Adresse des Dienstes ist nicht eingerichtet oder ungültig."_s);
+    }
     EXPECT_TRUE(m_pausen.isEmpty());
     EXPECT_TRUE(m_peer.anfragen().isEmpty());
 }

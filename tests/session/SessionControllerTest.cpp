@@ -389,6 +389,26 @@ TEST_F(SitzungTest, AnAgentTakeWithoutSpeechIsStoredAsDictationItsFailureAsAgent
     EXPECT_EQ(state(), SessionState::idle());
 }
 
+TEST_F(SitzungTest, ATakeWithoutTheServicesAddressSaysSoNotThatTheUserIsSignedOut)
+{
+    // An installation without addresses and a user never signed in: the missing address is the cause.
+    VelmoraAPI::signOut();
+    umgebungAendern([](Dienstumgebung& u) {
+        u.installation.dienstBasis = {};
+        u.installation.anmeldeBasis = {};
+    });
+    nimmAuf();
+    zeit->vorspulen(1);
+    sitzung->keyReleased();
+    ASSERT_TRUE(warteAufEnde());
+    ASSERT_TRUE(state().ist(Art::error));
+    EXPECT_TRUE(state().meldung().startsWith(u"Die Adresse des Dienstes ist nicht eingerichtet"_s))
+        << state().meldung().toStdString();
+    EXPECT_TRUE(m_peer.anfragen().isEmpty());
+    // The recording is kept for a later try.
+    ASSERT_TRUE(warteBis([this] { return store->history().size() == 1; }));
+}
+
 TEST_F(SitzungTest, AFailureWhoseRecordingCouldNotBeKeptShowsTheBareSentenceAndDeletesIt)
 {
     // A file where the audio folder belongs: nothing can be moved into it.

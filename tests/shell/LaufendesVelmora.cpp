@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QUuid>
 
+#include <cstdio>
+
 #define KeyCode XKeyCode
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -24,9 +26,11 @@ LaufendesVelmora::LaufendesVelmora(const Optionen& optionen)
     if (m_busDaemon.waitForStarted(5000) && QTest::qWaitFor([this] { return m_busDaemon.canReadLine(); }, 10000))
         m_adresse = QString::fromUtf8(m_busDaemon.readLine()).trimmed();
     m_bus = QDBusConnection::connectToBus(m_adresse, u"velmora-test-"_s + QString::number(m_busDaemon.processId()));
-    m_bus.registerService(u"org.kde.StatusNotifierWatcher"_s);
-    m_bus.registerObject(u"/StatusNotifierWatcher"_s, &m_waechter,
-                         QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties);
+    if (optionen.trayHost) {
+        m_bus.registerService(u"org.kde.StatusNotifierWatcher"_s);
+        m_bus.registerObject(u"/StatusNotifierWatcher"_s, &m_waechter,
+                             QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties);
+    }
 
     if (!optionen.einstellungen.isEmpty()) {
         QFile datei(ConfigStore::directory() + u"/config.json"_s);
@@ -56,7 +60,12 @@ LaufendesVelmora::LaufendesVelmora(const Optionen& optionen)
     for (auto it = optionen.umgebung.cbegin(); it != optionen.umgebung.cend(); ++it)
         umgebung.insert(it.key(), it.value());
     m_prozess.setProcessEnvironment(umgebung);
-    m_prozess.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_prozess.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    QObject::connect(&m_prozess, &QProcess::readyReadStandardError, [this] {
+        const QByteArray neu = m_prozess.readAllStandardError();
+        m_fehlerausgabe += neu;
+        std::fwrite(neu.constData(), 1, size_t(neu.size()), stderr);
+    });
     m_prozess.start(QStringLiteral(VELMORA_PROGRAMM), optionen.argumente);
     m_prozess.waitForStarted(10000);
 }
@@ -215,4 +224,26 @@ bool LaufendesVelmora::endetSauber(int ms)
     if (!m_prozess.waitForFinished(ms))
         return false;
     return m_prozess.exitStatus() == QProcess::NormalExit && m_prozess.exitCode() == 0;
+}
+
+QString LaufendesVelmora::fehlerausgabe()
+{
+    // What is waiting in the pipe counts too.
+    QCoreApplication::processEvents();
+    return QString::fromUtf8(m_fehlerausgabe);
+}
+
+LaufendesVelmora::Lauf LaufendesVelmora::weitererStart(const QStringList& argumente) const
+{
+    QProcess start;
+    start.setProcessEnvironment(m_prozess.processEnvironment());
+    start.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    start.start(QStringLiteral(VELMORA_PROGRAMM), argumente);
+    if (!start.waitForFinished(10000)) {
+        start.kill();
+        start.waitForFinished(5000);
+        return {-1, QString::fromUtf8(start.readAllStandardError())};
+    }
+    const int code = start.exitStatus() == QProcess::NormalExit ? start.exitCode() : -1;
+    return {code, QString::fromUtf8(start.readAllStandardError())};
 }

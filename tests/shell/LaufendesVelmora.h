@@ -37,16 +37,18 @@ class LaufendesVelmora
 {
 public:
     struct Optionen {
-        QStringList argumente;
+        QStringList argumente{};
         /// Further environment of the program.
-        QMap<QString, QString> umgebung;
+        QMap<QString, QString> umgebung{};
         /// A Secret Service (gnome-keyring) on the program's bus, for `speichereGeheimnis`.
         bool schluesselbund = false;
         /// The settings file the program finds at launch (none when empty).
-        QJsonObject einstellungen;
+        QJsonObject einstellungen{};
         /// The web service and sign-in service of this installation, with the user signed in (a
         /// Secret Service on the bus holding the tokens); none when empty.
-        QUrl dienst;
+        QUrl dienst{};
+        /// A tray host on the bus; without one the desktop has no tray.
+        bool trayHost = true;
     };
 
     /// Starts a private session bus with a tray host, then the program. The test's home (data and
@@ -85,6 +87,17 @@ public:
     /// Waits up to `ms` for the program to end; true when it ended by itself with exit code 0.
     bool endetSauber(int ms = 10000);
 
+    /// What the program wrote to its standard error so far (it is passed on to the test's as well).
+    QString fehlerausgabe();
+
+    /// A further start of the program with `argumente` on the same bus and display, run to its end
+    /// (at most 10 s): its exit code (-1 when it did not end) and its standard error.
+    struct Lauf {
+        int code = -1;
+        QString fehlerausgabe;
+    };
+    Lauf weitererStart(const QStringList& argumente) const;
+
 private:
     QProcessEnvironment busUmgebung() const;
     /// Writes the installation file for `dienst` and signs the user in; the file's path.
@@ -97,4 +110,5 @@ private:
     QDBusConnection m_bus{QString()};
     TrayWaechter m_waechter;
     QProcess m_prozess;
+    QByteArray m_fehlerausgabe;
 };

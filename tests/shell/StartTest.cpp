@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDebug>
+#include <QProcess>
 #include <QTest>
+
+#define KeyCode XKeyCode
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#undef KeyCode
 
 using namespace Qt::StringLiterals;
 
@@ -42,4 +49,80 @@ TEST(StartTest, TheProgramSitsInTheTrayShowsTheIdleBarAndQuitsThroughItsMenu)
     EXPECT_TRUE(beenden->aktiv);
     ASSERT_TRUE(velmora.klicke(beenden->id));
     EXPECT_TRUE(velmora.endetSauber());
+}
+
+namespace {
+
+/// The pointer of this process as the user's: moves to `ort`, or presses and releases `knopf` there.
+struct Zeiger {
+    Display* anzeige = XOpenDisplay(nullptr);
+    ~Zeiger() { XCloseDisplay(anzeige); }
+    void bewege(QPoint ort)
+    {
+        XTestFakeMotionEvent(anzeige, -1, ort.x(), ort.y(), CurrentTime);
+        XSync(anzeige, False);
+    }
+    void klicke(unsigned int knopf)
+    {
+        XTestFakeButtonEvent(anzeige, knopf, True, CurrentTime);
+        XTestFakeButtonEvent(anzeige, knopf, False, CurrentTime);
+        XSync(anzeige, False);
+    }
+};
+
+} // namespace
+
+TEST(StartTest, WithoutATrayItSaysWhereItIsItsBarOpensTheMenuAndTheCommandLineEndsIt)
+{
+    const TempHome home;
+    LaufendesVelmora velmora(LaufendesVelmora::Optionen{.trayHost = false});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !velmora.sichtbareFenster().isEmpty(); }, 20000));
+    const QString ohneTray = u"Velmora läuft ohne Symbol im Infobereich"_s;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return velmora.fehlerausgabe().contains(ohneTray); }, 5000))
+        << velmora.fehlerausgabe().toStdString();
+    EXPECT_TRUE(velmora.fehlerausgabe().contains(u"velmora --beenden"_s));
+
+    // The idle bar opens the program's menu, which a tray would hold; the click picks no entry.
+    const QRect leiste = velmora.sichtbareFenster().first();
+    Zeiger zeiger;
+    ASSERT_NE(zeiger.anzeige, nullptr);
+    zeiger.bewege(leiste.center());
+    // Once the bar has unfolded under the pointer.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return velmora.sichtbareFenster().first().width() > leiste.width(); }, 5000));
+    zeiger.klicke(3);
+    const auto menueOffen = [&] {
+        const QList<QRect> fenster = velmora.sichtbareFenster();
+        return std::any_of(fenster.cbegin(), fenster.cend(), [](const QRect& r) { return r.height() > 100; });
+    };
+    ASSERT_TRUE(QTest::qWaitFor(menueOffen, 10000))
+        << "no menu at the idle bar " << QDebug::toString(velmora.sichtbareFenster()).toStdString();
+    QTest::qWait(300);
+    EXPECT_TRUE(menueOffen());
+    QProcess::execute(QStringLiteral(VELMORA_XTEST_TASTEN), {u"tippe"_s, u"Escape"_s});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menueOffen(); }, 5000));
+    zeiger.bewege({0, 0});
+
+    // A second start wakes this one, says so and ends.
+    const LaufendesVelmora::Lauf zweiter = velmora.weitererStart({});
+    EXPECT_EQ(zweiter.code, 0);
+    EXPECT_EQ(zweiter.fehlerausgabe, u"Velmora läuft bereits.\n"_s);
+    EXPECT_EQ(velmora.prozess().state(), QProcess::Running);
+
+    // "--beenden" ends the running program cleanly; with none running it says so.
+    const LaufendesVelmora::Lauf beenden = velmora.weitererStart({u"--beenden"_s});
+    EXPECT_EQ(beenden.code, 0) << beenden.fehlerausgabe.toStdString();
+    EXPECT_TRUE(velmora.endetSauber());
+    EXPECT_EQ(velmora.fehlerausgabe().count(ohneTray), 1);
+    const LaufendesVelmora::Lauf keiner = velmora.weitererStart({u"--beenden"_s});
+    EXPECT_EQ(keiner.code, 1);
+    EXPECT_EQ(keiner.fehlerausgabe, u"Velmora läuft nicht.\n"_s);
+}
+
+TEST(StartTest, WithATrayItSaysNothing)
+{
+    const TempHome home;
+    LaufendesVelmora velmora;
+    ASSERT_FALSE(velmora.trayEintrag().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !velmora.sichtbareFenster().isEmpty(); }, 20000));
+    EXPECT_FALSE(velmora.fehlerausgabe().contains(u"Infobereich"_s)) << velmora.fehlerausgabe().toStdString();
 }
