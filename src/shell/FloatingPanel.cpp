@@ -80,7 +80,9 @@ FloatingPanel::FloatingPanel()
     connect(this, &QWindow::widthChanged, this, &FloatingPanel::platziereInhalt);
     connect(this, &QWindow::heightChanged, this, &FloatingPanel::platziereInhalt);
     // The cut follows what is drawn: every change of the view's look draws a frame, and each frame
-    // is laid out before this signal. Without a frame only the compositing manager can change it.
+    // is laid out before this signal. Also after a resize the cut waits for that frame: cut at
+    // once, the new room would show black until it is drawn. Without a frame only the compositing
+    // manager can change the cut.
     connect(this, &QQuickWindow::afterAnimating, this, &FloatingPanel::formen);
     connect(&Kompositor::aktuell(), &Kompositor::geaendert, this, &FloatingPanel::formen);
 }
@@ -234,6 +236,4 @@ void FloatingPanel::platziereInhalt()
     m_inhalt->setSize({breite, hoehe});
     m_inhalt->setPosition(
         {std::round((width() - breite) * m_ausrichtung.x()), std::round((height() - hoehe) * m_ausrichtung.y())});
-    // The cut follows with the next frame, which draws what the new room shows: cut now, the room
-    // would show black until then.
 }
