@@ -80,9 +80,7 @@ FloatingPanel::FloatingPanel()
     connect(this, &QWindow::widthChanged, this, &FloatingPanel::platziereInhalt);
     connect(this, &QWindow::heightChanged, this, &FloatingPanel::platziereInhalt);
     // The cut follows what is drawn: every change of the view's look draws a frame, and each frame
-    // is laid out before this signal. Also after a resize the cut waits for that frame: cut at
-    // once, the new room would show black until it is drawn. Without a frame only the compositing
-    // manager can change the cut.
+    // is laid out before this signal. Without a frame only the compositing manager can change it.
     connect(this, &QQuickWindow::afterAnimating, this, &FloatingPanel::formen);
     connect(&Kompositor::aktuell(), &Kompositor::geaendert, this, &FloatingPanel::formen);
 }
@@ -236,4 +234,8 @@ void FloatingPanel::platziereInhalt()
     m_inhalt->setSize({breite, hoehe});
     m_inhalt->setPosition(
         {std::round((width() - breite) * m_ausrichtung.x()), std::round((height() - hoehe) * m_ausrichtung.y())});
+    // A window that grew is cut anew at once, not at its next frame: until then the old cut would
+    // send a click on the new part to the desktop. The new part may show black until it is drawn,
+    // where a dark body is about to be.
+    formen();
 }
