@@ -6,11 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QJsonObject jsonVon(const PeerAnfrage& anfrage)
-{
-    return QJsonDocument::fromJson(anfrage.inhalt).object();
-}
-
 QString kontoEmail()
 {
     return UserDefaults::geteilt()->text(DefaultsKey::kontoEmail);

@@ -11,6 +11,12 @@
 
 #include <chrono>
 
+/// The JSON object a request to the peer carried.
+inline QJsonObject jsonVon(const PeerAnfrage& anfrage)
+{
+    return QJsonDocument::fromJson(anfrage.inhalt).object();
+}
+
 /// The service client against the loopback peer, which stands for both the web service and the
 /// sign-in service, with the tokens in the real Secret Service under a service name of its own.
 /// Pauses between retries are recorded, not waited for.
