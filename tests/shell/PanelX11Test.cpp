@@ -114,6 +114,8 @@ TEST_F(PanelX11Test, TheUsersPointerDragsThePillToAnotherPlace)
     ASSERT_TRUE(wird([&] { return steuerung->anzeige().offen(); }));
     const QPoint von = griff();
     x.zeiger(von);
+    // The window manager moves the unfolded bar's frame in its own time; a press before lands elsewhere.
+    ASSERT_TRUE(wird([&] { return x.unterDemZeiger() == pill(); }));
     x.taste(true);
     const QRect sichtbar = panel.screen()->availableGeometry();
     const QPoint nach = von + QPoint(sichtbar.right() - 60, sichtbar.center().y()) - panel.geometry().center();
