@@ -35,8 +35,8 @@ QCoro::Task<NetzAntwort> anmeldeAufruf(QString pfad, QJsonObject inhalt, Abbruch
     request.setRawHeader("Content-Type", "application/json");
     const QByteArray methode = "POST";
     const QByteArray bytes = QJsonDocument(inhalt).toJson(QJsonDocument::Compact);
-    const std::chrono::milliseconds zeitlimit = 60s;
-    co_return co_await Netz::senden(request, methode, bytes, zeitlimit, abbruch);
+    const Netz::Grenzen grenzen{.leerlauf = Netz::skaliert(60s)};
+    co_return co_await Netz::senden(request, methode, bytes, grenzen, abbruch);
 }
 
 /// The status check of the code request and the verification.

@@ -89,7 +89,7 @@ QCoro::Task<QString> Hochladen::sendeEinStueck(QString datei, QString language, 
 
     const QByteArray boundary = "velmora-" + json::fromUuid(QUuid::createUuid()).toLatin1();
     const Rahmen::Anfrage anfrage{"POST", u"/api/transcribe"_s, 300s, "multipart/form-data; boundary=" + boundary,
-                                  formular(boundary, language, datei, audio)};
+                                  formular(boundary, language, datei, audio), Rahmen::Anfrage::textHoechstens};
     const QByteArray antwort = co_await Rahmen::aufrufen(anfrage, abbruch);
     const QJsonValue text = Rahmen::jsonObjekt(antwort).value("text"_L1);
     if (!text.isString())

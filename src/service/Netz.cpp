@@ -11,6 +11,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cstring>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -33,15 +35,48 @@ bool istHttpAntwort(const QNetworkReply& antwort)
            || fehler == QNetworkReply::InsecureRedirectError;
 }
 
+/// A request body that can be read once. Qt sends a request again by itself, unseen, when its
+/// connection drops before the first byte of the answer; a body that cannot be read a second time
+/// turns that into a failure (ContentReSendError), so a request that is not idempotent goes out
+/// once for each attempt of our own retry rule, never twice for one.
+class EinmalLesbar : public QIODevice
+{
+public:
+    explicit EinmalLesbar(QByteArray daten)
+        : m_daten(std::move(daten))
+    {
+        open(QIODevice::ReadOnly);
+    }
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_daten.size() - m_gelesen + QIODevice::bytesAvailable(); }
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char* ziel, qint64 hoechstens) override
+    {
+        const qint64 anzahl = std::min(hoechstens, m_daten.size() - m_gelesen);
+        std::memcpy(ziel, m_daten.constData() + m_gelesen, size_t(anzahl));
+        m_gelesen += anzahl;
+        return anzahl;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_daten;
+    qint64 m_gelesen = 0;
+};
+
+
+} // namespace
+
+namespace Netz {
+
 std::chrono::milliseconds skaliert(std::chrono::milliseconds dauer)
 {
     const double faktor = Dienstumgebung::aktuell().zeitlimitFaktor;
     return std::max(1ms, std::chrono::milliseconds(qint64(double(dauer.count()) * faktor)));
 }
-
-} // namespace
-
-namespace Netz {
 
 QNetworkAccessManager* manager()
 {
@@ -54,19 +89,31 @@ QNetworkAccessManager* manager()
     return manager;
 }
 
-QCoro::Task<NetzAntwort> senden(QNetworkRequest anfrage, QByteArray methode, QByteArray inhalt,
-                                std::chrono::milliseconds leerlauf, Abbruch abbruch)
+QCoro::Task<NetzAntwort> senden(QNetworkRequest anfrage, QByteArray methode, QByteArray inhalt, Grenzen grenzen,
+                                Abbruch abbruch)
 {
     abbruch.pruefen();
+    if (grenzen.gesamt <= 0ms)
+        throw UrlFehler(UrlFehler::zeitUeberschritten);
     if (!anfrage.url().isValid() || anfrage.url().host().isEmpty())
         throw UrlFehler(UrlFehler::ungueltigeAdresse);
-    std::unique_ptr<QNetworkReply, SpaeterLoeschen> antwort(
-        methode == "GET" ? manager()->get(anfrage) : manager()->sendCustomRequest(anfrage, methode, inhalt));
+    std::unique_ptr<QNetworkReply, SpaeterLoeschen> antwort;
+    if (methode == "GET") {
+        antwort.reset(manager()->get(anfrage));
+    } else {
+        // Streamed from the body as it is, with its length announced, never kept for a second sending.
+        anfrage.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        anfrage.setHeader(QNetworkRequest::ContentLengthHeader, inhalt.size());
+        auto* koerper = new EinmalLesbar(inhalt);
+        antwort.reset(manager()->sendCustomRequest(anfrage, methode, koerper));
+        koerper->setParent(antwort.get());
+    }
 
     // Shared with the callbacks below, which may run after this frame has gone.
     struct Zustand {
         bool zeitUm = false;
         bool abgebrochen = false;
+        bool zuGross = false;
     };
     auto zustand = std::make_shared<Zustand>();
     QNetworkReply* roh = antwort.get();
@@ -78,15 +125,37 @@ QCoro::Task<NetzAntwort> senden(QNetworkRequest anfrage, QByteArray methode, QBy
     QTimer leerlaufUhr;
     leerlaufUhr.setSingleShot(true);
     QObject::connect(&leerlaufUhr, &QTimer::timeout, roh, zeitUm);
-    const auto weiter = [&leerlaufUhr] { leerlaufUhr.start(); };
-    QObject::connect(roh, &QNetworkReply::uploadProgress, &leerlaufUhr, weiter);
-    QObject::connect(roh, &QNetworkReply::downloadProgress, &leerlaufUhr, weiter);
-    leerlaufUhr.start(skaliert(leerlauf));
-
+    // The idle time counts from the moment the request is on its way (its connection is being made,
+    // or its first bytes went out), and again from every byte that moves. A request waiting in Qt's
+    // queue behind the six connections to its host has not begun, and never runs out of time there.
+    leerlaufUhr.setInterval(grenzen.leerlauf);
     QTimer gesamtUhr;
     gesamtUhr.setSingleShot(true);
+    gesamtUhr.setInterval(std::min(skaliert(600s), grenzen.gesamt));
     QObject::connect(&gesamtUhr, &QTimer::timeout, roh, zeitUm);
-    gesamtUhr.start(skaliert(600s));
+    const auto weiter = [&leerlaufUhr, &gesamtUhr] {
+        leerlaufUhr.start();
+        if (!gesamtUhr.isActive())
+            gesamtUhr.start();
+    };
+    QObject::connect(roh, &QNetworkReply::socketStartedConnecting, &leerlaufUhr, weiter);
+    QObject::connect(roh, &QNetworkReply::requestSent, &leerlaufUhr, weiter);
+    QObject::connect(roh, &QNetworkReply::uploadProgress, &leerlaufUhr, weiter);
+    QObject::connect(roh, &QNetworkReply::downloadProgress, &leerlaufUhr, weiter);
+
+    // A body larger than its kind may be ends as soon as its announced size or its received part
+    // shows it, before it fills the memory.
+    const auto zuGross = [roh, zustand, hoechstens = grenzen.hoechstens](qint64 empfangen) {
+        const QVariant angekuendigt = roh->header(QNetworkRequest::ContentLengthHeader);
+        if (empfangen > hoechstens || (angekuendigt.isValid() && angekuendigt.toLongLong() > hoechstens)) {
+            zustand->zuGross = true;
+            roh->abort();
+        }
+    };
+    QObject::connect(roh, &QNetworkReply::metaDataChanged, roh, [zuGross] { zuGross(0); });
+    QObject::connect(roh, &QNetworkReply::downloadProgress, roh, [zuGross](qint64 empfangen, qint64) {
+        zuGross(empfangen);
+    });
 
     const auto verbindung = abbruch.beiAbbruch(roh, [roh, zustand] {
         zustand->abgebrochen = true;
@@ -100,6 +169,8 @@ QCoro::Task<NetzAntwort> senden(QNetworkRequest anfrage, QByteArray methode, QBy
         throw Abgebrochen();
     if (zustand->zeitUm)
         throw UrlFehler(UrlFehler::zeitUeberschritten);
+    if (zustand->zuGross)
+        throw UrlFehler(UrlFehler::zuGross);
     if (istHttpAntwort(*antwort))
         co_return NetzAntwort{antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), antwort->readAll()};
     throw UrlFehler(UrlFehler::codeFuer(antwort->error()));

@@ -7,6 +7,7 @@
 #include "service/UrlFehler.h"
 #include "service/VelmoraAPI.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringDecoder>
@@ -28,7 +29,8 @@ QCoro::Task<QString> frischesToken(QString abgelehnt, Abbruch abbruch)
     co_return co_await geteilterRefresh(abbruch);
 }
 
-QCoro::Task<NetzAntwort> einmalSenden(const Anfrage& anfrage, const QString& token, const Abbruch& abbruch)
+QCoro::Task<NetzAntwort> einmalSenden(const Anfrage& anfrage, const QString& token,
+                                      std::chrono::milliseconds gesamt, const Abbruch& abbruch)
 {
     const Dienstumgebung umgebung = Dienstumgebung::aktuell();
     QUrl url = umgebung.installation.dienstBasis;
@@ -38,24 +40,37 @@ QCoro::Task<NetzAntwort> einmalSenden(const Anfrage& anfrage, const QString& tok
     request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
     if (!anfrage.contentType.isEmpty())
         request.setRawHeader("Content-Type", anfrage.contentType);
-    co_return co_await Netz::senden(request, anfrage.methode, anfrage.inhalt, anfrage.zeitlimit, abbruch);
+    const Netz::Grenzen grenzen{
+        .leerlauf = Netz::skaliert(anfrage.zeitlimit), .gesamt = gesamt, .hoechstens = anfrage.hoechstens};
+    co_return co_await Netz::senden(request, anfrage.methode, anfrage.inhalt, grenzen, abbruch);
 }
 
 /// Sends at most three times: again after 502, 503, 504 and passing network failures, pausing
-/// 0.7 s and then 1.4 s.
+/// 0.7 s and then 1.4 s. A time-out is sent again once only: a peer that trickles would otherwise
+/// hold the call for three whole time-outs. All attempts together take at most twice the
+/// request's time-out, counted from the moment the first one is on its way.
 QCoro::Task<NetzAntwort> mitWiederholung(const Anfrage& anfrage, QString token, Abbruch abbruch)
 {
     const auto pause = Dienstumgebung::aktuell().pause;
+    const std::chrono::milliseconds zusammen = Netz::skaliert(2 * anfrage.zeitlimit);
+    QElapsedTimer seitErstem;
+    bool zeitUeberschritten = false;
     for (int versuch = 1;; ++versuch) {
-        std::exception_ptr fehler;
+        const std::chrono::milliseconds gesamt =
+            seitErstem.isValid() ? zusammen - std::chrono::milliseconds(seitErstem.elapsed()) : zusammen;
         try {
-            NetzAntwort antwort = co_await einmalSenden(anfrage, token, abbruch);
+            if (!seitErstem.isValid())
+                seitErstem.start();
+            NetzAntwort antwort = co_await einmalSenden(anfrage, token, gesamt, abbruch);
             const bool gateway = antwort.status == 502 || antwort.status == 503 || antwort.status == 504;
             if (!gateway || versuch > 2)
                 co_return antwort;
         } catch (const UrlFehler& urlFehler) {
-            if (!urlFehler.voruebergehend() || versuch > 2)
+            const bool zeitUm = urlFehler.code() == UrlFehler::zeitUeberschritten;
+            if (!urlFehler.voruebergehend() || versuch > 2 || (zeitUm && zeitUeberschritten)
+                || std::chrono::milliseconds(seitErstem.elapsed()) >= zusammen)
                 throw;
+            zeitUeberschritten |= zeitUm;
         }
         const std::chrono::milliseconds dauer = versuch * 700ms;
         co_await pause(dauer, abbruch);

@@ -12,17 +12,26 @@
 /// The frame every web-service call goes through; used by the request kinds only.
 namespace VelmoraAPI::Rahmen {
 
-/// One request kind: method, path, time-out, content type and the body sent on every attempt.
+/// One request kind: method, path, time-out, content type, the body sent on every attempt and the
+/// largest reply it may get.
 struct Anfrage {
     QByteArray methode;
     QString pfad;
-    std::chrono::milliseconds zeitlimit;
-    QByteArray contentType; ///< empty: no "Content-Type"
+    std::chrono::milliseconds zeitlimit; ///< the longest pause without data
+    QByteArray contentType;              ///< empty: no "Content-Type"
     QByteArray inhalt;
+    qint64 hoechstens = jsonHoechstens;
+
+    /// The largest JSON answer of a call that returns a record.
+    static constexpr qint64 jsonHoechstens = 4 << 20;
+    /// The largest answer that carries a text: a transcript, a language model's answer.
+    static constexpr qint64 textHoechstens = 16 << 20;
 };
 
 /// Sends the request with the stored access token (refreshed when it is missing or answered 401,
 /// once) and returns the body of a 2xx reply; a 402 is `limitReached`, any other status `http`.
+/// Passing failures are sent again, twice at most, but a request that timed out only once more;
+/// all attempts of one call together take at most twice the request's time-out.
 QCoro::Task<QByteArray> aufrufen(Anfrage anfrage, Abbruch abbruch);
 
 /// The refresh in flight, or a new one: the refresh token is exchanged once for every caller that

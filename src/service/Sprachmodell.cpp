@@ -27,7 +27,8 @@ QCoro::Task<QString> llm(QString system, QList<Nachricht> messages, Abbruch abbr
     for (const Nachricht& nachricht : std::as_const(messages))
         liste.append(QJsonObject{{u"role"_s, nachricht.role}, {u"content"_s, nachricht.content}});
     const QJsonObject inhalt{{u"system"_s, system}, {u"messages"_s, liste}};
-    const Rahmen::Anfrage anfrage{"POST", u"/api/llm"_s, 60s, "application/json", kompakt(inhalt)};
+    const Rahmen::Anfrage anfrage{"POST", u"/api/llm"_s, 60s, "application/json", kompakt(inhalt),
+                                  Rahmen::Anfrage::textHoechstens};
     const QByteArray antwort = co_await Rahmen::aufrufen(anfrage, abbruch);
     const QJsonValue text = Rahmen::jsonObjekt(antwort).value("text"_L1);
     if (!text.isString())

@@ -25,6 +25,8 @@ QString UrlFehler::beschreibung() const
         return u"Zu viele oder unzulässige Weiterleitungen."_s;
     case offline:
         return u"Die Internetverbindung scheint offline zu sein."_s;
+    case zuGross:
+        return u"Die Antwort des Dienstes ist zu groß und wurde verworfen."_s;
     case sichereVerbindungFehlgeschlagen:
         return u"Es kann keine sichere Verbindung zum Server hergestellt werden."_s;
     default:
@@ -40,6 +42,8 @@ int UrlFehler::codeFuer(QNetworkReply::NetworkError fehler)
     case QNetworkReply::ProxyConnectionClosedError:
         return keineVerbindung;
     case QNetworkReply::RemoteHostClosedError:
+    // The connection dropped before the answer and the body may not go out a second time.
+    case QNetworkReply::ContentReSendError:
         return verbindungVerloren;
     case QNetworkReply::HostNotFoundError:
     case QNetworkReply::ProxyNotFoundError:

@@ -5,7 +5,8 @@
 #include <QNetworkReply>
 
 /// A failure of the network transport, with the fixed negative codes the rest of the program knows
-/// (-1001 timed out, -1004 cannot connect, -1005 connection lost, -1009 offline, ...).
+/// (-1001 timed out, -1004 cannot connect, -1005 connection lost, -1009 offline, -1103 reply too
+/// large, ...).
 class UrlFehler : public Fehler
 {
 public:
@@ -21,6 +22,7 @@ public:
         dnsFehlgeschlagen = -1006,
         zuVieleWeiterleitungen = -1007,
         offline = -1009,
+        zuGross = -1103,
         sichereVerbindungFehlgeschlagen = -1200,
     };
 

@@ -41,7 +41,9 @@ QString netzfehler(int code)
     case -1020: // the connection may not carry this data (e.g. a metered or restricted network)
         return u"Die Netzverbindung erlaubt diese Übertragung nicht"_s;
     case UrlFehler::ungueltigeAdresse:
-        // No address of the service in this installation: no network failure, and no fault of the user's.
+    // No address of the service in this installation, or an answer far larger than any it gives:
+    // no failure of the network, said in its own sentence.
+    case UrlFehler::zuGross:
         return UrlFehler(code).beschreibung();
     default:
         return u"Netzfehler ("_s + QString::number(code) + u')';

@@ -1,4 +1,6 @@
 #include "service/DienstTest.h"
+
+#include <QElapsedTimer>
 #include "service/UrlFehler.h"
 #include "service/VelmoraAPI.h"
 
@@ -83,7 +85,8 @@ TEST_F(DienstTest, PassingNetworkFailuresAreSentAgainAndThenThrownAsTheyAre)
     EXPECT_EQ(m_peer.anfragen(llmPfad).size(), 3);
     EXPECT_EQ(m_pausen, (QList{700ms, 1400ms}));
 
-    // No answer at all: the request times out (time-outs made short for the test).
+    // No answer at all: the request times out (time-outs made short for the test), and is sent
+    // again once only.
     m_peer.vergiss();
     m_pausen.clear();
     umgebungAendern([](Dienstumgebung& u) { u.zeitlimitFaktor = 0.004; });
@@ -92,8 +95,47 @@ TEST_F(DienstTest, PassingNetworkFailuresAreSentAgainAndThenThrownAsTheyAre)
     ASSERT_NE(stumm.fehlerAls<UrlFehler>(), nullptr) << stumm.beschreibung().toStdString();
     EXPECT_EQ(stumm.fehlerAls<UrlFehler>()->code(), UrlFehler::zeitUeberschritten);
     EXPECT_EQ(stumm.beschreibung(), u"Zeitüberschreitung bei der Anforderung."_s);
-    EXPECT_EQ(m_peer.anfragen(llmPfad).size(), 3);
-    EXPECT_EQ(m_pausen, (QList{700ms, 1400ms}));
+    EXPECT_EQ(m_peer.anfragen(llmPfad).size(), 2);
+    EXPECT_EQ(m_pausen, (QList{700ms}));
+}
+
+TEST_F(DienstTest, APeerThatTricklesEndsTheCallWithinTwiceItsTimeOut)
+{
+    // One byte every 50 ms keeps the request from ever being idle; 60 s made 0.24 s.
+    anmelden();
+    umgebungAendern([](Dienstumgebung& u) { u.zeitlimitFaktor = 0.004; });
+    PeerAntwort rinnend = PeerAntwort::mit(PeerAntwort::Art::rinnend);
+    rinnend.verzoegerung = 50ms;
+    m_peer.antworteImmer(llmPfad, rinnend);
+    QElapsedTimer uhr;
+    uhr.start();
+    const auto ausgang = warte(frage());
+    ASSERT_NE(ausgang.fehlerAls<UrlFehler>(), nullptr) << ausgang.beschreibung().toStdString();
+    EXPECT_EQ(ausgang.fehlerAls<UrlFehler>()->code(), UrlFehler::zeitUeberschritten);
+    EXPECT_LE(m_peer.anfragen(llmPfad).size(), 2);
+    // Twice 0.24 s and a pause that the test does not wait for; far from three whole time-outs of 600 s.
+    EXPECT_LT(uhr.elapsed(), 5000);
+}
+
+TEST_F(DienstTest, AReplyLargerThanItsKindFailsWhileItArrives)
+{
+    anmelden();
+    // A body without end: the language model's answer stops at its limit and is not asked again.
+    m_peer.antworteImmer(llmPfad, PeerAntwort::mit(PeerAntwort::Art::endlos));
+    const auto ausgang = warte(frage());
+    ASSERT_NE(ausgang.fehlerAls<UrlFehler>(), nullptr) << ausgang.beschreibung().toStdString();
+    EXPECT_EQ(ausgang.fehlerAls<UrlFehler>()->code(), UrlFehler::zuGross);
+    EXPECT_EQ(ausgang.beschreibung(), u"Die Antwort des Dienstes ist zu groß und wurde verworfen."_s);
+    EXPECT_EQ(m_peer.anfragen(llmPfad).size(), 1);
+    EXPECT_TRUE(m_pausen.isEmpty());
+
+    // An announced length beyond the limit of a record fails before the body comes.
+    PeerAntwort angekuendigt = PeerAntwort::json(200, "{}");
+    angekuendigt.kopf = {{"Content-Length", QByteArray::number(5 << 20)}};
+    m_peer.antworteImmer(u"/api/me"_s, angekuendigt);
+    const auto konto = warte(VelmoraAPI::kontostand());
+    ASSERT_NE(konto.fehlerAls<UrlFehler>(), nullptr) << konto.beschreibung().toStdString();
+    EXPECT_EQ(konto.fehlerAls<UrlFehler>()->code(), UrlFehler::zuGross);
 }
 
 TEST_F(DienstTest, AClosedPortCannotBeConnectedTo)
@@ -148,6 +190,7 @@ TEST(UrlFehlerTest, QtFailuresMapToTheFixedCodes)
         {QNetworkReply::TimeoutError, -1001, true},
         {QNetworkReply::ConnectionRefusedError, -1004, true},
         {QNetworkReply::RemoteHostClosedError, -1005, true},
+        {QNetworkReply::ContentReSendError, -1005, true},
         {QNetworkReply::TemporaryNetworkFailureError, -1009, true},
         {QNetworkReply::UnknownNetworkError, -1009, true},
         {QNetworkReply::HostNotFoundError, -1003, false},
@@ -376,3 +419,46 @@ TEST(DienstumgebungTest, TheRealPauseIsCutShortByCancelling)
     // An hour unless the cancellation cuts it short; ends without an error either way.
     EXPECT_TRUE(warte(Dienstumgebung::echtePause(std::chrono::hours(1), abbruch)).ok());
 }
+
+TEST_F(DienstTest, APostWhoseConnectionDropsBeforeTheAnswerGoesOutOncePerAttempt)
+{
+    // The transport never sends a request again by itself: a rotating refresh token must not be
+    // spent twice, nor a language-model request billed twice.
+    anmelden({}, u"erneuerung-0"_s);
+    m_peer.antworteImmer(refreshZiel, PeerAntwort::mit(PeerAntwort::Art::schliessen));
+    const auto erneuert = warte(VelmoraAPI::refresh());
+    ASSERT_NE(erneuert.fehlerAls<UrlFehler>(), nullptr) << erneuert.beschreibung().toStdString();
+    EXPECT_EQ(m_peer.anfragen(refreshZiel).size(), 1) << "the sign-in service is asked once";
+
+    anmelden();
+    m_peer.vergiss();
+    m_peer.antworteImmer(llmPfad, PeerAntwort::mit(PeerAntwort::Art::schliessen));
+    const auto ausgang = warte(frage());
+    ASSERT_NE(ausgang.fehlerAls<UrlFehler>(), nullptr) << ausgang.beschreibung().toStdString();
+    EXPECT_EQ(ausgang.fehlerAls<UrlFehler>()->code(), UrlFehler::verbindungVerloren);
+    EXPECT_EQ(m_peer.anfragen(llmPfad).size(), 3) << "one request for each of the three attempts";
+    EXPECT_EQ(m_pausen, (QList{700ms, 1400ms}));
+}
+
+TEST_F(DienstTest, RequestsWaitingForAConnectionDoNotRunOutOfTime)
+{
+    // Twelve calls at once: six go out, the other six wait for a connection to the host. The
+    // service answers each in parts 0.3 s apart, 0.9 s in all; the idle limit is 0.6 s (60 s made
+    // short). A request that waited 0.9 s for its connection has not been idle: it never went out.
+    anmelden();
+    umgebungAendern([](Dienstumgebung& u) { u.zeitlimitFaktor = 0.01; });
+    PeerAntwort langsam = PeerAntwort::json(200, R"({"text":"Antwort"})");
+    langsam.art = PeerAntwort::Art::tropfend;
+    langsam.verzoegerung = 300ms;
+    m_peer.antworteImmer(llmPfad, langsam);
+    std::vector<QCoro::Task<QString>> aufrufe;
+    for (int i = 0; i < 12; ++i)
+        aufrufe.push_back(frage());
+    for (auto& aufruf : aufrufe) {
+        const auto ausgang = warte(std::move(aufruf));
+        EXPECT_TRUE(ausgang.ok()) << ausgang.beschreibung().toStdString();
+    }
+    EXPECT_EQ(m_peer.anfragen(llmPfad).size(), 12);
+    EXPECT_TRUE(m_pausen.isEmpty()) << "a request timed out and was sent again";
+}
+

@@ -55,8 +55,9 @@ TEST(VerstaendlichTest, NetworkFailuresBySentenceOrCode)
         {als(UrlFehler(-1006)), u"Server nicht erreichbar"_s},
         {als(UrlFehler(-1005)), u"Verbindung während der Übertragung abgebrochen"_s},
         {als(UrlFehler(-1020)), u"Die Netzverbindung erlaubt diese Übertragung nicht"_s},
-        // A missing address of the service is no network failure: its own sentence.
+        // A missing address of the service and an answer too large are no network failures: their own sentences.
         {als(UrlFehler(UrlFehler::ungueltigeAdresse)), u"Die Adresse des Dienstes ist nicht eingerichtet oder ungültig."_s},
+        {als(UrlFehler(UrlFehler::zuGross)), u"Die Antwort des Dienstes ist zu groß und wurde verworfen."_s},
         // Every other code, even one with a description of its own, is shown by number.
         {als(UrlFehler(-1011)), u"Netzfehler (-1011)"_s},
         {als(UrlFehler(-1200)), u"Netzfehler (-1200)"_s},

@@ -451,11 +451,23 @@ struct WebPeer::Impl {
             return;
         case Art::keineAntwort:
             return;
+        case Art::schliessen:
+            if (const auto v = finde(verbindung)) {
+                v->zu = true;
+                v->socket->disconnectFromHost();
+            }
+            return;
+        case Art::endlos:
+        case Art::rinnend:
+            if (const auto v = finde(verbindung))
+                sendeEndlos(v, antwort.art == Art::rinnend ? antwort.verzoegerung : std::chrono::milliseconds(-1));
+            return;
         case Art::normal:
         case Art::mittenAbbrechen:
+        case Art::tropfend:
             break;
         }
-        if (antwort.verzoegerung > std::chrono::milliseconds::zero()) {
+        if (antwort.verzoegerung > std::chrono::milliseconds::zero() && antwort.art != Art::tropfend) {
             const auto verzoegerung = antwort.verzoegerung;
             QTimer::singleShot(verzoegerung, q, [this, verbindung, nummer, antwort = std::move(antwort)] {
                 bereit(verbindung, nummer, antwort);
@@ -463,6 +475,29 @@ struct WebPeer::Impl {
             return;
         }
         bereit(verbindung, nummer, std::move(antwort));
+    }
+
+    /// A body without end, until the client goes: a megabyte whenever the last one has left, or
+    /// one byte every `takt` (when it is not negative).
+    void sendeEndlos(const std::shared_ptr<Verbindung>& v, std::chrono::milliseconds takt)
+    {
+        v->zu = true;
+        // No length: the body ends when the connection does, which is never.
+        v->socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n{\"text\":\"");
+        QTcpSocket* socket = v->socket;
+        if (takt >= std::chrono::milliseconds::zero()) {
+            auto* uhr = new QTimer(socket);
+            QObject::connect(uhr, &QTimer::timeout, socket, [socket] { socket->write("a"); });
+            uhr->start(takt);
+            return;
+        }
+        const QByteArray megabyte(1 << 20, 'a');
+        const auto nachschieben = [socket, megabyte] {
+            if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < megabyte.size())
+                socket->write(megabyte);
+        };
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, nachschieben);
+        nachschieben();
     }
 
     void bereit(quint64 id, quint64 nummer, PeerAntwort antwort)
@@ -513,8 +548,17 @@ struct WebPeer::Impl {
         kopf += "\r\n";
 
         v.socket->write(kopf);
-        if (!ausstehend.ohneInhalt)
+        if (antwort.art == Art::tropfend && !ausstehend.ohneInhalt) {
+            // The rest follows part by part; the client waits for it before it sends another request here.
+            const qsizetype teil = (inhalt.size() + 3) / 4;
+            v.socket->write(inhalt.left(teil));
+            for (int i = 1; i < 4; ++i) {
+                QTimer::singleShot(antwort.verzoegerung * i, v.socket,
+                                   [socket = v.socket, stueck = inhalt.mid(i * teil, teil)] { socket->write(stueck); });
+            }
+        } else if (!ausstehend.ohneInhalt) {
             v.socket->write(abbrechen ? inhalt.left(inhalt.size() / 2) : inhalt);
+        }
         if (abbrechen || ausstehend.schliessen) {
             v.zu = true;
             // Sends what is buffered first, then closes; `disconnected` removes the connection.

@@ -34,6 +34,10 @@ struct PeerAntwort {
         keineAntwort,    ///< read the request and never answer (the connection stays open)
         mittenAbbrechen, ///< send the status line, headers and half the body, then close the connection
         zurueckhalten,   ///< keep the request open until the test calls `freigeben`
+        schliessen,      ///< read the request, then close the connection without a byte of answer
+        tropfend,        ///< status, headers and the body in four parts, `verzoegerung` apart, the first at once
+        endlos,          ///< send the status line and headers, then body bytes without end, as fast as they go
+        rinnend,         ///< send the status line and headers, then one body byte every `verzoegerung`, without end
     };
 
     int status = 200;
