@@ -33,6 +33,7 @@ Item {
         objectName: "flaeche"
         anchors.fill: parent
         radius: 14
+        Umriss.radius: radius
         color: Qt.rgba(20 / 255, 20 / 255, 22 / 255, 0.98)
         border.width: 1
         border.color: Qt.rgba(1, 1, 1, 0.12)

@@ -52,8 +52,10 @@ Item {
     onWartetChanged: if (wartet) Qt.callLater(zeigeWarten)
 
     Rectangle {
+        objectName: "flaeche"
         anchors.fill: parent
         radius: 20
+        Umriss.radius: radius
         color: Qt.rgba(0x0B / 255, 0x0D / 255, 0x13 / 255, 0.98)
         border.width: 1
         border.color: Qt.rgba(1, 1, 1, 0.12)

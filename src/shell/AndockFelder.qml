@@ -33,6 +33,9 @@ Item {
                 objectName: "flaeche"
                 anchors.fill: parent
                 radius: Math.min(width, height) / 2
+                // Only the fields are drawn: without a compositing manager the desktop stays
+                // visible around them.
+                Umriss.radius: radius
                 color: Qt.rgba(1, 1, 1, 0.04 + 0.12 * feld.anteil)
                 border.width: 1.5
                 border.color: Qt.rgba(1, 1, 1, 0.75 * feld.anteil)

@@ -2,11 +2,13 @@
 
 #include "core/ConfigStore.h"
 #include "core/DataStore.h"
+#include "platform/Kompositor.h"
 #include "platform/linux/AtspiFokus.h"
 #include "platform/linux/PulseAusgabe.h"
 #include "platform/linux/QtAufnahmegeraet.h"
 #include "platform/linux/QtKlaenge.h"
 #include "platform/linux/QtZwischenablage.h"
+#include "platform/linux/X11Kompositor.h"
 #include "platform/linux/X11Tastatur.h"
 #include "platform/linux/X11Vordergrund.h"
 #include "platform/linux/XTestTastensender.h"
@@ -70,6 +72,8 @@ AppDelegate::AppDelegate(QStringList argumente, QObject* parent)
     m_hotkeys = new HotkeyTap(std::make_shared<X11Tastatur>(), this);
     m_hotkeys->setConfig([] { return AppConfig{}; });
     m_anmeldeeintrag = std::make_unique<XdgAutostart>(QCoreApplication::applicationFilePath());
+    // Without a compositing manager the overlays cut their windows to their content.
+    Kompositor::setzen(std::make_shared<X11Kompositor>());
 }
 
 AppDelegate::~AppDelegate()
@@ -77,6 +81,8 @@ AppDelegate::~AppDelegate()
     // The panels observe the session: they go first.
     m_panels.reset();
     m_appState.reset();
+    // The watch reads its connection through the event loop, which ends with the application.
+    Kompositor::setzen(nullptr);
 }
 
 std::function<AppConfig()> AppDelegate::einstellungsGetter()

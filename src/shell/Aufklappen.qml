@@ -3,15 +3,18 @@ import Velmora.Shell
 
 // Something the idle bar unfolds: while `gezeigt` it grows in, `nr` × 35 ms after the bar opened,
 // with a spring; when the bar folds it shrinks away within 0.14 s. It keeps its place in the
-// layout until it has gone.
+// layout while `platz` (its panel has room for it), else until it has gone.
 Item {
     id: aufklappen
     required property int nr
     property bool gezeigt: false
+    property bool platz: false
     // 0 = folded away, 1 = fully shown.
     property real anteil: 0
 
-    visible: gezeigt || anteil > 0
+    visible: gezeigt || platz || anteil > 0
+    // Folded away but keeping its place, it takes no clicks.
+    enabled: gezeigt || anteil > 0
     scale: 0.55 + 0.45 * anteil
     opacity: Math.max(0, Math.min(1, anteil))
 

@@ -1,6 +1,9 @@
 #include "shell/FloatingPanel.h"
 
+#include "platform/Kompositor.h"
 #include "platform/Schwebefenster.h"
+#include "shell/Ansichten.h"
+#include "shell/Umriss.h"
 
 #include <QMouseEvent>
 #include <QMoveEvent>
@@ -76,6 +79,10 @@ FloatingPanel::FloatingPanel()
     setColor(Qt::transparent);
     connect(this, &QWindow::widthChanged, this, &FloatingPanel::platziereInhalt);
     connect(this, &QWindow::heightChanged, this, &FloatingPanel::platziereInhalt);
+    // The cut follows what is drawn: every change of the view's look draws a frame, and each frame
+    // is laid out before this signal. Without a frame only the compositing manager can change it.
+    connect(this, &QQuickWindow::afterAnimating, this, &FloatingPanel::formen);
+    connect(&Kompositor::aktuell(), &Kompositor::geaendert, this, &FloatingPanel::formen);
 }
 
 FloatingPanel::~FloatingPanel()
@@ -124,8 +131,10 @@ void FloatingPanel::setInhalt(QQuickItem* inhalt)
         return;
     inhalt->setParent(this);
     inhalt->setParentItem(contentItem());
-    connect(inhalt, &QQuickItem::implicitWidthChanged, this, &FloatingPanel::platziereInhalt);
-    connect(inhalt, &QQuickItem::implicitHeightChanged, this, &FloatingPanel::platziereInhalt);
+    for (const auto signal : {&QQuickItem::implicitWidthChanged, &QQuickItem::implicitHeightChanged}) {
+        connect(inhalt, signal, this, &FloatingPanel::platziereInhalt);
+        connect(inhalt, signal, this, &FloatingPanel::passendeGroesseGeaendert);
+    }
     platziereInhalt();
 }
 
@@ -144,12 +153,50 @@ QSizeF FloatingPanel::passendeGroesse() const
     return {m_inhalt->implicitWidth(), m_inhalt->implicitHeight()};
 }
 
+QRegion FloatingPanel::umriss() const
+{
+    QRegion region;
+    for (const QPointer<Umriss>& umriss : m_umrisse) {
+        if (!umriss)
+            continue;
+        if (const std::optional<Umriss::Rundung> rundung = umriss->imFenster())
+            region += Umriss::flaeche(*rundung);
+    }
+    return region;
+}
+
+void FloatingPanel::nimmUmriss(Umriss* umriss)
+{
+    if (!m_umrisse.contains(umriss))
+        m_umrisse.append(umriss);
+}
+
+void FloatingPanel::vergissUmriss(Umriss* umriss)
+{
+    m_umrisse.removeAll(umriss);
+}
+
+void FloatingPanel::formen()
+{
+    if (Kompositor::aktuell().laeuft()) {
+        setMask(QRegion());
+        return;
+    }
+    const QRegion region = umriss();
+    // An empty mask would be no cut at all: a pixel beside the window cuts everything away while
+    // nothing of the view is drawn (it fades in from nothing).
+    setMask(region.isEmpty() && !m_umrisse.isEmpty() ? QRegion(-1, -1, 1, 1) : region);
+}
+
 void FloatingPanel::zeige()
 {
     if (!isVisible()) {
-        // The desktop reads the marks when the window is mapped, so they go on before.
+        // The desktop reads the marks when the window is mapped, so they go on before; so does the
+        // cut, which is taken from the view laid out.
         create();
         Schwebefenster::aktuell().vorbereiten(winId());
+        Ansichten::poliere(contentItem());
+        formen();
         show();
     }
     raise();
@@ -187,4 +234,8 @@ void FloatingPanel::platziereInhalt()
     m_inhalt->setSize({breite, hoehe});
     m_inhalt->setPosition(
         {std::round((width() - breite) * m_ausrichtung.x()), std::round((height() - hoehe) * m_ausrichtung.y())});
+    // A window that grew is cut anew at once, not at its next frame: until then the old cut would
+    // send a click on the new part to the desktop. The new part may show black until it is drawn,
+    // where a dark body is about to be.
+    formen();
 }

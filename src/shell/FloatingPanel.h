@@ -1,17 +1,22 @@
 #pragma once
 
+#include <QList>
 #include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegion>
 #include <QSizeF>
 
 class QMoveEvent;
+class Umriss;
 
 /// A borderless overlay above the windows of other programs, on every workspace, out of the task
 /// bar and pager, transparent but for its one hosted view. It never takes the input focus unless
 /// `allowsKey` is set, and showing it never activates the program. Its users set its size and place;
-/// when `ziehbar`, the user moves it by dragging its background.
+/// when `ziehbar`, the user moves it by dragging its background. Without a compositing manager
+/// (`Kompositor`) the window is cut to the items its view marks with `Umriss`, so nothing of its
+/// transparent rest shows black; with one it keeps its whole, soft-edged rectangle.
 class FloatingPanel : public QQuickWindow
 {
     Q_OBJECT
@@ -43,6 +48,12 @@ public:
     /// The hosted view's own (implicit) size; empty without a view.
     QSizeF passendeGroesse() const;
 
+    /// The union of the marked items' rounded rectangles in window coordinates, as drawn now.
+    QRegion umriss() const;
+    /// Called by `Umriss` as a marked item enters or leaves this panel.
+    void nimmUmriss(Umriss* umriss);
+    void vergissUmriss(Umriss* umriss);
+
     /// Brings the panel to the front of every other window without activating the program.
     void zeige();
     /// Takes the panel off the screen.
@@ -51,6 +62,8 @@ public:
 Q_SIGNALS:
     /// The panel's place on the screen changed: dragged by the user or placed by the program.
     void bewegt();
+    /// The hosted view's own size changed: its users re-measure and re-place the panel.
+    void passendeGroesseGeaendert();
     /// A drag of the background ended without its button release reaching the panel (the panel
     /// was hidden meanwhile, or the pointer was taken from it).
     void ziehenAbgebrochen();
@@ -62,6 +75,8 @@ private:
     friend class Ziehflaeche;
 
     void platziereInhalt();
+    /// Cuts the window to `umriss` without a compositing manager, else takes the cut away.
+    void formen();
     /// Announces `bewegt` when the place differs from the one announced last.
     void meldeOrt();
 
@@ -71,4 +86,5 @@ private:
     QPoint m_gemeldeterOrt;
     QPointer<QQuickItem> m_inhalt;
     QPointF m_ausrichtung{0.5, 0.5};
+    QList<QPointer<Umriss>> m_umrisse;
 };

@@ -88,6 +88,7 @@ Item {
             objectName: "diktatKnopf"
             nr: 0
             gezeigt: leiste.anzeige.offen
+            platz: leiste.anzeige.raum
             width: leiste.senkrecht ? 22 : 44
             height: leiste.senkrecht ? 44 : 22
             symbol: "mic.fill"
@@ -100,6 +101,7 @@ Item {
             objectName: "meetingKnopf"
             nr: 1
             gezeigt: leiste.anzeige.offen
+            platz: leiste.anzeige.raum
             width: 22
             height: 22
             symbol: "record.circle"
@@ -113,6 +115,7 @@ Item {
             objectName: "zettelKnopf"
             nr: 2
             gezeigt: leiste.anzeige.offen && PillVorgaben.zettelInLeiste
+            platz: leiste.anzeige.raum && PillVorgaben.zettelInLeiste
             width: 22
             height: 22
             symbol: "note.text"

@@ -3,6 +3,7 @@
 LeistenAnzeige::LeistenAnzeige(bool offen, bool fest, QObject* parent)
     : QObject(parent)
     , m_offen(offen)
+    , m_raum(offen)
     , m_fest(fest)
 {}
 
@@ -12,6 +13,14 @@ void LeistenAnzeige::setOffen(bool offen)
         return;
     m_offen = offen;
     Q_EMIT offenChanged();
+}
+
+void LeistenAnzeige::setRaum(bool raum)
+{
+    if (m_raum == raum)
+        return;
+    m_raum = raum;
+    Q_EMIT raumChanged();
 }
 
 void LeistenAnzeige::melde(bool drueber)

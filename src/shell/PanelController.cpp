@@ -2,6 +2,7 @@
 
 #include "shell/AndockFeld.h"
 #include "shell/Ansichten.h"
+#include "shell/Kurzhilfe.h"
 
 #include <QCursor>
 #include <QEasingCurve>
@@ -60,6 +61,13 @@ PanelController::PanelController(SessionController* session, std::function<AppCo
     refreshAgentKeyLabel();
     m_agentPanel->setAllowsKey(true);
 
+    // A panel follows its view while it shows: the pill's "Stop?", its error, the agent's
+    // follow-up field growing by lines as the user types.
+    connect(m_pillPanel.get(), &FloatingPanel::passendeGroesseGeaendert, this,
+            [this] { folgeInhalt(*m_pillPanel, pillAbstand); });
+    connect(m_agentPanel.get(), &FloatingPanel::passendeGroesseGeaendert, this,
+            [this] { folgeInhalt(*m_agentPanel, agentAbstand); });
+
     // The states are applied once the publishing code has finished, in their order.
     if (m_session) {
         m_session->onStateChange = [weak = QPointer<PanelController>(this)](const SessionState& state) {
@@ -113,16 +121,8 @@ void PanelController::refreshAgentKeyLabel()
                                                  {u"agentKeyLabel"_s, m_config().agentShortcut.label()},
                                              },
                                              m_agentPanel.get());
-    if (!ansicht)
-        return;
-    m_agentPanel->setInhalt(ansicht);
-    // The panel follows its view while it shows: the follow-up field grows by lines as the user types.
-    const auto folgen = [this] {
-        if (m_agentPanel->isVisible())
-            layout(*m_agentPanel, agentAbstand);
-    };
-    connect(ansicht, &QQuickItem::implicitWidthChanged, this, folgen);
-    connect(ansicht, &QQuickItem::implicitHeightChanged, this, folgen);
+    if (ansicht)
+        m_agentPanel->setInhalt(ansicht);
 }
 
 void PanelController::leisteNeuAusrichten()
@@ -163,7 +163,7 @@ void PanelController::apply(const SessionState& state)
         if (m_anzeige->offen() && !m_pillPanel->geometry().contains(QCursor::pos())) {
             m_zuklappen.absagen();
             m_anzeige->setOffen(false);
-            m_panelOffen = false;
+            setzeRaum(false);
         }
         if (m_config().leisteImmerZeigen) {
             layout(*m_pillPanel, pillAbstand);
@@ -191,15 +191,19 @@ void PanelController::setzeAusrichtung(bool erzwingen)
     m_pillPanel->setInhaltAusrichtung(platz.ausrichtung().anteile());
 }
 
-QSizeF PanelController::leistenGroesse() const
+void PanelController::setzeRaum(bool raum)
 {
-    // A copy that never reports the pointer, unfolded exactly while the panel is.
-    LeistenAnzeige messung(m_panelOffen, true);
-    const std::unique_ptr<QQuickItem> ansicht(Ansichten::erzeuge(u"PillView"_s, pillEigenschaften(&messung)));
-    if (!ansicht)
-        return {};
-    Ansichten::poliere(ansicht.get());
-    return {ansicht->implicitWidth(), ansicht->implicitHeight()};
+    m_anzeige->setRaum(raum);
+    if (QQuickItem* ansicht = m_pillPanel->inhalt())
+        Ansichten::poliere(ansicht);
+}
+
+void PanelController::folgeInhalt(FloatingPanel& panel, double abstand)
+{
+    // A drag places the pill itself; its end places it anew.
+    if (!panel.isVisible() || (&panel == m_pillPanel.get() && m_wirdGezogen))
+        return;
+    layout(panel, abstand);
 }
 
 QVariantMap PanelController::pillEigenschaften(LeistenAnzeige* anzeige) const
@@ -216,7 +220,10 @@ std::optional<QRect> PanelController::rahmenFuer(FloatingPanel& panel, double ab
     QScreen* const bildschirm = QGuiApplication::primaryScreen();
     if (!bildschirm || !panel.inhalt())
         return std::nullopt;
-    const QSizeF gemessen = &panel == m_pillPanel.get() ? leistenGroesse() : panel.passendeGroesse();
+    // Laid out now: a hidden panel's view waits for its first frame, and a change of state shows
+    // its new content only at the next one.
+    Ansichten::poliere(panel.inhalt());
+    const QSizeF gemessen = panel.passendeGroesse();
     if (gemessen.isEmpty())
         return std::nullopt;
     // Whole points, so the panel's far edge keeps its distance exactly.
@@ -261,8 +268,8 @@ void PanelController::mausUeberLeiste(bool drueber)
     if (!istLeerlauf() || m_anzeige->offen())
         return;
     // The panel grows first, and the bar unfolds inside it.
-    if (!m_panelOffen) {
-        m_panelOffen = true;
+    if (!m_anzeige->raum()) {
+        setzeRaum(true);
         if (!m_wirdGezogen) {
             layout(*m_pillPanel, pillAbstand);
             m_pillPanel->zeige();
@@ -278,9 +285,9 @@ void PanelController::einklappen()
     // The bar folds first; its panel shrinks once the fold has been drawn.
     m_anzeige->setOffen(false);
     m_zuklappen = m_zeit->nach(sekunden(schrumpfVerzug), this, [this] {
-        if (m_anzeige->offen() || !m_panelOffen)
+        if (m_anzeige->offen() || !m_anzeige->raum())
             return;
-        m_panelOffen = false;
+        setzeRaum(false);
         if (istLeerlauf() && m_pillPanel->isVisible()) {
             layout(*m_pillPanel, pillAbstand);
             m_pillPanel->zeige();
@@ -298,6 +305,8 @@ void PanelController::leisteWurdeBewegt()
     if (m_wirdGezogen)
         return;
     m_wirdGezogen = true;
+    // A tooltip of the bar would stay where the pill was.
+    Kurzhilfe::schliessen();
     m_mausWacheGlobal = connect(m_pillPanel.get(), &FloatingPanel::ziehenAbgebrochen, this, [this] { einrasten(); });
     auto lokal = std::make_unique<Loslasswache>([weak = QPointer<PanelController>(this)] {
         if (weak)

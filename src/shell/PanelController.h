@@ -21,8 +21,9 @@
 
 /// The owner of the long-lived overlays: the pill panel (the recording pill and, between takes,
 /// the idle bar), the agent answer panel and the dock-field panel. It follows the session's state,
-/// places the panels at the user's docking place, keeps the pill aligned towards it, and grows and
-/// shrinks the pill panel as the idle bar unfolds and folds. The user drags the pill panel to
+/// places the panels at the user's docking place, keeps the pill aligned towards it, and sizes each
+/// panel to its view's own size whenever that changes; the idle bar gets the room to unfold before
+/// it unfolds and keeps it a moment after it folded. The user drags the pill panel to
 /// another docking place: the dock fields show meanwhile, and on release the pill snaps to the
 /// nearest one, which `positionGeaendert` hands to the shell. Created once by the shell; main thread.
 class PanelController : public QObject
@@ -59,8 +60,8 @@ public:
     FloatingPanel& feldPanel() const { return *m_feldPanel; }
     /// The idle bar's unfold state, shared with the hosted pill view.
     LeistenAnzeige& anzeige() const { return *m_anzeige; }
-    /// Whether the pill panel is sized for the unfolded idle bar.
-    bool panelOffen() const { return m_panelOffen; }
+    /// Whether the pill panel is sized for the unfolded idle bar (the bar's `raum`).
+    bool panelOffen() const { return m_anzeige->raum(); }
     /// The docking place the pill is aligned to.
     std::optional<Andockplatz> zeigtPlatz() const { return m_zeigtPlatz; }
     /// Whether the pill shows its upright form (docked at the left or right edge).
@@ -73,14 +74,17 @@ private:
     void apply(const SessionState& state);
     /// Rebuilds the pill view when the docking place changed (always when `erzwingen`).
     void setzeAusrichtung(bool erzwingen);
-    /// The pill panel's size, measured from a copy of the pill view: unfolded while `m_panelOffen`.
-    QSizeF leistenGroesse() const;
+    /// Gives the idle bar the room to unfold in, or takes it away; the bar's size follows at once.
+    void setzeRaum(bool raum);
+    /// The hosted view of a shown panel changed its size: the panel takes it at its place.
+    void folgeInhalt(FloatingPanel& panel, double abstand);
     /// The pill view's properties: the session, the current form and `anzeige`.
     QVariantMap pillEigenschaften(LeistenAnzeige* anzeige) const;
     /// Sizes `panel` and puts it at the docking place of the settings on the primary screen. The
     /// pill panel glides there instead while it snaps into place after a drag.
     void layout(FloatingPanel& panel, double abstand);
-    /// The frame `layout` gives `panel`; none without a screen or a view.
+    /// The frame `layout` gives `panel`: its view's own size, laid out now; none without a screen
+    /// or a view.
     std::optional<QRect> rahmenFuer(FloatingPanel& panel, double abstand) const;
     /// The idle bar's report of the pointer entering (true) or leaving it.
     void mausUeberLeiste(bool drueber);
@@ -116,7 +120,6 @@ private:
     std::unique_ptr<QObject> m_mausWacheLokal;
     bool m_zeigtSenkrecht = false;
     std::unique_ptr<LeistenAnzeige> m_anzeige;
-    bool m_panelOffen = false;
     /// The pending fold (or shrink) after the pointer left the bar; one at a time.
     Termin m_zuklappen;
     std::optional<Andockplatz> m_zeigtPlatz;

@@ -54,8 +54,7 @@ void Schwebekarte::zeige(QQuickItem* ansicht)
     auto* panel = new FloatingPanel;
     Ansichten::poliere(ansicht);
     panel->setInhalt(ansicht);
-    QObject::connect(ansicht, &QQuickItem::implicitWidthChanged, panel, [this] { passen(); });
-    QObject::connect(ansicht, &QQuickItem::implicitHeightChanged, panel, [this] { passen(); });
+    QObject::connect(panel, &FloatingPanel::passendeGroesseGeaendert, panel, [this] { passen(); });
     m_panel = panel;
     passen();
     panel->zeige();

@@ -1,6 +1,7 @@
 // The dark look on a real window: the mark's pixels, the symbol font, the two buttons.
 #include "Buehne.h"
 
+#include "shell/FloatingPanel.h"
 #include "shell/Kurzhilfe.h"
 #include "shell/NufoMark.h"
 #include "shell/Symbole.h"
@@ -119,17 +120,32 @@ TEST(DunklerLookTest, ThePressedGradientButtonDimsAndShrinksTheGhostButtonBright
     }
 }
 
-TEST(DunklerLookTest, TooltipsAreWindowsOfTheirOwnBeyondTheTinyPanel)
+TEST(DunklerLookTest, TooltipsAreDarkOverlaysOfTheirOwnBesideTheirWindow)
 {
     Buehne buehne;
     QQuickItem* knopf = buehne.zeige(u"GhostButton"_s, {{u"text"_s, u"Hilfe"_s}});
     ASSERT_TRUE(knopf);
     const Kurzhilfe hilfe;
     hilfe.zeige(knopf, u"Ziehen zum Verschieben"_s);
-    EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), u"Ziehen zum Verschieben"_s);
+    FloatingPanel* panel = Kurzhilfe::panel();
+    ASSERT_TRUE(panel && panel->isVisible());
+    EXPECT_FALSE(QToolTip::isVisible());
+    // Outside the window it explains, which an overlay is barely larger than.
+    EXPECT_FALSE(panel->geometry().intersects(buehne.fenster().geometry()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+    ASSERT_TRUE(wartet([&] { return !panel->grabWindow().isNull(); }));
+    // Light text on the dark look's ground, never the desktop's light-yellow tooltip.
+    const QImage bild = panel->grabWindow();
+    int dunkel = 0, hell = 0;
+    for (int x = 0; x < bild.width(); ++x) {
+        const QColor p = bild.pixelColor(x, bild.height() / 2);
+        dunkel += p.lightness() < 40 ? 1 : 0;
+        hell += p.lightness() > 180 ? 1 : 0;
+    }
+    EXPECT_GT(dunkel, bild.width() / 3);
+    EXPECT_GT(hell, 0);
     hilfe.verberge();
-    EXPECT_TRUE(wartet([] { return !QToolTip::isVisible(); }));
+    EXPECT_EQ(Kurzhilfe::panel(), nullptr);
 }
 
 } // namespace

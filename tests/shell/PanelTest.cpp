@@ -1,10 +1,13 @@
 // The overlays following a real dictation session: which panel shows in which state, where it
-// stands, and how the pill panel grows and shrinks with the idle bar, on a clock the test moves;
-// dragging the pill to another docking place.
+// stands, how each panel takes its content's size and how the pill panel grows and shrinks with
+// the idle bar, on a clock the test moves; dragging the pill to another docking place; the cut of
+// the windows without a compositing manager; the tooltips of the bar.
 #include "Buehne.h"
+#include "KompositorSchalter.h"
 
 #include "session/SitzungTest.h"
 #include "shell/Ansichten.h"
+#include "shell/Kurzhilfe.h"
 #include "shell/PanelController.h"
 
 #include <QCursor>
@@ -316,9 +319,13 @@ TEST_F(PanelTest, TheBarUnfoldsOnlyBetweenTakesAndFoldsAtOnceWhenATakeEndsAwayFr
     EXPECT_FALSE(steuerung->panelOffen());
     beende();
 
-    // Unfolded when the next take starts; the take ends with the pointer away from the pill.
+    // Unfolded when the next take starts, its buttons shown in full; the take ends with the
+    // pointer away from the pill.
+    Animationsuhr uhr;
     anzeige().melde(true);
     ASSERT_TRUE(anzeige().offen());
+    uhr.vorspulen(1000);
+    ASSERT_EQ(finde(pill().inhalt(), u"diktatKnopf"_s)->opacity(), 1);
     nimmAuf();
     ASSERT_TRUE(warteBis([this] { return state().ist(Art::recording); }));
     angewandt();
@@ -327,7 +334,10 @@ TEST_F(PanelTest, TheBarUnfoldsOnlyBetweenTakesAndFoldsAtOnceWhenATakeEndsAwayFr
     ASSERT_TRUE(state().ist(Art::idle));
     EXPECT_FALSE(anzeige().offen());
     EXPECT_FALSE(steuerung->panelOffen());
-    EXPECT_EQ(pill().geometry().size(), leiste(false));
+    // The panel keeps no room for the bar: it has the folded bar's size once the fold is drawn.
+    const QSize zu = leiste(false);
+    uhr.vorspulen(160);
+    EXPECT_TRUE(warteBis([&] { return pill().geometry().size() == zu; })) << ::testing::PrintToString(pill().geometry().size());
 }
 
 // ---- Dragging the pill --------------------------------------------------------------------------
@@ -462,6 +472,172 @@ TEST_F(PanelTest, AMoveWithTheButtonUpIsNoDrag)
     EXPECT_FALSE(steuerung->feldPanel().isVisible());
     EXPECT_FALSE(steuerung->wirdGezogen());
     EXPECT_EQ(geschrieben, 0);
+}
+
+// ---- Following the content ----------------------------------------------------------------------
+
+TEST_F(PanelTest, ThePillPanelTakesTheSizeOfWhatItShowsAtItsPlace)
+{
+    nimmAuf();
+    ASSERT_TRUE(warteBis([this] { return pill().isVisible(); }));
+    const QSize aufnahme = pill().geometry().size();
+    ASSERT_EQ(aufnahme, QSize(113, 32));
+
+    // "Stop?" is wider than the running take, and no change of the session's state: the panel
+    // grows to it where it stands, and the capsule holds the whole row.
+    ASSERT_TRUE(sitzung->escapePressed());
+    ASSERT_TRUE(warteBis([&] { return pill().geometry().size() != aufnahme; })) << ::testing::PrintToString(pill().geometry().size());
+    const QQuickItem* zeile = finde(pill().inhalt(), u"abbruchZeile"_s);
+    ASSERT_TRUE(zeile && zeile->isVisible());
+    const QSizeF eigen = pill().passendeGroesse();
+    EXPECT_EQ(pill().geometry().size(), QSize(int(std::ceil(eigen.width())), int(std::ceil(eigen.height()))));
+    const QRectF imFenster = zeile->mapRectToScene(QRectF(0, 0, zeile->width(), zeile->height()));
+    const QQuickItem* kapsel = finde(pill().inhalt(), u"kapsel"_s);
+    EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(pill().size())).contains(imFenster));
+    EXPECT_TRUE(kapsel->mapRectToScene(QRectF(0, 0, kapsel->width(), kapsel->height())).contains(imFenster));
+    EXPECT_NEAR(pill().geometry().center().x(), sichtbar().center().x(), 1);
+    EXPECT_EQ(sichtbar().bottom() - pill().geometry().bottom(), 28);
+
+    // Kept recording: back to the take's size.
+    sitzung->dismissCancelPrompt();
+    EXPECT_TRUE(warteBis([&] { return pill().geometry().size() == aufnahme; })) << ::testing::PrintToString(pill().geometry().size());
+    sitzung->cancel(true);
+}
+
+// ---- The cut without a compositing manager -----------------------------------------------------
+
+class PanelUmrissTest : public PanelTest
+{
+public:
+    PanelUmrissTest() { Kompositor::setzen(schalter); }
+    ~PanelUmrissTest() override { Kompositor::setzen(nullptr); }
+
+    std::shared_ptr<KompositorSchalter> schalter = std::make_shared<KompositorSchalter>(false);
+};
+
+TEST_F(PanelUmrissTest, EachPanelIsCutToWhatItDrawsAndWholeWithACompositor)
+{
+    Animationsuhr uhr;
+    steuerung->leisteNeuAusrichten();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pill()));
+
+    // The folded bar: its grip's capsule, without the window's corners.
+    const auto ecken = [](const QWindow& w) {
+        return QList<QPoint>{{0, 0}, {w.width() - 1, 0}, {0, w.height() - 1}, {w.width() - 1, w.height() - 1}};
+    };
+    ASSERT_TRUE(warteBis([&] { return pill().mask().contains(mitteVon(u"griff"_s)); }));
+    for (const QPoint& ecke : ecken(pill()))
+        EXPECT_FALSE(pill().mask().contains(ecke)) << ecke.x() << ", " << ecke.y();
+
+    // Unfolded: the buttons join, the gaps between them stay open.
+    anzeige().melde(true);
+    uhr.vorspulen(1000);
+    ASSERT_TRUE(warteBis([&] { return pill().mask().contains(mitteVon(u"zettelKnopf"_s)); }));
+    EXPECT_TRUE(pill().mask().contains(mitteVon(u"diktatKnopf"_s)));
+    const QQuickItem* griff = finde(pill().inhalt(), u"griff"_s);
+    const QPointF luecke = griff->mapToScene(QPointF(griff->width() + 2.5, griff->height() / 2));
+    EXPECT_FALSE(pill().mask().contains(luecke.toPoint()));
+
+    // A compositing manager starts: the whole window again, soft edges and all; it stops: cut again.
+    schalter->schalte(true);
+    EXPECT_TRUE(pill().mask().isEmpty());
+    schalter->schalte(false);
+    EXPECT_TRUE(pill().mask().contains(mitteVon(u"diktatKnopf"_s)));
+
+    // A take: the capsule of the pill, whatever size its content gives it.
+    anzeige().melde(false);
+    zeit->vorspulen(1);
+    uhr.vorspulen(200);
+    nimmAuf();
+    ASSERT_TRUE(warteBis([this] { return pill().size() == QSize(113, 32); }));
+    uhr.vorspulen(500);
+    ASSERT_TRUE(warteBis([&] { return pill().mask().contains(QPoint(56, 16)); }));
+    EXPECT_EQ(pill().mask().boundingRect(), QRect(0, 0, 113, 32));
+    for (const QPoint& ecke : ecken(pill()))
+        EXPECT_FALSE(pill().mask().contains(ecke)) << ecke.x() << ", " << ecke.y();
+    ASSERT_TRUE(sitzung->escapePressed());
+    uhr.vorspulen(500);
+    EXPECT_TRUE(warteBis([&] { return pill().mask().boundingRect() == QRect(QPoint(0, 0), pill().size()); }))
+        << ::testing::PrintToString(pill().size());
+    sitzung->cancel(true);
+}
+
+TEST_F(PanelUmrissTest, TheDockFieldsAloneShowWhileThePillIsDragged)
+{
+    steuerung->leisteNeuAusrichten();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pill()));
+    // The pointer on the grip unfolds the bar, which places its panel anew.
+    QTest::mouseMove(&pill(), mitteVon(u"griff"_s));
+    ASSERT_TRUE(anzeige().offen());
+    const QPoint griff = pill().position() + mitteVon(u"griff"_s);
+    QTest::mousePress(&pill(), Qt::LeftButton, {}, griff - pill().position());
+    ziehe(griff, griff + QPoint(-200, -150));
+    FloatingPanel& felder = steuerung->feldPanel();
+    ASSERT_TRUE(felder.isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&felder));
+
+    // Every field is in the cut, the screen between them is not.
+    ASSERT_TRUE(warteBis([&] { return !felder.mask().isEmpty(); }));
+    for (int nr = 0; nr < 12; ++nr) {
+        const QQuickItem* f = feld(nr);
+        ASSERT_TRUE(f) << nr;
+        EXPECT_TRUE(felder.mask().contains(f->mapToScene(QPointF(f->width() / 2, f->height() / 2)).toPoint())) << nr;
+    }
+    const QRect vollerSchirm(QPoint(0, 0), felder.size());
+    EXPECT_FALSE(felder.mask().contains(vollerSchirm.center()));
+    int flaeche = 0;
+    for (const QRect& r : felder.mask())
+        flaeche += r.width() * r.height();
+    EXPECT_LT(flaeche, vollerSchirm.width() * vollerSchirm.height() / 4);
+    QTest::mouseRelease(&pill(), Qt::LeftButton, {}, griff + QPoint(-200, -150) - pill().position());
+    EXPECT_FALSE(felder.isVisible());
+}
+
+// ---- Tooltips -------------------------------------------------------------------------------------
+
+TEST_F(PanelTest, TheBarsTooltipStandsBesideItInTheDarkLookAndGoesWhenADragStarts)
+{
+    steuerung->leisteNeuAusrichten();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pill()));
+    QTest::mouseMove(&pill(), mitteVon(u"griff"_s));
+    ASSERT_TRUE(anzeige().offen());
+    QQuickItem* griff = finde(pill().inhalt(), u"griff"_s);
+    QQuickItem* knopf = finde(pill().inhalt(), u"diktatKnopf"_s);
+
+    // Above the bar docked at the bottom, clear of its row, the dark card with the light line.
+    Kurzhilfe::zeigen(knopf, u"Diktat starten"_s);
+    FloatingPanel* hilfe = Kurzhilfe::panel();
+    ASSERT_TRUE(hilfe && hilfe->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(hilfe));
+    EXPECT_FALSE(hilfe->geometry().intersects(pill().geometry()))
+        << "tooltip " << hilfe->geometry().y() << "+" << hilfe->height() << ", bar " << pill().geometry().y();
+    EXPECT_LT(hilfe->geometry().bottom(), pill().geometry().top());
+    const QPoint knopfMitte = pill().position() + mitteVon(u"diktatKnopf"_s);
+    EXPECT_NEAR(hilfe->geometry().center().x(), knopfMitte.x(), 1);
+    EXPECT_EQ(finde(hilfe->inhalt(), u"zeile"_s)->property("text").toString(), u"Diktat starten"_s);
+    EXPECT_EQ(finde(hilfe->inhalt(), u"flaeche"_s)->property("color").value<QColor>(), QColor(u"#0A0C12"_s));
+    EXPECT_EQ(finde(hilfe->inhalt(), u"zeile"_s)->property("color").value<QColor>().rgba(),
+              QColor::fromRgbF(1, 1, 1, 0.94f).rgba());
+    const QImage bild = hilfe->grabWindow();
+    const QRgb grund = bild.pixel(bild.width() / 2, 2 * int(hilfe->devicePixelRatio()));
+    EXPECT_LT(qMax(qRed(grund), qMax(qGreen(grund), qBlue(grund))), 40) << std::hex << grund;
+    EXPECT_TRUE(hilfe->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+
+    // Another item's tooltip takes its place.
+    Kurzhilfe::zeigen(griff, u"Ziehen zum Verschieben"_s);
+    EXPECT_EQ(Kurzhilfe::panel(), hilfe);
+    EXPECT_EQ(finde(hilfe->inhalt(), u"zeile"_s)->property("text").toString(), u"Ziehen zum Verschieben"_s);
+
+    // Taken by the grip and moved: the tooltip goes, and none comes while the button is held.
+    const QPoint start = pill().position() + mitteVon(u"griff"_s);
+    QTest::mousePress(&pill(), Qt::LeftButton, {}, start - pill().position());
+    ziehe(start, start + QPoint(-60, -40));
+    ASSERT_TRUE(steuerung->wirdGezogen());
+    EXPECT_EQ(Kurzhilfe::panel(), nullptr);
+    Kurzhilfe::zeigen(griff, u"Ziehen zum Verschieben"_s);
+    EXPECT_EQ(Kurzhilfe::panel(), nullptr);
+    QTest::mouseRelease(&pill(), Qt::LeftButton, {}, start + QPoint(-60, -40) - pill().position());
+    Kurzhilfe::schliessen();
 }
 
 } // namespace
