@@ -2,6 +2,8 @@
 
 #include "core/ConfigStore.h"
 #include "core/DataStore.h"
+#include "core/NotizStore.h"
+#include "core/UserDefaults.h"
 #include "platform/linux/AtspiFokus.h"
 #include "platform/linux/PulseAusgabe.h"
 #include "platform/linux/QtAufnahmegeraet.h"
@@ -23,6 +25,7 @@
 #include "shell/Mausrad.h"
 #include "shell/PanelController.h"
 #include "shell/PillAktionen.h"
+#include "shell/Speicherwarnung.h"
 #include "shell/Statussymbol.h"
 
 #include <QAction>
@@ -113,6 +116,13 @@ void AppDelegate::applicationDidFinishLaunching()
         if (selbst)
             selbst->openTranscribeWindow();
     };
+
+    // A change that could not be saved is shown on the error card, not silently lost.
+    m_speicherwarnung = std::make_unique<Speicherwarnung>(Zeitgeber::echt(), Fehlerkarte::zeigen);
+    m_speicherwarnung->beobachte(m_store);
+    m_speicherwarnung->beobachte(m_appState.get());
+    m_speicherwarnung->beobachte(UserDefaults::geteilt());
+    m_speicherwarnung->beobachte(NotizStore::geteilt());
 
     // The session (and the file transcriber) read the current settings and keep history.
     m_session->setConfig(einstellungsGetter());
