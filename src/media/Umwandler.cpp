@@ -28,7 +28,7 @@ AVSampleFormat sampleFormat(Probenart art)
     return AV_SAMPLE_FMT_NONE;
 }
 
-QString textWandeln()
+QString textUmwandeln()
 {
     return u"Audioformat kann nicht umgewandelt werden"_s;
 }
@@ -46,7 +46,7 @@ Umwandler::Umwandler(const PcmPuffer& eingangsformat, int zielRate)
 {
     const AVSampleFormat art = sampleFormat(eingangsformat.art);
     if (art == AV_SAMPLE_FMT_NONE || eingangsformat.kanaele <= 0 || eingangsformat.rate <= 0 || zielRate <= 0)
-        throw ffmpegfehler::fehler(AVERROR(EINVAL), textWandeln());
+        throw ffmpegfehler::fehler(AVERROR(EINVAL), textUmwandeln());
     d->format = eingangsformat;
     d->format.daten.clear();
     d->zielRate = zielRate;
@@ -59,8 +59,8 @@ Umwandler::Umwandler(const PcmPuffer& eingangsformat, int zielRate)
         swr_alloc_set_opts2(&roh, &mono, AV_SAMPLE_FMT_S16, zielRate, &eingang, art, eingangsformat.rate, 0, nullptr);
     av_channel_layout_uninit(&eingang);
     d->wandler.reset(roh);
-    ffmpegfehler::pruefe(ergebnis, textWandeln());
-    ffmpegfehler::pruefe(swr_init(d->wandler.get()), textWandeln());
+    ffmpegfehler::pruefe(ergebnis, textUmwandeln());
+    ffmpegfehler::pruefe(swr_init(d->wandler.get()), textUmwandeln());
 }
 
 Umwandler::~Umwandler() = default;

@@ -20,7 +20,7 @@ namespace VelmoraAPI {
 namespace {
 
 /// One call of the sign-in service: POST with the publishable key, sent once, no bearer token.
-QCoro::Task<NetzAntwort> anmeldeAufruf(QString pfad, QJsonObject inhalt)
+QCoro::Task<NetzAntwort> anmeldeAufruf(QString pfad, QJsonObject inhalt, Abbruch abbruch)
 {
     const Installation installation = Dienstumgebung::aktuell().installation;
     QUrl url = installation.anmeldeBasis;
@@ -36,8 +36,7 @@ QCoro::Task<NetzAntwort> anmeldeAufruf(QString pfad, QJsonObject inhalt)
     const QByteArray methode = "POST";
     const QByteArray bytes = QJsonDocument(inhalt).toJson(QJsonDocument::Compact);
     const std::chrono::milliseconds zeitlimit = 60s;
-    const Abbruch nie;
-    co_return co_await Netz::senden(request, methode, bytes, zeitlimit, nie);
+    co_return co_await Netz::senden(request, methode, bytes, zeitlimit, abbruch);
 }
 
 /// The status check of the code request and the verification.
@@ -49,9 +48,10 @@ void pruefe(const NetzAntwort& antwort)
 
 /// Stores what a token reply holds: the refresh token when it sent one, the access token, and the
 /// account e-mail when it named it; returns the access token. Nothing is stored from a reply without
-/// an access token. The refresh token goes first: should the second write fail, the next call's
-/// refresh still holds the token the service now expects.
-QString speichereSitzung(const QByteArray& inhalt)
+/// an access token, nor after a sign-out since `abmeldungen` (then `notSignedIn` is thrown). The
+/// refresh token goes first: should the second write fail, the next call's refresh still holds the
+/// token the service now expects.
+QCoro::Task<QString> speichereSitzung(QByteArray inhalt, quint64 abmeldungen)
 {
     const QJsonDocument dokument = QJsonDocument::fromJson(inhalt);
     if (!dokument.isObject())
@@ -62,11 +62,11 @@ QString speichereSitzung(const QByteArray& inhalt)
         throw APIError::parse();
 
     if (const QJsonValue refresh = antwort.value("refresh_token"_L1); refresh.isString())
-        Sitzung::save(Sitzung::refreshToken, refresh.toString());
-    Sitzung::save(Sitzung::accessToken, access.toString());
+        co_await Sitzung::speichern(Sitzung::refreshToken, refresh.toString(), abmeldungen);
+    co_await Sitzung::speichern(Sitzung::accessToken, access.toString(), abmeldungen);
     if (const QJsonValue email = antwort.value("user"_L1).toObject().value("email"_L1); email.isString())
         UserDefaults::geteilt()->setzen(DefaultsKey::kontoEmail, email.toString());
-    return access.toString();
+    co_return access.toString();
 }
 
 /// The characters of a typed code that are numbers in the Unicode sense, in their order.
@@ -81,31 +81,38 @@ QString ziffernVon(const QString& code)
 }
 
 /// One exchange of the refresh token. Only a refusal of the refresh token (400, 401, 403) ends the
-/// sign-in; a busy or failing service keeps the tokens and its error is thrown.
-QCoro::Task<QString> refreshEinmal()
+/// sign-in; a busy or failing service keeps the tokens and its error is thrown. An answer that
+/// comes after a sign-out is dropped.
+QCoro::Task<QString> refreshEinmal(Abbruch abbruch)
 {
-    const std::optional<QString> refreshToken = Sitzung::load(Sitzung::refreshToken);
+    const quint64 abmeldungen = Sitzung::abmeldungen();
+    const std::optional<QString> refreshToken = co_await Sitzung::laden(Sitzung::refreshToken);
     if (!refreshToken)
         throw APIError::notSignedIn();
     const QJsonObject inhalt{{u"refresh_token"_s, *refreshToken}};
     const QString pfad = u"/auth/v1/token?grant_type=refresh_token"_s;
-    const NetzAntwort antwort = co_await anmeldeAufruf(pfad, inhalt);
+    const NetzAntwort antwort = co_await anmeldeAufruf(pfad, inhalt, abbruch);
+    if (Sitzung::abmeldungen() != abmeldungen)
+        throw APIError::notSignedIn();
 
     if (antwort.status == 200)
-        co_return speichereSitzung(antwort.inhalt);
+        co_return co_await speichereSitzung(antwort.inhalt, abmeldungen);
     if (antwort.status == 400 || antwort.status == 401 || antwort.status == 403) {
         try {
-            signOut();
+            co_await Sitzung::vergessen();
         } catch (const Fehler&) {
-            // The tokens are refused either way; the next call meets the same refusal.
+            // The tokens are refused either way and already gone from memory; the keychain's
+            // failure is the sign-out's to report.
         }
+        UserDefaults::geteilt()->setzen(DefaultsKey::kontoEmail, QString());
         throw APIError::notSignedIn();
     }
     throw APIError::http(antwort.status, Rahmen::utf8OderLeer(antwort.inhalt));
 }
 
 /// The refresh in flight, which every caller that comes meanwhile waits for: the refresh token is
-/// exchanged once, however many calls meet an expired token at the same time. Main thread only.
+/// exchanged once, however many calls meet an expired token at the same time. A sign-out cancels
+/// it. Main thread only.
 struct LaufenderRefresh {
     struct Wartender {
         Wecker wecker;
@@ -116,6 +123,7 @@ struct LaufenderRefresh {
     QString token;
     std::exception_ptr fehler;
     QList<std::shared_ptr<Wartender>> wartende;
+    Abbruch abbruch;
 };
 
 std::shared_ptr<LaufenderRefresh> g_laufenderRefresh;
@@ -123,7 +131,10 @@ std::shared_ptr<LaufenderRefresh> g_laufenderRefresh;
 QCoro::Task<void> fuehreRefreshAus(std::shared_ptr<LaufenderRefresh> lauf)
 {
     try {
-        lauf->token = co_await refreshEinmal();
+        lauf->token = co_await refreshEinmal(lauf->abbruch);
+    } catch (const Abgebrochen&) {
+        // Only a sign-out cancels the refresh.
+        lauf->fehler = std::make_exception_ptr(APIError::notSignedIn());
     } catch (...) {
         lauf->fehler = std::current_exception();
     }
@@ -168,24 +179,28 @@ QCoro::Task<QString> geteilterRefresh(Abbruch abbruch)
 
 bool isSignedIn()
 {
-    return Sitzung::load(Sitzung::refreshToken).has_value() || Sitzung::load(Sitzung::accessToken).has_value();
+    Sitzung::vorladen();
+    return Sitzung::angemeldet();
 }
 
 QCoro::Task<void> requestCode(QString email)
 {
     const QJsonObject inhalt{{u"email"_s, email}, {u"create_user"_s, true}};
     const QString pfad = u"/auth/v1/otp"_s;
-    const NetzAntwort antwort = co_await anmeldeAufruf(pfad, inhalt);
+    const Abbruch nie;
+    const NetzAntwort antwort = co_await anmeldeAufruf(pfad, inhalt, nie);
     pruefe(antwort);
 }
 
 QCoro::Task<void> verifyCode(QString email, QString code)
 {
+    const quint64 abmeldungen = Sitzung::abmeldungen();
     const QJsonObject inhalt{{u"type"_s, u"email"_s}, {u"email"_s, email}, {u"token"_s, ziffernVon(code)}};
     const QString pfad = u"/auth/v1/verify"_s;
-    const NetzAntwort antwort = co_await anmeldeAufruf(pfad, inhalt);
+    const Abbruch nie;
+    const NetzAntwort antwort = co_await anmeldeAufruf(pfad, inhalt, nie);
     pruefe(antwort);
-    speichereSitzung(antwort.inhalt);
+    co_await speichereSitzung(antwort.inhalt, abmeldungen);
 }
 
 QCoro::Task<QString> refresh()
@@ -194,20 +209,13 @@ QCoro::Task<QString> refresh()
     co_return co_await Rahmen::geteilterRefresh(nie);
 }
 
-void signOut()
+QCoro::Task<void> signOut()
 {
+    // A refresh under way would sign the user in again with its answer.
+    if (const std::shared_ptr<LaufenderRefresh> lauf = std::exchange(g_laufenderRefresh, nullptr))
+        lauf->abbruch.ausloesen();
     UserDefaults::geteilt()->setzen(DefaultsKey::kontoEmail, QString());
-    std::exception_ptr fehler;
-    for (const QLatin1StringView key : {Sitzung::accessToken, Sitzung::refreshToken}) {
-        try {
-            Sitzung::save(key, QString());
-        } catch (...) {
-            if (!fehler)
-                fehler = std::current_exception();
-        }
-    }
-    if (fehler)
-        std::rethrow_exception(fehler);
+    co_await Sitzung::vergessen();
 }
 
 } // namespace VelmoraAPI

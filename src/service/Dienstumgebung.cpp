@@ -10,6 +10,7 @@ namespace {
 
 QMutex g_sperre;
 std::optional<Dienstumgebung> g_umgebung;
+quint64 g_stand = 0;
 
 } // namespace
 
@@ -27,6 +28,13 @@ void Dienstumgebung::setzen(Dienstumgebung umgebung)
 {
     const QMutexLocker lock(&g_sperre);
     g_umgebung = std::move(umgebung);
+    ++g_stand;
+}
+
+quint64 Dienstumgebung::stand()
+{
+    const QMutexLocker lock(&g_sperre);
+    return g_stand;
 }
 
 QCoro::Task<void> Dienstumgebung::echtePause(std::chrono::milliseconds dauer, Abbruch abbruch)

@@ -23,10 +23,14 @@ struct Dienstumgebung {
     Pause pause = echtePause;
     /// Scales every network time-out (tests make them short).
     double zeitlimitFaktor = 1.0;
+    /// How long a call of the keychain is waited for before it counts as unreachable.
+    std::chrono::milliseconds schluesselbundFrist{5000};
 
     /// The current environment; until `setzen` is called, the installation file and no keychain.
     static Dienstumgebung aktuell();
     static void setzen(Dienstumgebung umgebung);
+    /// Counts the calls of `setzen`: what was read in one environment belongs to it alone.
+    static quint64 stand();
 
     /// A pause on a real timer of the calling thread.
     static QCoro::Task<void> echtePause(std::chrono::milliseconds dauer, Abbruch abbruch);

@@ -22,7 +22,7 @@ namespace {
 /// the result of the shared refresh.
 QCoro::Task<QString> frischesToken(QString abgelehnt, Abbruch abbruch)
 {
-    if (const QString gespeichert = Sitzung::load(Sitzung::accessToken).value_or(QString());
+    if (const QString gespeichert = (co_await Sitzung::laden(Sitzung::accessToken)).value_or(QString());
         !gespeichert.isEmpty() && gespeichert != abgelehnt)
         co_return gespeichert;
     co_return co_await geteilterRefresh(abbruch);
@@ -70,10 +70,10 @@ QCoro::Task<QByteArray> aufrufen(Anfrage anfrage, Abbruch abbruch)
     // Without the service's address nothing can be sent, signed in or not: that is said first.
     if (Dienstumgebung::aktuell().installation.dienstBasis.isEmpty())
         throw UrlFehler(UrlFehler::ungueltigeAdresse);
-    // One keychain lookup in the common case: a stored access token also means "signed in".
-    QString token = Sitzung::load(Sitzung::accessToken).value_or(QString());
+    // The tokens are in memory once the keychain has been read: a stored access token also means "signed in".
+    QString token = (co_await Sitzung::laden(Sitzung::accessToken)).value_or(QString());
     if (token.isEmpty()) {
-        if (!Sitzung::load(Sitzung::refreshToken))
+        if (!co_await Sitzung::laden(Sitzung::refreshToken))
             throw APIError::notSignedIn();
         token = co_await frischesToken(token, abbruch);
     }

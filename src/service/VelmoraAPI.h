@@ -35,7 +35,8 @@ struct Freigabe {
 
 // Sign-in
 
-/// True when a refresh token or an access token is stored.
+/// True when a refresh token or an access token is stored. Answers from memory: until the keychain
+/// has been read (which this starts), false.
 bool isSignedIn();
 /// Asks the sign-in service to e-mail a one-time code to `email` (sent exactly as given).
 QCoro::Task<void> requestCode(QString email);
@@ -46,9 +47,10 @@ QCoro::Task<void> verifyCode(QString email, QString code);
 /// Only a refusal by the sign-in service (400, 401, 403) signs the user out (`notSignedIn`);
 /// any other failure keeps the tokens and is thrown.
 QCoro::Task<QString> refresh();
-/// Forgets the tokens and the account e-mail on this computer; no network call. Throws
-/// `SchluesselbundFehler` when the keychain could not remove a token (the e-mail is forgotten anyway).
-void signOut();
+/// Forgets the tokens and the account e-mail on this computer, at once, and cancels a refresh under
+/// way; no network call. Then removes the tokens from the keychain; throws `SchluesselbundFehler`
+/// when it could not (the user is signed out anyway).
+QCoro::Task<void> signOut();
 
 // Recognition
 

@@ -13,6 +13,7 @@
 #include "platform/linux/X11Vordergrund.h"
 #include "platform/linux/XTestTastensender.h"
 #include "platform/linux/XdgAutostart.h"
+#include "service/Sitzung.h"
 #include "session/AudioRecorder.h"
 #include "session/HotkeyTap.h"
 #include "session/Mitteilungen.h"
@@ -123,6 +124,9 @@ void AppDelegate::applicationDidFinishLaunching()
     m_speicherwarnung->beobachte(m_appState.get());
     m_speicherwarnung->beobachte(UserDefaults::geteilt());
     m_speicherwarnung->beobachte(NotizStore::geteilt());
+
+    // The sign-in tokens are read from the keychain once, in the background; no call waits for it later.
+    Sitzung::vorladen();
 
     // The session (and the file transcriber) read the current settings and keep history.
     m_session->setConfig(einstellungsGetter());

@@ -26,7 +26,7 @@ QStringList woerter(const QString& text)
     return text.split(u' ', Qt::SkipEmptyParts);
 }
 
-Schwebekarte& karte()
+Schwebekarte& vorschaukarte()
 {
     // Never destroyed: a card still showing at exit goes with the program.
     static auto* const karte = new Schwebekarte(8s);
@@ -131,7 +131,7 @@ void Umformschau::zeigen(const QString& roh, const QString& fertig)
     QVariantList gezeigt;
     for (const Paar& paar : paare.first(std::min(paare.size(), hoechstensPaare)))
         gezeigt.append(QVariantMap{{u"alt"_s, paar.alt}, {u"neu"_s, paar.neu}});
-    karte().schliesse();
+    vorschaukarte().schliesse();
     QQuickItem* ansicht = Ansichten::erzeuge(u"AenderungsKarte"_s, {{u"anzahl"_s, anzahlText(paare.size())},
                                                                     {u"paare"_s, gezeigt},
                                                                     {u"weitere"_s, weitereText(paare.size())},
@@ -143,20 +143,20 @@ void Umformschau::zeigen(const QString& roh, const QString& fertig)
         // Replaces everything the clipboard held by the plain text.
         QGuiApplication::clipboard()->setText(roh, QClipboard::Clipboard);
     });
-    karte().zeige(ansicht);
+    vorschaukarte().zeige(ansicht);
 }
 
 void Umformschau::schliessen()
 {
-    karte().schliesse();
+    vorschaukarte().schliesse();
 }
 
 FloatingPanel* Umformschau::panel()
 {
-    return karte().panel();
+    return vorschaukarte().panel();
 }
 
 void Umformschau::setzeZeitgeber(std::shared_ptr<Zeitgeber> zeitgeber)
 {
-    karte().setzeZeitgeber(std::move(zeitgeber));
+    vorschaukarte().setzeZeitgeber(std::move(zeitgeber));
 }

@@ -239,7 +239,7 @@ TEST_F(CleanerTest, AFailingModelLeavesTheRuleCleanedText)
         EXPECT_EQ(warte(cleaner(PolishLevel::standard).clean(u"hallo welt. {datum}"_s, {}, {})).wert,
                   u"Hallo welt. 15. Dezember 2026"_s);
     }
-    VelmoraAPI::signOut();
+    ASSERT_TRUE(warte(VelmoraAPI::signOut()).ok());
     EXPECT_EQ(warte(cleaner(PolishLevel::standard).clean(u"abgemeldet"_s, {}, {})).wert, u"Abgemeldet"_s);
 }
 

@@ -6,26 +6,26 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QJsonObject jsonVon(const PeerAnfrage& anfrage)
-{
-    return QJsonDocument::fromJson(anfrage.inhalt).object();
-}
-
 QString kontoEmail()
 {
     return UserDefaults::geteilt()->text(DefaultsKey::kontoEmail);
 }
 
-/// A keychain that refuses every write, as a locked or missing Secret Service does.
+/// A keychain that refuses every change, as a locked or missing Secret Service does.
 class VerweigernderSchluesselbund : public Schluesselbund
 {
 public:
-    std::optional<QString> lesen(const QString&, const QString&) const override { return std::nullopt; }
-    void schreiben(const QString&, const QString&, const QString&) override
+    QCoro::Task<std::optional<QString>> lesen(QString, QString, Abbruch) const override { co_return std::nullopt; }
+    QCoro::Task<void> schreiben(QString, QString, QString, Abbruch) override
     {
         throw SchluesselbundFehler(u"Der Schlüsselbund ist gesperrt."_s);
+        co_return;
     }
-    void loeschen(const QString&, const QString&) override { throw SchluesselbundFehler(u"gesperrt"_s); }
+    QCoro::Task<void> loeschen(QString, QString, Abbruch) override
+    {
+        throw SchluesselbundFehler(u"gesperrt"_s);
+        co_return;
+    }
 };
 
 } // namespace
@@ -78,11 +78,11 @@ TEST_F(DienstTest, VerificationSendsOnlyTheDigitsOfTheCode)
 
 TEST_F(DienstTest, VerificationStoresTheTokensInTheKeychainAndRemembersTheAddress)
 {
-    ASSERT_FALSE(VelmoraAPI::isSignedIn());
+    ASSERT_FALSE(angemeldet());
     const auto ausgang = warte(VelmoraAPI::verifyCode(u"anna@example.org"_s, u"123456"_s));
     ASSERT_TRUE(ausgang.ok()) << ausgang.beschreibung().toStdString();
 
-    EXPECT_TRUE(VelmoraAPI::isSignedIn());
+    EXPECT_TRUE(angemeldet());
     EXPECT_EQ(imSchluesselbund(Sitzung::accessToken), u"zugang-1"_s);
     EXPECT_EQ(imSchluesselbund(Sitzung::refreshToken), u"erneuerung-1"_s);
     EXPECT_EQ(kontoEmail(), u"anna@example.org"_s);
@@ -119,7 +119,7 @@ TEST_F(DienstTest, VerificationStoresNothingFromABadReply)
         const auto* fehler = ausgang.fehlerAls<APIError>();
         ASSERT_NE(fehler, nullptr) << fall.inhalt.toStdString();
         EXPECT_EQ(fehler->art(), fall.art);
-        EXPECT_FALSE(VelmoraAPI::isSignedIn()) << fall.inhalt.toStdString();
+        EXPECT_FALSE(angemeldet()) << fall.inhalt.toStdString();
     }
 }
 
@@ -130,7 +130,7 @@ TEST_F(DienstTest, ATokenTheKeychainRefusesIsAnErrorNotAFile)
     const auto* fehler = ausgang.fehlerAls<SchluesselbundFehler>();
     ASSERT_NE(fehler, nullptr);
     EXPECT_EQ(fehler->beschreibung(), u"Der Schlüsselbund ist gesperrt."_s);
-    EXPECT_FALSE(VelmoraAPI::isSignedIn());
+    EXPECT_FALSE(angemeldet());
     EXPECT_FALSE(QFile::exists(m_home.data(u"session.json"_s)));
 }
 
@@ -177,7 +177,7 @@ TEST_F(DienstTest, OnlyARefusedRefreshTokenSignsTheUserOut)
         if (fall.abgemeldet) {
             ASSERT_NE(apiFehler, nullptr);
             EXPECT_EQ(apiFehler->art(), APIError::Art::notSignedIn);
-            EXPECT_FALSE(VelmoraAPI::isSignedIn()) << fall.antwort.status;
+            EXPECT_FALSE(angemeldet()) << fall.antwort.status;
             EXPECT_TRUE(UserDefaults::geteilt()->istGesetzt(DefaultsKey::kontoEmail));
             EXPECT_EQ(kontoEmail(), QString());
         } else {
@@ -192,7 +192,7 @@ TEST_F(DienstTest, OnlyARefusedRefreshTokenSignsTheUserOut)
 TEST_F(DienstTest, RefreshWithoutARefreshTokenSendsNothing)
 {
     anmelden(u"nur-zugang"_s, {});
-    EXPECT_TRUE(VelmoraAPI::isSignedIn());
+    EXPECT_TRUE(angemeldet());
     const auto ausgang = warte(VelmoraAPI::refresh());
     ASSERT_NE(ausgang.fehlerAls<APIError>(), nullptr);
     EXPECT_EQ(ausgang.fehlerAls<APIError>()->art(), APIError::Art::notSignedIn);
@@ -203,8 +203,8 @@ TEST_F(DienstTest, SignOutForgetsTokensAndAddress)
 {
     anmelden();
     UserDefaults::geteilt()->setzen(DefaultsKey::kontoEmail, u"anna@example.org"_s);
-    VelmoraAPI::signOut();
-    EXPECT_FALSE(VelmoraAPI::isSignedIn());
+    ASSERT_TRUE(warte(VelmoraAPI::signOut()).ok());
+    EXPECT_FALSE(angemeldet());
     EXPECT_EQ(imSchluesselbund(Sitzung::accessToken), std::nullopt);
     EXPECT_EQ(imSchluesselbund(Sitzung::refreshToken), std::nullopt);
     EXPECT_TRUE(UserDefaults::geteilt()->istGesetzt(DefaultsKey::kontoEmail));
@@ -216,9 +216,9 @@ TEST_F(DienstTest, TheOlderTokenFileMovesIntoTheKeychain)
 {
     TempHome::write(m_home.data(u"session.json"_s),
                     R"({"accessToken":"datei-zugang","refreshToken":"datei-erneuerung"})");
-    EXPECT_TRUE(VelmoraAPI::isSignedIn());
-    EXPECT_EQ(Sitzung::load(Sitzung::accessToken), u"datei-zugang"_s);
-    EXPECT_EQ(Sitzung::load(Sitzung::refreshToken), u"datei-erneuerung"_s);
+    EXPECT_TRUE(angemeldet());
+    EXPECT_EQ(geladen(Sitzung::accessToken), u"datei-zugang"_s);
+    EXPECT_EQ(geladen(Sitzung::refreshToken), u"datei-erneuerung"_s);
     EXPECT_EQ(imSchluesselbund(Sitzung::accessToken), u"datei-zugang"_s);
     EXPECT_EQ(imSchluesselbund(Sitzung::refreshToken), u"datei-erneuerung"_s);
     EXPECT_FALSE(QFile::exists(m_home.data(u"session.json"_s)));
@@ -229,8 +229,8 @@ TEST_F(DienstTest, TheOlderTokenFileKeepsWhatIsNoTokenAndLosesToTheKeychain)
     anmelden(u"schluesselbund-zugang"_s, {});
     TempHome::write(m_home.data(u"session.json"_s),
                     R"({"accessToken":"datei-zugang","refreshToken":"datei-erneuerung","andere":"bleibt"})");
-    EXPECT_EQ(Sitzung::load(Sitzung::accessToken), u"schluesselbund-zugang"_s);
-    EXPECT_EQ(Sitzung::load(Sitzung::refreshToken), u"datei-erneuerung"_s);
+    EXPECT_EQ(geladen(Sitzung::accessToken), u"schluesselbund-zugang"_s);
+    EXPECT_EQ(geladen(Sitzung::refreshToken), u"datei-erneuerung"_s);
     EXPECT_EQ(QJsonDocument::fromJson(TempHome::read(m_home.data(u"session.json"_s))).object(),
               (QJsonObject{{u"andere"_s, u"bleibt"_s}}));
     EXPECT_EQ(TempHome::mode(m_home.data(u"session.json"_s)), 0600);
@@ -240,9 +240,9 @@ TEST_F(DienstTest, ATokenFileWithANonStringMemberHoldsNothing)
 {
     const QByteArray inhalt = R"({"accessToken":"a","refreshToken":7})";
     TempHome::write(m_home.data(u"session.json"_s), inhalt);
-    EXPECT_EQ(Sitzung::load(Sitzung::accessToken), std::nullopt);
-    EXPECT_EQ(Sitzung::load(Sitzung::refreshToken), std::nullopt);
-    EXPECT_FALSE(VelmoraAPI::isSignedIn());
+    EXPECT_EQ(geladen(Sitzung::accessToken), std::nullopt);
+    EXPECT_EQ(geladen(Sitzung::refreshToken), std::nullopt);
+    EXPECT_FALSE(angemeldet());
     EXPECT_EQ(TempHome::read(m_home.data(u"session.json"_s)), inhalt);
 }
 
@@ -250,6 +250,71 @@ TEST_F(DienstTest, WithoutAReachableKeychainTheTokenFileIsStillRead)
 {
     umgebungAendern([](Dienstumgebung& u) { u.schluesselbund = std::make_shared<VerweigernderSchluesselbund>(); });
     TempHome::write(m_home.data(u"session.json"_s), R"({"accessToken":"datei-zugang"})");
-    EXPECT_EQ(Sitzung::load(Sitzung::accessToken), u"datei-zugang"_s);
+    EXPECT_EQ(geladen(Sitzung::accessToken), u"datei-zugang"_s);
     EXPECT_TRUE(QFile::exists(m_home.data(u"session.json"_s))) << "kept until the keychain takes it";
+}
+
+TEST_F(DienstTest, SignOutForgetsTheOlderTokenFileWhateverTheKeychainDoes)
+{
+    // Tokens of an older build in the plain file, and a keychain that refuses every change or none at all.
+    const struct {
+        const char* name;
+        std::shared_ptr<Schluesselbund> schluesselbund;
+        bool keychainFehler;
+    } faelle[] = {
+        {"refusing", std::make_shared<VerweigernderSchluesselbund>(), true},
+        {"missing", nullptr, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        umgebungAendern([&](Dienstumgebung& u) { u.schluesselbund = fall.schluesselbund; });
+        TempHome::write(m_home.data(u"session.json"_s),
+                        R"({"accessToken":"datei-zugang","refreshToken":"datei-erneuerung","andere":"bleibt"})");
+        ASSERT_TRUE(angemeldet());
+
+        const auto ausgang = warte(VelmoraAPI::signOut());
+        EXPECT_EQ(ausgang.fehlerAls<SchluesselbundFehler>() != nullptr, fall.keychainFehler)
+            << ausgang.beschreibung().toStdString();
+        EXPECT_FALSE(VelmoraAPI::isSignedIn());
+        EXPECT_EQ(QJsonDocument::fromJson(TempHome::read(m_home.data(u"session.json"_s))).object(),
+                  (QJsonObject{{u"andere"_s, u"bleibt"_s}}));
+
+        // Signed out for good: no later call sends the forgotten refresh token.
+        m_peer.vergiss();
+        const auto frage = warte(VelmoraAPI::llm(u"System"_s, {{u"user"_s, u"Hallo"_s}}));
+        ASSERT_NE(frage.fehlerAls<APIError>(), nullptr) << frage.beschreibung().toStdString();
+        EXPECT_EQ(frage.fehlerAls<APIError>()->art(), APIError::Art::notSignedIn);
+        EXPECT_TRUE(m_peer.anfragen().isEmpty());
+    }
+}
+
+TEST_F(DienstTest, ARefreshAnsweredAfterASignOutStoresNothing)
+{
+    anmelden({}, u"erneuerung-alt"_s);
+    const QString refreshZiel = u"/auth/v1/token?grant_type=refresh_token"_s;
+    m_peer.antworte(refreshZiel, PeerAntwort::mit(PeerAntwort::Art::zurueckhalten));
+    QCoro::Task<QString> erneuern = VelmoraAPI::refresh();
+    ASSERT_TRUE(m_peer.warteAufGehaltene(1));
+
+    ASSERT_TRUE(warte(VelmoraAPI::signOut()).ok());
+    m_peer.freigeben(0, PeerAntwort::json(200, R"({"access_token":"zugang-neu","refresh_token":"erneuerung-neu"})"));
+    const auto ausgang = warte(std::move(erneuern));
+    ASSERT_NE(ausgang.fehlerAls<APIError>(), nullptr) << ausgang.beschreibung().toStdString();
+    EXPECT_EQ(ausgang.fehlerAls<APIError>()->art(), APIError::Art::notSignedIn);
+
+    EXPECT_FALSE(angemeldet());
+    EXPECT_EQ(imSchluesselbund(Sitzung::accessToken), std::nullopt);
+    EXPECT_EQ(imSchluesselbund(Sitzung::refreshToken), std::nullopt);
+}
+
+TEST_F(DienstTest, ASignInAnsweredAfterASignOutStoresNothing)
+{
+    m_peer.antworte(u"/auth/v1/verify"_s, PeerAntwort::mit(PeerAntwort::Art::zurueckhalten));
+    QCoro::Task<void> pruefen = VelmoraAPI::verifyCode(u"a@b.de"_s, u"123456"_s);
+    ASSERT_TRUE(m_peer.warteAufGehaltene(1));
+    ASSERT_TRUE(warte(VelmoraAPI::signOut()).ok());
+    m_peer.freigeben(0, PeerAntwort::json(200, R"({"access_token":"zugang-1","refresh_token":"erneuerung-1"})"));
+    EXPECT_FALSE(warte(std::move(pruefen)).ok());
+    EXPECT_FALSE(angemeldet());
+    EXPECT_EQ(imSchluesselbund(Sitzung::refreshToken), std::nullopt);
 }

@@ -11,6 +11,12 @@
 
 #include <chrono>
 
+/// The JSON object a request to the peer carried.
+inline QJsonObject jsonVon(const PeerAnfrage& anfrage)
+{
+    return QJsonDocument::fromJson(anfrage.inhalt).object();
+}
+
 /// The service client against the loopback peer, which stands for both the web service and the
 /// sign-in service, with the tokens in the real Secret Service under a service name of its own.
 /// Pauses between retries are recorded, not waited for.
@@ -23,8 +29,14 @@ protected:
     /// Stores tokens straight into the keychain, as a finished sign-in leaves them.
     void anmelden(const QString& access = QStringLiteral("zugang-0"),
                   const QString& refresh = QStringLiteral("erneuerung-0"));
+    /// Removes the token `key` straight from the keychain.
+    void entfernen(QLatin1StringView key);
     /// What the keychain holds under `key` (read past the token store).
     std::optional<QString> imSchluesselbund(QLatin1StringView key) const;
+    /// Whether the client counts the user as signed in, once it has read the keychain.
+    static bool angemeldet();
+    /// The token the store gives for `key` (awaited); none when it gives none or fails.
+    static std::optional<QString> geladen(QLatin1StringView key);
     /// Changes the environment the client works with from here on.
     void umgebungAendern(const std::function<void(Dienstumgebung&)>& aenderung);
 

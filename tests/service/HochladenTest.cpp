@@ -191,7 +191,7 @@ TEST_F(DienstTest, APieceIsTriedAgainButNotWhenRetryingCannotHelp)
     // Signed out: no attempt at all is repeated.
     m_peer.vergiss();
     m_pausen.clear();
-    VelmoraAPI::signOut();
+    ASSERT_TRUE(warte(VelmoraAPI::signOut()).ok());
     const auto abgemeldet = warte(VelmoraAPI::sendeStueck(pfad, u"de"_s, 3));
     ASSERT_NE(abgemeldet.fehlerAls<APIError>(), nullptr);
     EXPECT_EQ(abgemeldet.fehlerAls<APIError>()->art(), APIError::Art::notSignedIn);

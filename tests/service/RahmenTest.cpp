@@ -236,7 +236,7 @@ TEST_F(DienstTest, ConcurrentCallsShareOneRefresh)
     // Calls with an empty access token share one too, and so does a refresh asked for directly.
     m_peer.vergiss();
     anmelden({}, u"erneuerung-neu"_s);
-    m_schluesselbund->loeschen(m_dienstName, Sitzung::accessToken);
+    entfernen(Sitzung::accessToken);
     std::vector<QCoro::Task<QString>> ohneToken;
     for (int i = 0; i < 3; ++i)
         ohneToken.push_back(frage());

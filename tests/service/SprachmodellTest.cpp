@@ -5,15 +5,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QJsonObject jsonVon(const PeerAnfrage& anfrage)
-{
-    return QJsonDocument::fromJson(anfrage.inhalt).object();
-}
-
-} // namespace
-
 TEST_F(DienstTest, TheLanguageModelGetsThePromptAndTheConversation)
 {
     anmelden();

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct OhneText : std::exception {
+struct AusnahmeOhneText : std::exception {
     const char* what() const noexcept override { return ""; }
 };
 
@@ -25,9 +25,9 @@ TEST(AusnahmeTest, AnExceptionBecomesFalseAndAnError)
     EXPECT_EQ(fehler->ausnahme(), u"std::invalid_argument"_s);
 
     // Without a text, the description is the exception's type.
-    EXPECT_FALSE(fangeAusnahme([] { throw OhneText(); }, &fehler));
+    EXPECT_FALSE(fangeAusnahme([] { throw AusnahmeOhneText(); }, &fehler));
     EXPECT_EQ(fehler->beschreibung(), fehler->ausnahme());
-    EXPECT_TRUE(fehler->ausnahme().endsWith(u"OhneText"_s));
+    EXPECT_TRUE(fehler->ausnahme().endsWith(u"AusnahmeOhneText"_s));
 }
 
 TEST(AusnahmeTest, WithoutAnErrorPlaceNothingIsWrittenAndANormalRunLeavesItAlone)

@@ -53,7 +53,9 @@ Schritt umschalten(SessionMode m)
 }
 Schritt enter(bool verbraucht)
 {
-    return {"Return", [verbraucht](SitzungTest& t) { EXPECT_EQ(t.sitzung->enterPressed(), verbraucht); }};
+    return {"Return", [verbraucht](SitzungTest& t) {
+                EXPECT_EQ(t.sitzung->enterPressed(), verbraucht) << ::testing::PrintToString(t.state());
+            }};
 }
 Schritt escape(bool verbraucht)
 {
@@ -180,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
             {umschalten(diktat), laeuft(), escape(true), umschalten(diktat), ist(proc), bestaetigung(false), fertig()}},
         // Return is swallowed during the first 20 s of processing only.
         Szenario{"return_blocked_20s",
-                 {erkennungHaengt(), umschalten(diktat), laeuft(), umschalten(diktat), ist(proc), enter(true),
+                 {erkennungHaengt(), umschalten(diktat), laeuft(), warte(1), umschalten(diktat), ist(proc), enter(true),
                   warte(19.9), enter(true), warte(0.1), enter(false), escape(false)}},
         // A second hold press during dictation processing inserts at once, once.
         Szenario{"instant_insert_once",
@@ -392,7 +394,7 @@ TEST_F(SitzungTest, AnAgentTakeWithoutSpeechIsStoredAsDictationItsFailureAsAgent
 TEST_F(SitzungTest, ATakeWithoutTheServicesAddressSaysSoNotThatTheUserIsSignedOut)
 {
     // An installation without addresses and a user never signed in: the missing address is the cause.
-    VelmoraAPI::signOut();
+    ASSERT_TRUE(warte(VelmoraAPI::signOut()).ok());
     umgebungAendern([](Dienstumgebung& u) {
         u.installation.dienstBasis = {};
         u.installation.anmeldeBasis = {};

@@ -14,13 +14,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Fall {
+struct Satzfall {
     std::exception_ptr fehler;
     QString satz;
 };
 
 /// Checks both ways in: the pointer a coroutine hands over and the caught reference.
-void pruefe(const std::vector<Fall>& faelle)
+void pruefeSaetze(const std::vector<Satzfall>& faelle)
 {
     for (const auto& [fehler, satz] : faelle) {
         EXPECT_EQ(SessionController::verstaendlich(fehler), satz);
@@ -47,7 +47,7 @@ struct OhneText : std::exception {
 
 TEST(VerstaendlichTest, NetworkFailuresBySentenceOrCode)
 {
-    pruefe({
+    pruefeSaetze({
         {als(UrlFehler(-1009)), u"Keine Internetverbindung"_s},
         {als(UrlFehler(-1001)), u"Der Server hat zu lange gebraucht"_s},
         {als(UrlFehler(-1003)), u"Server nicht erreichbar"_s},
@@ -72,7 +72,7 @@ TEST(VerstaendlichTest, ServiceErrorsKeepTheirMessage)
     umgebung.installation.dienstBasis = QUrl(u"https://dienst.example.org"_s);
     Dienstumgebung::setzen(umgebung);
 
-    pruefe({
+    pruefeSaetze({
         {als(APIError::notSignedIn()), u"Nicht angemeldet (Einstellungen → Konto)"_s},
         {als(APIError::http(500, u"x"_s)), u"Serverfehler 500: x"_s},
         {als(APIError::http(401, u"abgelaufen"_s)), u"Anmeldung abgelaufen — bitte neu anmelden"_s},
@@ -86,7 +86,7 @@ TEST(VerstaendlichTest, ServiceErrorsKeepTheirMessage)
 
 TEST(VerstaendlichTest, OtherErrorsByTheirDescription)
 {
-    pruefe({
+    pruefeSaetze({
         // The domain error's own text, although its code is that of a network failure.
         {als(DomainFehler(u"Drovanta"_s, -1009, u"Kein Mikrofon verfügbar"_s)), u"Kein Mikrofon verfügbar"_s},
         {als(DomainFehler(u"FFmpeg"_s, -1011, u"Die Datei ist beschädigt"_s)), u"Die Datei ist beschädigt"_s},

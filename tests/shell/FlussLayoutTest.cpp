@@ -16,7 +16,7 @@ void PrintTo(const FlussOrdnung& ordnung, std::ostream* out)
 
 namespace {
 
-struct Fall {
+struct FlussFall {
     const char* name;
     std::vector<QSizeF> groessen;
     double grenze;
@@ -29,7 +29,7 @@ struct Fall {
 TEST(FlussLayoutTest, RowsLikeWordsInAParagraph)
 {
     const double unbegrenzt = std::numeric_limits<double>::infinity();
-    const std::vector<Fall> faelle{
+    const std::vector<FlussFall> faelle{
         {"no children: the limit by nothing", {}, 320, 10, {{}, {320, 0}}},
         {"the third ends exactly at the limit",
          {{100, 20}, {100, 20}, {100, 20}},
@@ -63,6 +63,6 @@ TEST(FlussLayoutTest, RowsLikeWordsInAParagraph)
          10,
          {{{0, 0}, {110, 0}, {220, 0}}, {320, 20}}},
     };
-    for (const Fall& fall : faelle)
+    for (const FlussFall& fall : faelle)
         EXPECT_EQ(flussOrdnen(fall.groessen, fall.grenze, fall.abstand), fall.erwartet) << fall.name;
 }

@@ -16,7 +16,7 @@ void PrintTo(const Umformschau::Paar& paar, std::ostream* out)
 
 namespace {
 
-struct Fall {
+struct UmformFall {
     QString roh;
     QString fertig;
     QList<Paar> paare;
@@ -35,7 +35,7 @@ QString woerter(int anzahl)
 
 TEST(UmformschauTest, TheDifferenceWordByWord)
 {
-    const std::vector<Fall> faelle{
+    const std::vector<UmformFall> faelle{
         // Case and punctuation count.
         {u"hallo welt"_s, u"Hallo Welt."_s, {{u"hallo welt"_s, u"Hallo Welt."_s}}},
         {u"a b c"_s, u"a b c"_s, {}},

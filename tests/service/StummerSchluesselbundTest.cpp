@@ -1,0 +1,131 @@
+// A Secret Service that stops answering (a gnome-keyring stopped on this program's own bus): the
+// program waits for it only a short while, says so, and never freezes meanwhile.
+#include "service/DienstTest.h"
+#include "service/VelmoraAPI.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+/// The keyring of this program's bus, stopped while the object lives.
+class AngehaltenerSchluesselbund
+{
+public:
+    AngehaltenerSchluesselbund()
+        : m_pid(qEnvironmentVariableIntValue("VELMORA_SCHLUESSELBUND_PID"))
+    {
+        if (m_pid > 0)
+            ::kill(m_pid, SIGSTOP);
+    }
+    ~AngehaltenerSchluesselbund() { weiter(); }
+    AngehaltenerSchluesselbund(const AngehaltenerSchluesselbund&) = delete;
+    AngehaltenerSchluesselbund& operator=(const AngehaltenerSchluesselbund&) = delete;
+
+    bool angehalten() const { return m_pid > 0; }
+    void weiter()
+    {
+        if (m_pid > 0)
+            ::kill(m_pid, SIGCONT);
+        m_pid = 0;
+    }
+
+private:
+    pid_t m_pid;
+};
+
+/// Counts the turns of the event loop's timers while it lives: a frozen loop counts none.
+class Puls
+{
+public:
+    Puls()
+    {
+        QObject::connect(&m_uhr, &QTimer::timeout, [this] { ++schlaege; });
+        m_uhr.start(20);
+    }
+    int schlaege = 0;
+
+private:
+    QTimer m_uhr;
+};
+
+class StummerSchluesselbund : public DienstTest
+{
+protected:
+    StummerSchluesselbund()
+    {
+        umgebungAendern([](Dienstumgebung& u) { u.schluesselbundFrist = 400ms; });
+    }
+
+    static auto frage() { return VelmoraAPI::llm(u"System"_s, {{u"user"_s, u"Hallo"_s}}); }
+};
+
+} // namespace
+
+TEST_F(StummerSchluesselbund, ACallSaysTheKeychainIsUnreachableInsteadOfFreezingAndLaterWorks)
+{
+    anmelden();
+    AngehaltenerSchluesselbund halt;
+    ASSERT_TRUE(halt.angehalten()) << "runs under mit-eigenem-schluesselbund.sh";
+
+    const Puls puls;
+    QElapsedTimer uhr;
+    uhr.start();
+    const auto ausgang = warte(frage());
+    ASSERT_NE(ausgang.fehlerAls<SchluesselbundFehler>(), nullptr) << ausgang.beschreibung().toStdString();
+    EXPECT_TRUE(ausgang.beschreibung().startsWith(u"Schlüsselbund nicht erreichbar"_s))
+        << ausgang.beschreibung().toStdString();
+    EXPECT_FALSE(VelmoraAPI::isSignedIn());
+    // The event loop ran all the while.
+    EXPECT_GE(puls.schlaege, int(uhr.elapsed() / 20 / 2));
+    EXPECT_TRUE(m_peer.anfragen().isEmpty());
+
+    // Once the keyring answers, the reading it started fills the memory and the call goes through.
+    halt.weiter();
+    EXPECT_TRUE(QTest::qWaitFor([] { return VelmoraAPI::isSignedIn(); }, 10000));
+    const auto danach = warte(frage());
+    EXPECT_TRUE(danach.ok()) << danach.beschreibung().toStdString();
+    ASSERT_EQ(m_peer.anfragen(u"/api/llm"_s).size(), 1);
+}
+
+TEST_F(StummerSchluesselbund, OnceReadTheTokensServeEveryCallWithoutTheKeychain)
+{
+    anmelden();
+    ASSERT_TRUE(warte(frage()).ok());
+    AngehaltenerSchluesselbund halt;
+    ASSERT_TRUE(halt.angehalten());
+    for (int i = 0; i < 3; ++i) {
+        const auto ausgang = warte(frage());
+        EXPECT_TRUE(ausgang.ok()) << ausgang.beschreibung().toStdString();
+    }
+    EXPECT_EQ(m_peer.anfragen(u"/api/llm"_s).size(), 4);
+}
+
+TEST_F(StummerSchluesselbund, SignOutForgetsAtOnceAndSaysTheKeychainDidNotAnswer)
+{
+    anmelden();
+    ASSERT_TRUE(warte(frage()).ok());
+    AngehaltenerSchluesselbund halt;
+    ASSERT_TRUE(halt.angehalten());
+    QCoro::Task<void> abmelden = VelmoraAPI::signOut();
+    EXPECT_FALSE(VelmoraAPI::isSignedIn()) << "signed out before the keychain answers";
+    const auto ausgang = warte(std::move(abmelden));
+    ASSERT_NE(ausgang.fehlerAls<SchluesselbundFehler>(), nullptr);
+    EXPECT_TRUE(ausgang.beschreibung().startsWith(u"Schlüsselbund nicht erreichbar"_s));
+    m_peer.vergiss();
+    const auto frageDanach = warte(frage());
+    ASSERT_NE(frageDanach.fehlerAls<APIError>(), nullptr);
+    EXPECT_EQ(frageDanach.fehlerAls<APIError>()->art(), APIError::Art::notSignedIn);
+    EXPECT_TRUE(m_peer.anfragen().isEmpty());
+
+    // The removal went on and is done once the keyring answers again.
+    halt.weiter();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return !imSchluesselbund(Sitzung::accessToken) && !imSchluesselbund(Sitzung::refreshToken); }, 10000));
+}
