@@ -237,7 +237,7 @@ QString DataStore::audioDirectory()
     // under another name, what it leads to left as it is.
     struct stat info {
     };
-    if (::lstat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISDIR(info.st_mode))
+    if (::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISLNK(info.st_mode))
         files::keepAside(path);
     files::makePrivateDirectory(path);
     files::tightenDirectory(path);

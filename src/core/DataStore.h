@@ -74,7 +74,7 @@ public:
     void releaseRecording(const QString& fileName);
 
     /// The folder of kept recordings, a real folder of ours (mode 0700), created on access when
-    /// missing. A link (or anything but a folder) in its place is renamed aside first, never followed.
+    /// missing. A link in its place is renamed aside first, never followed.
     static QString audioDirectory();
 
     // Usage statistics over the whole in-memory history, in the user's time zone.
