@@ -126,7 +126,7 @@ Schreibergebnis writeAtomically(const QString& path, const QByteArray& bytes)
     if (ergebnis && ::rename(temporaer.constData(), ziel.constData()) != 0)
         ergebnis = Schreibergebnis::fehlgeschlagen(errno);
     // The folder is not synced: after a power cut it shows the old file or the new one, whole
-    // either way, and a sync of it would make every save slower by half again.
+    // either way, and syncing it too would cost every save about a fifth more time.
     if (!ergebnis)
         ::unlink(temporaer.constData());
     return ergebnis;
