@@ -153,3 +153,44 @@ TEST(IniTextTest, TextThatIsNoIniTextIsUnreadable)
         EXPECT_FALSE(IniText::lesen(text, gelesen)) << text.toStdString();
     }
 }
+
+TEST(IniTextTest, OddAndBrokenValuesReadAsQtReadsThem)
+{
+    // Hand-edited or damaged values: whatever Qt's INI reader makes of them, ours makes too.
+    const std::vector<QByteArray> werte{
+        "\"nicht geschlossen",
+        "\\",
+        "ende\\",
+        "\\x",
+        "\\xzz",
+        "\\x41\\x4142",
+        "\\777777",
+        "\\0\\01\\012",
+        "\\q\\z",
+        "a ,, b ,",
+        ",",
+        "\"a\"b\"c\"",
+        "  \" in Anführung \"  nachher  ",
+        "@Rect(1 2)",
+        "@Size(a b)",
+        "@ByteArray(",
+        "@ByteArray(\\xff\\x00)",
+        "@Variant(\\0\\0\\0\\x7f\\xff\\xff)",
+        "@Variant()",
+        "@DateTime(\\0)",
+        "@String(x)",
+        "@@@",
+        "@",
+        "a, @Invalid(), @@b",
+    };
+    const TempHome home;
+    for (const QByteArray& wert : werte) {
+        SCOPED_TRACE(wert.toStdString());
+        const QByteArray text = "[General]\nk=" + wert + "\n";
+        const QString pfad = home.configHome() + u"/seltsam.conf"_s;
+        TempHome::write(pfad, text);
+        QSettings::SettingsMap gelesen;
+        EXPECT_TRUE(IniText::lesen(text, gelesen));
+        vergleiche(gelesen, vonQt(pfad));
+    }
+}
