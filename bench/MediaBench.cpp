@@ -1,6 +1,7 @@
 // Cutting a 10-minute recording into the lossless pieces cloud recognition sends.
 // Packing must run many times faster than real time: the counter "echtzeitfaktor" is the
 // recording's length divided by the time the cutting took. Baseline: reading the recording alone.
+// Also: a small file with a hostile header is refused as fast as a small honest one opens.
 #include "media/PcmLeser.h"
 #include "media/VerlustfreieStuecke.h"
 
@@ -133,5 +134,52 @@ void BM_SplitTenMinutes(benchmark::State& state)
         });
 }
 BENCHMARK(BM_SplitTenMinutes)->Unit(benchmark::kMillisecond);
+
+// A file of 5 KB whose header claims another rate, read at the recogniser's rate.
+QString kleineWav(quint32 angegebeneRate)
+{
+    static const QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(u"klein-%1.wav"_s.arg(angegebeneRate));
+    std::vector<qint16> samples(2500);
+    if (!schreibeWav(pfad, samples))
+        return {};
+    // The rate and the bytes per second sit at offsets 24 and 28 of the header.
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadWrite) || !datei.seek(24))
+        return {};
+    QByteArray felder;
+    for (const quint32 wert : {angegebeneRate, angegebeneRate * 2})
+        for (int i = 0; i < 4; ++i)
+            felder.append(char((wert >> (8 * i)) & 0xff));
+    return datei.write(felder) == felder.size() ? pfad : QString();
+}
+
+// Baseline: opening and reading a small honest recording.
+void BM_Baseline_OpenSmallRecording(benchmark::State& state)
+{
+    const QString pfad = kleineWav(rate);
+    for (auto _ : state) {
+        PcmLeser leser(pfad, rate);
+        benchmark::DoNotOptimize(leser.lies(rate));
+    }
+}
+BENCHMARK(BM_Baseline_OpenSmallRecording)->Unit(benchmark::kMillisecond);
+
+// A small file claiming 333 MHz: refused at once, as fast as the honest one opens (before the
+// checks the resampler took seconds and a gigabyte before it gave up).
+void BM_RefuseHostileRate(benchmark::State& state)
+{
+    const QString pfad = kleineWav(333'333'331);
+    for (auto _ : state) {
+        try {
+            PcmLeser leser(pfad, rate);
+            benchmark::DoNotOptimize(leser.lies(rate));
+            state.SkipWithError("the file was not refused");
+            return;
+        } catch (const std::exception&) {
+        }
+    }
+}
+BENCHMARK(BM_RefuseHostileRate)->Unit(benchmark::kMillisecond);
 
 } // namespace

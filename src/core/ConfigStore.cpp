@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 
 #include <array>
+#include <cerrno>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +36,21 @@ bool copyItem(const QString& source, const QString& target)
     for (const QString& name : entries)
         complete = copyItem(folder.filePath(name), QDir(target).filePath(name)) && complete;
     return complete;
+}
+
+// The record in the settings file; none when there is no plain file holding a JSON object.
+std::optional<AppConfig> gelesen(const QString& path)
+{
+    const auto bytes = files::readPlainFile(path);
+    if (!bytes)
+        return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes);
+    return AppConfig::fromJson(document.isObject() ? QJsonValue(document.object()) : QJsonValue());
+}
+
+QString settingsFile()
+{
+    return ConfigStore::directory() + u"/config.json"_s;
 }
 
 QString applicationSupport()
@@ -67,11 +84,22 @@ QString directory()
     return data;
 }
 
-void save(const AppConfig& config)
+QString oeffnen()
 {
+    QString data = directory();
+    files::tightenDirectory(data);
+    files::removeTemporaryLeftovers(data);
+    return data;
+}
+
+Schreibergebnis save(const AppConfig& config)
+{
+    const QString path = settingsFile();
+    // What the user had is kept before anything replaces it; launch read the defaults instead.
+    if (files::entryExists(path) && !gelesen(path) && files::keepAside(path).isEmpty())
+        return Schreibergebnis::fehlgeschlagen(errno);
     // QJsonDocument writes the keys of every object in sorted order.
-    const QByteArray bytes = QJsonDocument(config.toJson()).toJson(QJsonDocument::Indented);
-    files::writeAtomically(directory() + u"/config.json"_s, bytes);
+    return files::writeAtomically(path, QJsonDocument(config.toJson()).toJson(QJsonDocument::Indented));
 }
 
 AppConfig sanitized(AppConfig config)
@@ -100,11 +128,7 @@ AppConfig sanitized(AppConfig config)
 
 AppConfig load()
 {
-    QFile file(directory() + u"/config.json"_s);
-    if (!file.open(QIODevice::ReadOnly))
-        return AppConfig();
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    const auto config = AppConfig::fromJson(document.isObject() ? QJsonValue(document.object()) : QJsonValue());
+    const auto config = gelesen(settingsFile());
     return config ? sanitized(*config) : AppConfig();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Config.h"
+#include "core/Schreibergebnis.h"
 
 #include <QString>
 
@@ -12,16 +13,22 @@ namespace ConfigStore {
 /// Computed anew at every access; any thread may call it.
 QString directory();
 
+/// Makes the data folder ready for a run, once at start before anything saves there: creates it,
+/// closes it to others (0700) and deletes the temporary files of saves a crash cut short.
+/// Returns the folder.
+QString oeffnen();
+
 /// Writes the whole record to "config.json" (pretty-printed, keys sorted, owner-only, atomic).
-/// Failures are silent: the previous file then stays as it was.
-void save(const AppConfig& config);
+/// A file there that could not be read as settings (see `load`) is first kept aside under a new
+/// name. On failure the previous file stays as it was.
+Schreibergebnis save(const AppConfig& config);
 
 /// The record with its four hotkeys made distinct: an earlier hotkey wins, a later duplicate gets
 /// the first built-in hotkey no earlier one has taken.
 AppConfig sanitized(AppConfig config);
 
 /// The settings in use at launch: the record read from "config.json", made distinct, or the
-/// built-in defaults when the file is missing, unreadable or no JSON object. Writes nothing.
+/// built-in defaults when the file is missing, unreadable, a link or no JSON object. Writes nothing.
 AppConfig load();
 
 } // namespace ConfigStore

@@ -9,7 +9,12 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QMutexLocker>
+#include <QRegularExpression>
 #include <QTimeZone>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +43,9 @@ QList<T> loadList(ListFile& file, qsizetype limit = -1)
 DataStore::DataStore(QObject* parent)
     : QObject(parent)
 {
+    // Before the first load and save of the run: nothing saves in the folder yet.
+    ConfigStore::oeffnen();
+    audioDirectory();
     m_dictionary = loadList<DictEntry>(m_dictionaryFile);
     m_snippets = loadList<Snippet>(m_snippetsFile);
     m_rules = loadList<Rule>(m_rulesFile);
@@ -45,10 +53,13 @@ DataStore::DataStore(QObject* parent)
 }
 
 template <typename T>
-void DataStore::publish(const QList<T>& list, void (DataStore::*changed)(), ListFile& file, qsizetype limit)
+bool DataStore::publish(const QList<T>& list, void (DataStore::*changed)(), ListFile& file, qsizetype limit)
 {
     Q_EMIT(this->*changed)();
-    file.save(list, limit);
+    const Schreibergebnis ergebnis = file.save(list, limit);
+    if (!ergebnis)
+        Q_EMIT speichernFehlgeschlagen(ergebnis.satz());
+    return ergebnis.ok();
 }
 
 DataStore::Texte DataStore::texte() const
@@ -66,36 +77,37 @@ void DataStore::ersetze(QList<T>& liste, QList<T> neu)
     liste = std::move(neu);
 }
 
-void DataStore::setDictionary(QList<DictEntry> dictionary)
+bool DataStore::setDictionary(QList<DictEntry> dictionary)
 {
     ersetze(m_dictionary, std::move(dictionary));
-    publish(m_dictionary, &DataStore::dictionaryChanged, m_dictionaryFile);
+    return publish(m_dictionary, &DataStore::dictionaryChanged, m_dictionaryFile);
 }
 
-void DataStore::setSnippets(QList<Snippet> snippets)
+bool DataStore::setSnippets(QList<Snippet> snippets)
 {
     ersetze(m_snippets, std::move(snippets));
-    publish(m_snippets, &DataStore::snippetsChanged, m_snippetsFile);
+    return publish(m_snippets, &DataStore::snippetsChanged, m_snippetsFile);
 }
 
-void DataStore::setRules(QList<Rule> rules)
+bool DataStore::setRules(QList<Rule> rules)
 {
     ersetze(m_rules, std::move(rules));
-    publish(m_rules, &DataStore::rulesChanged, m_rulesFile);
+    return publish(m_rules, &DataStore::rulesChanged, m_rulesFile);
 }
 
-void DataStore::setHistory(QList<HistoryItem> history)
+bool DataStore::setHistory(QList<HistoryItem> history)
 {
     m_history = std::move(history);
-    publishHistory();
+    return publishHistory();
 }
 
-void DataStore::publishHistory()
+bool DataStore::publishHistory()
 {
-    publish(m_history, &DataStore::historyChanged, m_historyFile, historyFileLimit);
+    const bool gesichert = publish(m_history, &DataStore::historyChanged, m_historyFile, historyFileLimit);
     // The recordings of a history file that could not be read stay with it, out of pruning's reach.
     if (const QString aside = m_historyFile.keptAside(); !aside.isEmpty())
         keepRecordingsAside(aside);
+    return gesichert;
 }
 
 void DataStore::addHistory(HistoryItem item)
@@ -141,7 +153,16 @@ QList<HistoryItem>::iterator DataStore::historyEntry(const QUuid& id)
     return std::find_if(m_history.begin(), m_history.end(), [&id](const HistoryItem& item) { return item.id == id; });
 }
 
-QFileInfoList DataStore::unreferencedRecordings() const
+bool DataStore::isRecordingName(QStringView name)
+{
+    // The session names a take after its id; the recorder and the splitter number their pieces.
+    static const QString uuid = u"[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}"_s;
+    static const QRegularExpression muster(u"^(?:"_s + uuid + uR"(\.wav|(?:velmora-teil|nufo-chunk)-[0-9]+-)"_s + uuid
+                                           + uR"(\.m4a)$)"_s);
+    return muster.match(name).hasMatch();
+}
+
+QStringList DataStore::unreferencedRecordings() const
 {
     QSet<QString> keep;
     for (const HistoryItem& item : m_history.first(std::min(keptRecordings, m_history.size()))) {
@@ -153,32 +174,48 @@ QFileInfoList DataStore::unreferencedRecordings() const
         keep.unite(m_reserved);
     }
 
-    QFileInfoList unreferenced =
-        QDir(audioDirectory()).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    unreferenced.removeIf([&keep](const QFileInfo& entry) { return keep.contains(entry.fileName()); });
+    QStringList unreferenced =
+        QDir(audioDirectory()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    unreferenced.removeIf([&keep](const QString& name) { return !isRecordingName(name) || keep.contains(name); });
     return unreferenced;
 }
 
-void DataStore::pruneAudio()
+bool DataStore::pruneAudio()
 {
-    for (const QFileInfo& entry : unreferencedRecordings()) {
-        // A failed deletion is skipped; the next prune tries again.
-        if (entry.isDir() && !entry.isSymLink())
-            QDir(entry.filePath()).removeRecursively();
-        else
-            QFile::remove(entry.filePath());
+    const QStringList unreferenced = unreferencedRecordings();
+    if (unreferenced.isEmpty())
+        return true;
+    // Deleted through the folder itself: should a link take its place meanwhile, nothing it leads
+    // to is touched.
+    const int ordner =
+        ::open(QFile::encodeName(audioDirectory()).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (ordner < 0)
+        return false;
+    bool alle = true;
+    for (const QString& name : unreferenced) {
+        const QByteArray eintrag = QFile::encodeName(name);
+        struct stat info {
+        };
+        // A folder is no recording, whatever its name. A failed deletion is tried again next time.
+        if (::fstatat(ordner, eintrag.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(info.st_mode))
+            continue;
+        if (::unlinkat(ordner, eintrag.constData(), 0) != 0 && errno != ENOENT)
+            alle = false;
     }
+    ::close(ordner);
+    return alle;
 }
 
 void DataStore::keepRecordingsAside(const QString& historyAside)
 {
     const QFileInfo aside(historyAside);
     const QString folder = aside.dir().filePath(aside.completeBaseName() + u"-audio"_s);
-    const QFileInfoList recordings = unreferencedRecordings();
-    if (recordings.isEmpty() || !QDir().mkpath(folder))
+    const QStringList recordings = unreferencedRecordings();
+    if (recordings.isEmpty() || !files::makePrivateDirectory(folder))
         return;
-    for (const QFileInfo& entry : recordings)
-        QDir().rename(entry.filePath(), folder + u'/' + entry.fileName());
+    const QString audio = audioDirectory();
+    for (const QString& name : recordings)
+        QDir().rename(audio + u'/' + name, folder + u'/' + name);
 }
 
 void DataStore::reserveRecording(const QString& fileName)
@@ -196,7 +233,14 @@ void DataStore::releaseRecording(const QString& fileName)
 QString DataStore::audioDirectory()
 {
     QString path = ConfigStore::directory() + u"/audio"_s;
-    QDir().mkpath(path);
+    // Pruning deletes in this folder: it must be ours, never one a link leads to. The link is kept
+    // under another name, what it leads to left as it is.
+    struct stat info {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISLNK(info.st_mode))
+        files::keepAside(path);
+    files::makePrivateDirectory(path);
+    files::tightenDirectory(path);
     return path;
 }
 

@@ -4,7 +4,6 @@
 #include "core/Records.h"
 #include "core/Statistik.h"
 
-#include <QFileInfoList>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -25,7 +24,8 @@ public:
     /// The audio folder keeps the recordings of the newest this many entries.
     static constexpr qsizetype keptRecordings = 50;
 
-    /// Loads the four lists; a list whose file was read or was missing is written back at once.
+    /// Opens the data folder for the run (`ConfigStore::oeffnen`, the audio folder made safe) and
+    /// loads the four lists; a list whose file was read or was missing is written back at once.
     explicit DataStore(QObject* parent = nullptr);
 
     /// The lists the polish works with, copied together.
@@ -44,10 +44,12 @@ public:
     /// Newest first. May hold more than the file keeps until the program ends.
     const QList<HistoryItem>& history() const { return m_history; }
 
-    void setDictionary(QList<DictEntry> dictionary);
-    void setSnippets(QList<Snippet> snippets);
-    void setRules(QList<Rule> rules);
-    void setHistory(QList<HistoryItem> history);
+    // Each replaces the list, signals it and writes its file; false (and `speichernFehlgeschlagen`)
+    // when the file could not be written. The list in memory holds the change either way.
+    bool setDictionary(QList<DictEntry> dictionary);
+    bool setSnippets(QList<Snippet> snippets);
+    bool setRules(QList<Rule> rules);
+    bool setHistory(QList<HistoryItem> history);
 
     /// Any thread: puts the item first from a later turn of the main loop, then prunes the audio
     /// folder. A reservation of the item's recording ends once the item is in the history.
@@ -57,16 +59,22 @@ public:
     /// Sets `cleaned` of the entry with this id at once; nothing happens without such an entry.
     void updateCleaned(const QUuid& id, const QString& cleaned);
 
-    /// Deletes everything in the audio folder that the newest 50 entries do not name and that is
-    /// not reserved.
-    void pruneAudio();
+    /// Deletes the recordings in the audio folder that the newest 50 entries do not name and that
+    /// are not reserved. Only files named as the program names recordings are touched
+    /// (`isRecordingName`); anything else in the folder stays. False when a deletion failed.
+    bool pruneAudio();
+
+    /// True for the name of a recording or one of its pieces, as the program names them:
+    /// "<UUID>.wav", "velmora-teil-<n>-<UUID>.m4a", "nufo-chunk-<n>-<UUID>.m4a".
+    static bool isRecordingName(QStringView name);
 
     /// Any thread: keeps a recording in the audio folder safe from pruning while its take is still
     /// being processed, until `releaseRecording` or until an entry naming it is added.
     void reserveRecording(const QString& fileName);
     void releaseRecording(const QString& fileName);
 
-    /// The folder of kept recordings, created on access when missing.
+    /// The folder of kept recordings, a real folder of ours (mode 0700), created on access when
+    /// missing. A link in its place is renamed aside first, never followed.
     static QString audioDirectory();
 
     // Usage statistics over the whole in-memory history, in the user's time zone.
@@ -81,19 +89,21 @@ Q_SIGNALS:
     void snippetsChanged();
     void rulesChanged();
     void historyChanged();
+    /// A list file could not be written; `satz` says why, in German. Sent at every failed save.
+    void speichernFehlgeschlagen(const QString& satz);
 
 private:
     // Replaces one of the lists `texte` copies, under its lock.
     template <typename T>
     void ersetze(QList<T>& liste, QList<T> neu);
-    // Tells the observers, then writes the list's file.
+    // Tells the observers, then writes the list's file; a failure is reported.
     template <typename T>
-    void publish(const QList<T>& list, void (DataStore::*changed)(), ListFile& file, qsizetype limit = -1);
-    void publishHistory();
+    bool publish(const QList<T>& list, void (DataStore::*changed)(), ListFile& file, qsizetype limit = -1);
+    bool publishHistory();
     // The first history entry with this id, or the end.
     QList<HistoryItem>::iterator historyEntry(const QUuid& id);
-    // What pruning would delete: entries of the audio folder neither named by the newest 50 nor reserved.
-    QFileInfoList unreferencedRecordings() const;
+    // What pruning would delete: recordings of the audio folder neither named by the newest 50 nor reserved.
+    QStringList unreferencedRecordings() const;
     // Moves those entries into a folder beside the history file that was set aside.
     void keepRecordingsAside(const QString& historyAside);
 

@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
 
 #include <cerrno>
+#include <cstdio>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +17,24 @@
 using namespace Qt::StringLiterals;
 
 namespace files {
+
+namespace {
+
+// Renames without replacing anything at `to`, also a link that leads nowhere.
+bool renameNoReplace(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the flag: a hard link takes the new name only when it is free.
+    if (::link(from.constData(), to.constData()) != 0)
+        return false;
+    ::unlink(from.constData());
+    return true;
+}
+
+} // namespace
 
 bool makePrivateDirectory(const QString& path)
 {
@@ -25,6 +45,20 @@ bool makePrivateDirectory(const QString& path)
         return false;
     QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return QFileInfo(path).isDir(); // also true when another thread created it meanwhile
+}
+
+bool tightenDirectory(const QString& path)
+{
+    // Checked and changed through one descriptor of the folder itself, never through a link.
+    const int ordner = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (ordner < 0)
+        return false;
+    struct stat info {
+    };
+    const bool eng = ::fstat(ordner, &info) == 0
+                     && ((info.st_mode & 077) == 0 || ::fchmod(ordner, 0700) == 0);
+    ::close(ordner);
+    return eng;
 }
 
 QString temporaryDirectory()
@@ -49,21 +83,53 @@ QString temporaryDirectory()
     return path;
 }
 
-bool writeAtomically(const QString& path, const QByteArray& bytes)
+Schreibergebnis writeAndSync(int descriptor, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // Set on the still unnamed temporary file, before it replaces the old one.
-    if (!file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
-        file.cancelWriting();
-        return false;
+    const char* rest = bytes.constData();
+    qsizetype offen = bytes.size();
+    while (offen > 0) {
+        const ssize_t geschrieben = ::write(descriptor, rest, static_cast<size_t>(offen));
+        if (geschrieben < 0) {
+            if (errno == EINTR)
+                continue;
+            return Schreibergebnis::fehlgeschlagen(errno);
+        }
+        // A short write is followed by another, which then names the cause (a full disk).
+        rest += geschrieben;
+        offen -= geschrieben;
     }
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // Some file systems report a full disk only when the data reach it.
+    if (::fsync(descriptor) != 0)
+        return Schreibergebnis::fehlgeschlagen(errno);
+    return {};
+}
+
+Schreibergebnis writeAtomically(const QString& path, const QByteArray& bytes)
+{
+    // Qt's QSaveFile is not used: its commit misses a failed final flush of buffered data (a small
+    // file on a full disk ends up empty, reported as saved), and it writes through a link.
+    const QByteArray ziel = QFile::encodeName(path);
+    // The pattern QSaveFile used too, so one rule finds the leftovers of both.
+    QByteArray temporaer = ziel + ".XXXXXX";
+    const int datei = ::mkostemp(temporaer.data(), O_CLOEXEC);
+    if (datei < 0)
+        return Schreibergebnis::fehlgeschlagen(errno);
+
+    Schreibergebnis ergebnis;
+    if (::fchmod(datei, 0600) != 0)
+        ergebnis = Schreibergebnis::fehlgeschlagen(errno);
+    if (ergebnis)
+        ergebnis = writeAndSync(datei, bytes);
+    // Closing may report what the write left unsaid (on network file systems).
+    if (::close(datei) != 0 && ergebnis && errno != EINTR)
+        ergebnis = Schreibergebnis::fehlgeschlagen(errno);
+    if (ergebnis && ::rename(temporaer.constData(), ziel.constData()) != 0)
+        ergebnis = Schreibergebnis::fehlgeschlagen(errno);
+    // The folder is not synced: after a power cut it shows the old file or the new one, whole
+    // either way, and syncing it too would cost every save about a fifth more time.
+    if (!ergebnis)
+        ::unlink(temporaer.constData());
+    return ergebnis;
 }
 
 QString keepAside(const QString& path)
@@ -72,13 +138,72 @@ QString keepAside(const QString& path)
     const QString stamp = QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
     const QString stem = info.dir().filePath(info.completeBaseName() + u".unlesbar-"_s + stamp);
     const QString suffix = info.suffix().isEmpty() ? QString() : u"."_s + info.suffix();
+    const QByteArray von = QFile::encodeName(path);
     for (int attempt = 1; attempt < 100; ++attempt) {
         const QString candidate = attempt == 1 ? stem + suffix : stem + u'-' + QString::number(attempt) + suffix;
-        if (QFileInfo::exists(candidate))
-            continue;
-        return QFile::rename(path, candidate) ? candidate : QString();
+        if (renameNoReplace(von, QFile::encodeName(candidate)))
+            return candidate;
+        if (errno != EEXIST)
+            return {};
     }
+    errno = EEXIST;
     return {};
+}
+
+bool entryExists(const QString& path)
+{
+    struct stat info {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+std::optional<QByteArray> readPlainFile(const QString& path)
+{
+    // Not blocking either: something planted in the file's place (a pipe) must not stall the reader.
+    const int datei =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (datei < 0)
+        return std::nullopt;
+    struct stat info {
+    };
+    QFile file;
+    std::optional<QByteArray> inhalt;
+    if (::fstat(datei, &info) == 0 && S_ISREG(info.st_mode) && file.open(datei, QIODevice::ReadOnly)) {
+        QByteArray bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            inhalt = std::move(bytes);
+    }
+    file.close();
+    ::close(datei);
+    return inhalt;
+}
+
+bool isTemporaryLeftover(QStringView name)
+{
+    static const QRegularExpression muster(uR"(^.+\.(json|conf)\.[A-Za-z0-9]{6}$)"_s);
+    return muster.match(name).hasMatch();
+}
+
+void removeTemporaryLeftovers(const QString& folder)
+{
+    const int ordner = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (ordner < 0)
+        return;
+    DIR* eintraege = ::fdopendir(ordner);
+    if (!eintraege) {
+        ::close(ordner);
+        return;
+    }
+    while (const dirent* eintrag = ::readdir(eintraege)) {
+        if (!isTemporaryLeftover(QFile::decodeName(eintrag->d_name)))
+            continue;
+        // Plain files only: a link or folder of that name is not a save's leftover.
+        struct stat info {
+        };
+        if (::fstatat(ordner, eintrag->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+            ::unlinkat(ordner, eintrag->d_name, 0);
+    }
+    ::closedir(eintraege); // closes `ordner` too
 }
 
 bool isPlainFileName(QStringView name)

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/Schreibergebnis.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+
+#include <optional>
 
 /// File operations every store shares: private folders, atomic private writes, keeping a damaged
 /// file aside, and checking names read from data files.
@@ -11,18 +15,44 @@ namespace files {
 /// Creates the folder (and missing parents) with mode 0700 for the folder itself. True when it exists.
 bool makePrivateDirectory(const QString& path);
 
+/// Narrows a real folder (not a link) to mode 0700 when others may enter it. True when the folder
+/// is closed to others afterwards.
+bool tightenDirectory(const QString& path);
+
 /// The private folder of the program's temporary audio files ("velmora-<uid>" in the temporary
 /// folder, mode 0700), created when missing. Empty when it cannot be made safe to use: a folder of
 /// that name that is a link or belongs to someone else is never used.
 QString temporaryDirectory();
 
 /// Replaces the file at `path` by `bytes` in one step: readers see the old or the new content,
-/// never a part. The file is readable by its owner only (0600) from the moment it appears.
-bool writeAtomically(const QString& path, const QByteArray& bytes);
+/// never a part. Every byte is written, flushed and synced to the disk before the new file takes the
+/// old one's place; on any failure the old file stays as it was and the temporary file goes. The
+/// file is readable by its owner only (0600) from the moment it appears. A link at `path` is
+/// replaced by the file, its target never written.
+Schreibergebnis writeAtomically(const QString& path, const QByteArray& bytes);
 
-/// Renames the file to an unused name beside it ("history.unlesbar-20261216-101500.json"),
-/// so that a file we could not read is never overwritten. Returns the new path, or an empty string.
+/// Writes all of `bytes` to the open file `descriptor`, then syncs it to the disk.
+Schreibergebnis writeAndSync(int descriptor, const QByteArray& bytes);
+
+/// Renames the file (or a link in its place, never what it points to) to an unused name beside it
+/// ("history.unlesbar-20261216-101500.json"), so that a file we could not read is never
+/// overwritten. Returns the new path, or an empty string with `errno` telling why.
 QString keepAside(const QString& path);
+
+/// Whether anything is at `path`, a link too, also one that leads nowhere.
+bool entryExists(const QString& path);
+
+/// The content of the plain file at `path`. None when it is missing, a link, no plain file, or
+/// cannot be read: a data file is never followed out of its folder.
+std::optional<QByteArray> readPlainFile(const QString& path);
+
+/// True for the name of a temporary file an interrupted save left ("rules.json.Ab12Cd",
+/// "velmora.conf.Ab12Cd"): ours and the ones Qt's QSaveFile writes.
+bool isTemporaryLeftover(QStringView name);
+
+/// Deletes the temporary files interrupted saves left in `folder` (plain files only). Call it only
+/// while nothing else saves there.
+void removeTemporaryLeftovers(const QString& folder);
 
 /// True for a name that stays inside the folder it is looked up in: no separator, not "." or "..".
 bool isPlainFileName(QStringView name);

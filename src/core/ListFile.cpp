@@ -3,8 +3,9 @@
 #include "core/ConfigStore.h"
 #include "core/Files.h"
 
-#include <QFile>
 #include <QJsonDocument>
+
+#include <cerrno>
 
 ListFile::ListFile(QString fileName)
     : m_fileName(std::move(fileName))
@@ -17,13 +18,13 @@ QString ListFile::path() const
 
 std::optional<QJsonArray> ListFile::readArray()
 {
-    QFile file(path());
-    if (!file.exists()) {
+    const QString file = path();
+    if (!files::entryExists(file)) {
         m_state = State::missing;
         return std::nullopt;
     }
-    const QJsonDocument document =
-        file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
+    const auto bytes = files::readPlainFile(file);
+    const QJsonDocument document = bytes ? QJsonDocument::fromJson(*bytes) : QJsonDocument();
     if (!document.isArray()) {
         m_state = State::unreadable;
         return std::nullopt;
@@ -32,18 +33,19 @@ std::optional<QJsonArray> ListFile::readArray()
     return document.array();
 }
 
-bool ListFile::writeArray(const QJsonArray& array)
+Schreibergebnis ListFile::writeArray(const QJsonArray& array)
 {
     const QString target = path();
     m_keptAside.clear();
-    if (m_state == State::unreadable && QFile::exists(target)) {
+    if (m_state == State::unreadable && files::entryExists(target)) {
         // Without a safe copy of what the user had, the file is not replaced.
         m_keptAside = files::keepAside(target);
         if (m_keptAside.isEmpty())
-            return false;
+            return Schreibergebnis::fehlgeschlagen(errno);
     }
-    if (!files::writeAtomically(target, QJsonDocument(array).toJson(QJsonDocument::Indented)))
-        return false;
-    m_state = State::read;
-    return true;
+    const Schreibergebnis ergebnis =
+        files::writeAtomically(target, QJsonDocument(array).toJson(QJsonDocument::Indented));
+    if (ergebnis)
+        m_state = State::read;
+    return ergebnis;
 }

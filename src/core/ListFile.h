@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Schreibergebnis.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -11,6 +13,7 @@
 /// One list file of the data folder: a JSON array of records, read once and written whole after
 /// every change. A file that exists but cannot be read gives an empty list; it is moved aside (kept
 /// under a new name) before the list is first written again, so one bad record never wipes the rest.
+/// A link in the file's place counts as unreadable: it is never followed out of the data folder.
 /// `T` offers `static std::optional<T> fromJson(const QJsonObject&)` and `QJsonObject toJson() const`.
 class ListFile
 {
@@ -28,17 +31,18 @@ public:
     template <typename T>
     QList<T> load();
 
-    /// Writes the first `limit` records (all when `limit` is negative). False when nothing was written.
-    /// Before an unreadable file is first replaced, it is moved aside (see `keptAside`).
+    /// Writes the first `limit` records (all when `limit` is negative). Failed when nothing was
+    /// written; the file then stays as it was. Before an unreadable file is first replaced, it is
+    /// moved aside (see `keptAside`).
     template <typename T>
-    bool save(const QList<T>& records, qsizetype limit = -1);
+    Schreibergebnis save(const QList<T>& records, qsizetype limit = -1);
 
     /// Where the last `save` moved the unreadable file to; empty when it moved nothing.
     QString keptAside() const { return m_keptAside; }
 
 private:
     std::optional<QJsonArray> readArray();
-    bool writeArray(const QJsonArray& array);
+    Schreibergebnis writeArray(const QJsonArray& array);
 
     QString m_fileName;
     State m_state = State::missing;
@@ -65,7 +69,7 @@ QList<T> ListFile::load()
 }
 
 template <typename T>
-bool ListFile::save(const QList<T>& records, qsizetype limit)
+Schreibergebnis ListFile::save(const QList<T>& records, qsizetype limit)
 {
     const qsizetype count = limit < 0 ? records.size() : std::min(limit, records.size());
     QJsonArray array;

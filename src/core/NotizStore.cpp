@@ -22,11 +22,11 @@ NotizStore::NotizStore(QObject* parent)
         setNotizen(std::move(loaded));
 }
 
-void NotizStore::setNotizen(QList<Notiz> notizen)
+bool NotizStore::setNotizen(QList<Notiz> notizen)
 {
     m_notizen = std::move(notizen);
     Q_EMIT notizenChanged();
-    sichern();
+    return sichern();
 }
 
 Notiz NotizStore::neu(const QString& art)
@@ -57,7 +57,10 @@ void NotizStore::loeschen(const Notiz& notiz)
     sichern();
 }
 
-void NotizStore::sichern()
+bool NotizStore::sichern()
 {
-    m_file.save(m_notizen);
+    const Schreibergebnis ergebnis = m_file.save(m_notizen);
+    if (!ergebnis)
+        Q_EMIT speichernFehlgeschlagen(ergebnis.satz());
+    return ergebnis.ok();
 }

@@ -21,7 +21,8 @@ public:
     explicit NotizStore(QObject* parent = nullptr);
 
     const QList<Notiz>& notizen() const { return m_notizen; }
-    void setNotizen(QList<Notiz> notizen);
+    /// Replaces the list, signals it and saves it; false when the file could not be written.
+    bool setNotizen(QList<Notiz> notizen);
 
     /// Creates an empty note of this kind, dated now, puts it first and returns it.
     Notiz neu(const QString& art);
@@ -29,11 +30,14 @@ public:
     void aktualisieren(const Notiz& notiz);
     /// Removes every note with this note's id; saves also when none was found.
     void loeschen(const Notiz& notiz);
-    /// Writes the whole list to the notes file.
-    void sichern();
+    /// Writes the whole list to the notes file. False (and `speichernFehlgeschlagen`) when it could
+    /// not be written; the file then stays as it was.
+    bool sichern();
 
 Q_SIGNALS:
     void notizenChanged();
+    /// The notes file could not be written; `satz` says why, in German.
+    void speichernFehlgeschlagen(const QString& satz);
 
 private:
     ListFile m_file{QStringLiteral("notizen.json")};

@@ -62,7 +62,9 @@ std::optional<QUrl> HistoryItem::audioURL() const
     if (!files::isPlainFileName(audioFile))
         return std::nullopt;
     const QString path = DataStore::audioDirectory() + u'/' + audioFile;
-    if (!QFileInfo(path).isFile())
+    // A link inside the folder could lead anywhere: only a plain file is the recording.
+    const QFileInfo file(path);
+    if (file.isSymLink() || !file.isFile())
         return std::nullopt;
     return QUrl::fromLocalFile(path);
 }

@@ -58,7 +58,8 @@ struct HistoryItem {
     double seconds = 0; ///< length of the recording
     QString audioFile;  ///< file name of the kept recording inside the audio folder, or empty
 
-    /// The kept recording, when `audioFile` is a plain name inside the audio folder and the file exists.
+    /// The kept recording, when `audioFile` is a plain name inside the audio folder and a plain file
+    /// (no link) of that name exists there.
     std::optional<QUrl> audioURL() const;
 
     static std::optional<HistoryItem> fromJson(const QJsonObject& object);

@@ -1,6 +1,7 @@
 #include "core/UserDefaults.h"
 
 #include "core/Files.h"
+#include "core/IniText.h"
 #include "core/MainThread.h"
 
 #include <QFile>
@@ -8,6 +9,8 @@
 #include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -70,15 +73,28 @@ std::optional<QVariant> inTypeOf(const QVariant& stored, const QVariant& standar
     }
 }
 
-// The file may hold the account's e-mail address: owner-only from the start. QSettings keeps the
-// permissions of the file it rewrites.
+// The file may hold the account's e-mail address: owner-only from the start (the format's writer
+// keeps every later version so). The temporary files of saves a crash cut short go.
 QString createdPrivately(QString filePath)
 {
-    if (!QFileInfo::exists(filePath) && files::makePrivateDirectory(QFileInfo(filePath).absolutePath())) {
+    const QString folder = QFileInfo(filePath).absolutePath();
+    if (!files::entryExists(filePath) && files::makePrivateDirectory(folder)) {
         QFile file(filePath);
         file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
     }
+    files::removeTemporaryLeftovers(folder);
     return filePath;
+}
+
+// Whether the file is there but could not be read as settings (a link counts so): the defaults
+// were read instead, and what it holds must be kept before a write replaces it.
+bool unlesbar(const QString& filePath)
+{
+    if (!files::entryExists(filePath))
+        return false;
+    const auto bytes = files::readPlainFile(filePath);
+    QSettings::SettingsMap werte;
+    return !bytes || !IniText::lesen(*bytes, werte);
 }
 
 } // namespace
@@ -113,35 +129,48 @@ QVariant UserDefaults::standardWert(QAnyStringView key)
 
 bool UserDefaults::istGesetzt(QAnyStringView key) const
 {
-    return QSettings(m_filePath, QSettings::IniFormat).contains(key.toString());
+    return QSettings(m_filePath, IniText::format()).contains(key.toString());
 }
 
 QVariant UserDefaults::wert(QAnyStringView key) const
 {
     QVariant standard = standardWert(key);
     Q_ASSERT_X(standard.isValid(), "UserDefaults::wert", "key without a default");
-    const QVariant stored = QSettings(m_filePath, QSettings::IniFormat).value(key.toString());
+    const QVariant stored = QSettings(m_filePath, IniText::format()).value(key.toString());
     if (!stored.isValid())
         return standard;
     return inTypeOf(stored, standard).value_or(standard);
 }
 
-void UserDefaults::setzen(QAnyStringView key, const QVariant& value)
+bool UserDefaults::setzen(QAnyStringView key, const QVariant& value)
 {
     const QString name = key.toString();
-    {
-        QSettings settings(m_filePath, QSettings::IniFormat);
-        settings.setValue(name, value);
-    } // written when it goes
+    const bool gesichert = schreiben([&name, &value](QSettings& settings) { settings.setValue(name, value); });
     Q_EMIT geaendert(name);
+    return gesichert;
 }
 
-void UserDefaults::entfernen(QAnyStringView key)
+bool UserDefaults::entfernen(QAnyStringView key)
 {
     const QString name = key.toString();
-    {
-        QSettings settings(m_filePath, QSettings::IniFormat);
-        settings.remove(name);
-    }
+    const bool gesichert = schreiben([&name](QSettings& settings) { settings.remove(name); });
     Q_EMIT geaendert(name);
+    return gesichert;
+}
+
+bool UserDefaults::schreiben(const std::function<void(QSettings&)>& aenderung)
+{
+    // Another thread may have kept it aside a moment ago: then the way is free as well.
+    if (unlesbar(m_filePath) && files::keepAside(m_filePath).isEmpty() && errno != ENOENT) {
+        Q_EMIT speichernFehlgeschlagen(Schreibergebnis::satz(errno));
+        return false;
+    }
+    QSettings settings(m_filePath, IniText::format());
+    aenderung(settings);
+    IniText::fehlerVergessen();
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    Q_EMIT speichernFehlgeschlagen(Schreibergebnis::satz(IniText::letzterFehler()));
+    return false;
 }

@@ -2,8 +2,11 @@
 
 #include <QAnyStringView>
 #include <QObject>
+#include <QSettings>
 #include <QString>
 #include <QVariant>
+
+#include <functional>
 
 /// Keys of the feature switches, dotted and lower case, grouped by the feature that reads them.
 namespace DefaultsKey {
@@ -29,6 +32,8 @@ inline constexpr QLatin1StringView zettelInLeiste("zettel.inLeiste");
 /// file apart from "config.json". Each key has its own default and its own type; a key never
 /// written, or holding a value of another type, reads as that default. Every change is signalled,
 /// so every window showing a switch follows it. Reading and writing are safe from any thread.
+/// The file is INI text (`IniText`): a file that is no such text, or a link in its place, reads as
+/// the defaults and is kept aside under a new name before the first write replaces it.
 class UserDefaults : public QObject
 {
     Q_OBJECT
@@ -39,7 +44,8 @@ public:
     /// "~/.config/velmora/velmora.conf", following XDG_CONFIG_HOME.
     static QString standardPath();
 
-    /// An instance on its own file (created owner-only when missing).
+    /// An instance on its own file (created owner-only when missing). Deletes the temporary files
+    /// of saves a crash cut short beside it: the program makes its one instance at start.
     explicit UserDefaults(QString filePath, QObject* parent = nullptr);
 
     /// The default of a key: what it reads as while it was never written. Invalid for an unknown key.
@@ -53,15 +59,21 @@ public:
     int zahl(QAnyStringView key) const { return wert(key).toInt(); }
     QString text(QAnyStringView key) const { return wert(key).toString(); }
 
-    /// Writes the value at once and signals the change.
-    void setzen(QAnyStringView key, const QVariant& value);
-    /// Forgets the value, so the key reads as its default again.
-    void entfernen(QAnyStringView key);
+    /// Writes the value at once and signals the change. False (and `speichernFehlgeschlagen`) when
+    /// the file could not be written; the file then stays as it was.
+    bool setzen(QAnyStringView key, const QVariant& value);
+    /// Forgets the value, so the key reads as its default again. False as `setzen`.
+    bool entfernen(QAnyStringView key);
 
 Q_SIGNALS:
     /// A key was written or removed.
     void geaendert(const QString& key);
+    /// A change could not be saved; `satz` says why, in German. From the thread that saved.
+    void speichernFehlgeschlagen(const QString& satz);
 
 private:
+    // Applies the change through a QSettings of its own and saves it; reports a failure.
+    bool schreiben(const std::function<void(QSettings&)>& aenderung);
+
     QString m_filePath;
 };

@@ -42,6 +42,55 @@ QString textWandeln()
     return u"Die Tonspur der Audiodatei konnte nicht umgewandelt werden"_s;
 }
 
+// What a real recording can have. Beyond it a file is hostile or broken: a resampler set up for a
+// rate of hundreds of millions of Hz takes seconds and a gigabyte before it gives up.
+constexpr int hoechsteRate = 384'000;
+constexpr int meisteKanaele = 32;
+// Compressed audio needs at least a byte for this many frames (silence in FLAC or Opus DTX needs
+// far more); a file that claims more length than that cannot hold it.
+constexpr qint64 framesJeByteHoechstens = 4096;
+
+// The file's own fault, said in German alone (FFmpeg has nothing to add).
+DomainFehler ungueltig(const QString& text)
+{
+    return DomainFehler(u"FFmpeg"_s, AVERROR_INVALIDDATA, text);
+}
+
+void pruefeRate(int rate)
+{
+    if (rate < 1 || rate > hoechsteRate)
+        throw ungueltig(u"Die Abtastrate der Tonspur (%1 Hz) liegt nicht zwischen 1 Hz und 384 kHz"_s.arg(rate));
+}
+
+void pruefeKanaele(int kanaele)
+{
+    if (kanaele < 1 || kanaele > meisteKanaele)
+        throw ungueltig(u"Die Tonspur hat %1 Kanäle; möglich sind 1 bis 32"_s.arg(kanaele));
+}
+
+// Throws unless the rate and the number of channels lie within what a recording can have.
+void pruefeFormat(int rate, int kanaele)
+{
+    pruefeRate(rate);
+    pruefeKanaele(kanaele);
+}
+
+// Throws when the stream claims a length the file's bytes cannot hold.
+void pruefeLaenge(const AVStream& stream, qint64 dateigroesse)
+{
+    if (stream.duration == AV_NOPTS_VALUE || stream.duration <= 0 || dateigroesse <= 0)
+        return;
+    const AVCodecParameters& p = *stream.codecpar;
+    const qint64 frames = av_rescale_q(stream.duration, stream.time_base, AVRational{1, p.sample_rate});
+    // Uncompressed samples have a fixed size: the file must hold every one of them.
+    const int bits = av_get_bits_per_sample(p.codec_id);
+    const bool passt = bits > 0
+                           ? frames <= dateigroesse * 8 / (qint64(bits) * p.ch_layout.nb_channels)
+                           : frames / framesJeByteHoechstens <= dateigroesse;
+    if (!passt)
+        throw ungueltig(u"Die Audiodatei gibt eine Länge an, die sie nicht enthalten kann"_s);
+}
+
 // The mono layout every output has.
 AVChannelLayout monoLayout()
 {
@@ -87,10 +136,24 @@ void PcmLeser::Impl::oeffnen(const QString& pfad, std::optional<int> zielRate)
     if (!paket || !rahmen)
         throw fehler(AVERROR(ENOMEM), textOeffnen());
 
+    if (zielRate)
+        pruefeRate(*zielRate);
+
     AVFormatContext* roh = nullptr;
     // Frees the context itself when it fails.
     pruefe(avformat_open_input(&roh, QFile::encodeName(pfad).constData(), nullptr, nullptr), textOeffnen());
     eingabe.reset(roh);
+    // What the header says is checked before anything decodes: the stream probe sets up decoders.
+    for (unsigned i = 0; i < roh->nb_streams; ++i) {
+        // A format whose header does not say leaves them 0 until the probe has looked.
+        const AVCodecParameters& p = *roh->streams[i]->codecpar;
+        if (p.codec_type != AVMEDIA_TYPE_AUDIO)
+            continue;
+        if (p.sample_rate != 0)
+            pruefeRate(p.sample_rate);
+        if (p.ch_layout.nb_channels != 0)
+            pruefeKanaele(p.ch_layout.nb_channels);
+    }
     pruefe(avformat_find_stream_info(roh, nullptr), textLesen());
 
     for (unsigned i = 0; i < roh->nb_streams; ++i) {
@@ -102,6 +165,8 @@ void PcmLeser::Impl::oeffnen(const QString& pfad, std::optional<int> zielRate)
     }
     if (!stream)
         throw fehler(AVERROR_STREAM_NOT_FOUND, u"Die Datei enthält keine Tonspur"_s);
+    pruefeFormat(stream->codecpar->sample_rate, stream->codecpar->ch_layout.nb_channels);
+    pruefeLaenge(*stream, roh->pb ? avio_size(roh->pb) : -1);
 
     const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
     if (!codec)
@@ -170,6 +235,8 @@ void PcmLeser::Impl::wandle(const AVFrame& dekodiert)
         return;
     if (!wandler || dekodiert.format != wandlerFormat || dekodiert.sample_rate != wandlerRate
         || av_channel_layout_compare(&dekodiert.ch_layout, &wandlerLayout) != 0) {
+        // A stream may change its format midway: the new one must pass the same checks.
+        pruefeFormat(dekodiert.sample_rate, dekodiert.ch_layout.nb_channels);
         if (wandler)
             leereWandler();
         richteWandlerEin(dekodiert);
@@ -197,9 +264,17 @@ void PcmLeser::Impl::richteWandlerEin(const AVFrame& dekodiert)
     const int ergebnis =
         swr_alloc_set_opts2(&roh, &mono, AV_SAMPLE_FMT_S16, rate, &eingang,
                             static_cast<AVSampleFormat>(dekodiert.format), dekodiert.sample_rate, 0, nullptr);
+    // A channel count without a usual layout (beyond 22.2) names no speakers to mix by: every
+    // channel then counts the same.
+    const bool ohneLayout = eingang.order == AV_CHANNEL_ORDER_UNSPEC;
+    const int kanaele = eingang.nb_channels;
     av_channel_layout_uninit(&eingang);
     wandler.reset(roh);
     pruefe(ergebnis, textWandeln());
+    if (ohneLayout && kanaele > 1) {
+        const std::vector<double> gleich(static_cast<size_t>(kanaele), 1.0 / kanaele);
+        pruefe(swr_set_matrix(wandler.get(), gleich.data(), kanaele), textWandeln());
+    }
     pruefe(swr_init(wandler.get()), textWandeln());
 }
 

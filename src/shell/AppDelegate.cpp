@@ -2,6 +2,8 @@
 
 #include "core/ConfigStore.h"
 #include "core/DataStore.h"
+#include "core/NotizStore.h"
+#include "core/UserDefaults.h"
 #include "platform/Kompositor.h"
 #include "platform/linux/AtspiFokus.h"
 #include "platform/linux/PulseAusgabe.h"
@@ -26,6 +28,7 @@
 #include "shell/Mausrad.h"
 #include "shell/PanelController.h"
 #include "shell/PillAktionen.h"
+#include "shell/Speicherwarnung.h"
 #include "shell/Statussymbol.h"
 
 #include <QAction>
@@ -120,6 +123,13 @@ void AppDelegate::applicationDidFinishLaunching()
         if (selbst)
             selbst->openTranscribeWindow();
     };
+
+    // A change that could not be saved is shown on the error card, not silently lost.
+    m_speicherwarnung = std::make_unique<Speicherwarnung>(Zeitgeber::echt(), Fehlerkarte::zeigen);
+    m_speicherwarnung->beobachte(m_store);
+    m_speicherwarnung->beobachte(m_appState.get());
+    m_speicherwarnung->beobachte(UserDefaults::geteilt());
+    m_speicherwarnung->beobachte(NotizStore::geteilt());
 
     // The sign-in tokens are read from the keychain once, in the background; no call waits for it later.
     Sitzung::vorladen();

@@ -22,6 +22,7 @@ class QSystemTrayIcon;
 class QTimer;
 class QWindow;
 class SessionController;
+class Speicherwarnung;
 class Anmeldeeintrag;
 
 /// The application's one delegate for the whole run: it owns every long-lived object, wires the
@@ -91,6 +92,7 @@ private:
     QPointer<QWindow> m_mainWindow;
     QPointer<QWindow> m_transcribeWindow;
     std::unique_ptr<AppState> m_appState;
+    std::unique_ptr<Speicherwarnung> m_speicherwarnung;
     std::unique_ptr<PanelController> m_panels;
     std::shared_ptr<Paster> m_paster;
     SessionController* m_session = nullptr;

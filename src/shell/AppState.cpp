@@ -15,7 +15,8 @@ void AppState::setConfig(const AppConfig& config)
 {
     m_config = config;
     Q_EMIT configChanged();
-    ConfigStore::save(m_config);
+    if (const Schreibergebnis ergebnis = ConfigStore::save(m_config); !ergebnis)
+        Q_EMIT speichernFehlgeschlagen(ergebnis.satz());
     if (onConfigChange)
         onConfigChange(m_config);
 }

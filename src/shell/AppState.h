@@ -42,7 +42,8 @@ public:
     AppState(AppConfig config, DataStore* store, SessionController* session, QObject* parent = nullptr);
 
     AppConfig config() const { return m_config; }
-    /// Replaces the record, saves it and calls `onConfigChange`, also when nothing changed.
+    /// Replaces the record, saves it and calls `onConfigChange`, also when nothing changed. A failed
+    /// save is signalled (`speichernFehlgeschlagen`).
     void setConfig(const AppConfig& config);
 
     NavPage page() const { return m_page; }
@@ -64,6 +65,8 @@ public:
 Q_SIGNALS:
     void configChanged();
     void pageChanged();
+    /// The settings file could not be written; `satz` says why, in German. The record holds the change.
+    void speichernFehlgeschlagen(const QString& satz);
 
 private:
     QString pageName() const { return rawValue(m_page); }

@@ -17,7 +17,8 @@ namespace {
 
 // In this order: the first found decides, so "Mikrofon-Freigabe" is about the microphone and
 // "Konto … Netz" about the sign-in.
-constexpr std::array<std::pair<QStringView, Fehlerkarte::Art::Fall>, 12> schluesselwoerter{{
+constexpr std::array<std::pair<QStringView, Fehlerkarte::Art::Fall>, 13> schluesselwoerter{{
+    {u"speichern fehlgeschlagen", Fehlerkarte::Art::nichtGespeichert},
     {u"keine sprache", Fehlerkarte::Art::keineSprache},
     {u"stumm", Fehlerkarte::Art::keineSprache},
     {u"anmeld", Fehlerkarte::Art::nichtAngemeldet},
@@ -64,7 +65,7 @@ Fehlerkarte::Art Fehlerkarte::Art::aus(const QString& text)
     const QString klein = text.toLower();
     for (const auto& [wort, fall] : schluesselwoerter) {
         if (klein.contains(wort))
-            return {fall, {}};
+            return {fall, fall == nichtGespeichert ? text : QString()};
     }
     return {unbekannt, text};
 }
@@ -93,6 +94,11 @@ Fehlerkarte::Darstellung Fehlerkarte::darstellung(const Art& art)
         return {u"waveform"_s, u"Nichts gehört"_s,
                 u"In der Aufnahme war keine Sprache zu finden. Sie liegt trotzdem im Verlauf."_s,
                 u"Im Verlauf öffnen"_s, Ziel::verlauf};
+    case Art::nichtGespeichert:
+        // Nothing was recorded here: no word of the history. The user can only make room.
+        return {u"exclamationmark.triangle"_s, u"Nicht gespeichert"_s,
+                art.meldung + u". Die zuletzt gespeicherte Fassung bleibt erhalten."_s, u"Verstanden"_s,
+                Ziel::keines};
     case Art::unbekannt:
         break;
     }
@@ -148,6 +154,8 @@ void Fehlerkarte::tat(Ziel ziel)
     case Ziel::bedienungshilfen:
         // X11 has no trust prompt of its own: the settings are where the user grants it.
         oeffnen = bedienungshilfenOeffnen;
+        break;
+    case Ziel::keines:
         break;
     }
     if (oeffnen)

@@ -25,10 +25,11 @@ public:
             keinMikro,       ///< no microphone access
             keineFreigabe,   ///< accessibility permission missing
             keineSprache,    ///< the recording held no speech
+            nichtGespeichert, ///< a file could not be saved; `meldung` says why
         };
 
         Fall fall = unbekannt;
-        /// The message as given, for `unbekannt` only.
+        /// The message as given, for `unbekannt` and `nichtGespeichert` only.
         QString meldung;
 
         /// The kind of `text`: the first of the keywords found in it, in their fixed order and
@@ -38,8 +39,8 @@ public:
         bool operator==(const Art&) const = default;
     };
 
-    /// Where the card's action button leads.
-    enum class Ziel { verlauf, einstellungen, mikrofon, bedienungshilfen };
+    /// Where the card's action button leads; `keines`: it only closes the card.
+    enum class Ziel { verlauf, einstellungen, mikrofon, bedienungshilfen, keines };
 
     /// What the card shows for a kind, and where its button leads.
     struct Darstellung {

@@ -43,6 +43,12 @@ protected:
         return QJsonDocument(array).toJson();
     }
 
+    // A recording named as the session names one: "<UUID>.wav", numbered so they sort.
+    static QString aufnahme(int nummer)
+    {
+        return u"00000000-0000-4000-8000-%1.wav"_s.arg(nummer, 12, 10, QLatin1Char('0'));
+    }
+
     // Runs the main loop until the queued work of the store has been done.
     static void settle() { QCoreApplication::processEvents(); }
 
@@ -180,26 +186,29 @@ TEST_F(DataStoreTest, AnUnreadableListIsEmptyAndKeptAsideBeforeItIsReplaced)
 
 TEST_F(DataStoreTest, TheRecordingsOfAnUnreadableHistoryAreKeptWithIt)
 {
-    TempHome::write(DataStore::audioDirectory() + u"/alt.wav"_s, "RIFF alt");
-    const QByteArray damaged = R"([{"id": "0D4F3E2A-1B2C-4D5E-8F90-A1B2C3D4E5F6", "audioFile": "alt.wav"}])";
+    const QString alt = aufnahme(1);
+    const QString neu = aufnahme(2);
+    TempHome::write(DataStore::audioDirectory() + u'/' + alt, "RIFF alt");
+    const QByteArray damaged =
+        R"([{"id": "0D4F3E2A-1B2C-4D5E-8F90-A1B2C3D4E5F6", "audioFile": ")" + alt.toUtf8() + R"("}])";
     TempHome::write(home.data(u"history.json"_s), damaged);
 
     DataStore store;
     EXPECT_TRUE(store.history().isEmpty());
     // The first take after it: its history item replaces the file, then the audio folder is pruned.
-    TempHome::write(DataStore::audioDirectory() + u"/neu.wav"_s, "RIFF neu");
-    store.reserveRecording(u"neu.wav"_s);
-    store.addHistory(item(u"neu"_s, u"neu.wav"_s));
+    TempHome::write(DataStore::audioDirectory() + u'/' + neu, "RIFF neu");
+    store.reserveRecording(neu);
+    store.addHistory(item(u"neu"_s, neu));
     settle();
 
-    EXPECT_EQ(audioFiles(), QStringList{u"neu.wav"_s});
+    EXPECT_EQ(audioFiles(), QStringList{neu});
     const QStringList historyAside = QDir(home.data()).entryList({u"history.unlesbar-*.json"_s}, QDir::Files);
     ASSERT_EQ(historyAside.size(), 1);
     EXPECT_EQ(TempHome::read(home.data(historyAside.first())), damaged);
     // Its recordings in a folder named after it.
     const QString audioAside = QFileInfo(historyAside.first()).completeBaseName() + u"-audio"_s;
-    EXPECT_EQ(QDir(home.data(audioAside)).entryList(QDir::Files), QStringList{u"alt.wav"_s});
-    EXPECT_EQ(TempHome::read(home.data(audioAside + u"/alt.wav"_s)), "RIFF alt");
+    EXPECT_EQ(QDir(home.data(audioAside)).entryList(QDir::Files), QStringList{alt});
+    EXPECT_EQ(TempHome::read(home.data(audioAside + u'/' + alt)), "RIFF alt");
 }
 
 TEST_F(DataStoreTest, EveryKindOfBrokenListFileCountsAsUnreadable)
@@ -276,11 +285,11 @@ TEST_F(DataStoreTest, UpdatesOfAnUnknownEntryChangeNothingAndWriteNothing)
 TEST_F(DataStoreTest, PruningKeepsTheRecordingsOfTheNewest50)
 {
     DataStore store;
+    // Not named as a recording: never pruned.
     TempHome::write(DataStore::audioDirectory() + u"/fremd.wav"_s, "x");
     for (int i = 1; i <= 51; ++i) {
-        const QString name = u"take-%1.wav"_s.arg(i, 2, 10, QLatin1Char('0'));
-        TempHome::write(DataStore::audioDirectory() + u'/' + name, "RIFF");
-        store.addHistory(item(u"Take %1"_s.arg(i), name));
+        TempHome::write(DataStore::audioDirectory() + u'/' + aufnahme(i), "RIFF");
+        store.addHistory(item(u"Take %1"_s.arg(i), aufnahme(i)));
         // Entries without a recording keep nothing alive.
         store.addHistory(item(u"ohne Aufnahme"_s));
         settle();
@@ -288,29 +297,31 @@ TEST_F(DataStoreTest, PruningKeepsTheRecordingsOfTheNewest50)
     // 102 entries: the newest 50 are 25 takes (27..51) and 25 without a recording.
     QStringList expected;
     for (int i = 27; i <= 51; ++i)
-        expected.append(u"take-%1.wav"_s.arg(i, 2, 10, QLatin1Char('0')));
+        expected.append(aufnahme(i));
+    expected.append(u"fremd.wav"_s);
     EXPECT_EQ(audioFiles(), expected);
 
     EXPECT_TRUE(store.history().at(1).audioURL().has_value());
     EXPECT_EQ(store.history().at(0).audioFile, QString());
-    EXPECT_EQ(store.history().at(61).audioFile, u"take-21.wav"_s);
+    EXPECT_EQ(store.history().at(61).audioFile, aufnahme(21));
     EXPECT_FALSE(store.history().at(61).audioURL().has_value()) << "pruned";
 }
 
 TEST_F(DataStoreTest, PruningSparesAReservedRecordingUntilItsEntryIsIn)
 {
     DataStore store;
-    TempHome::write(DataStore::audioDirectory() + u"/take.wav"_s, "RIFF");
-    store.reserveRecording(u"take.wav"_s);
+    const QString take = aufnahme(1);
+    TempHome::write(DataStore::audioDirectory() + u'/' + take, "RIFF");
+    store.reserveRecording(take);
 
     // A file transcription's entry is added (and prunes) while the take is still being processed.
     store.addHistory(item(u"Datei"_s));
     settle();
-    EXPECT_EQ(audioFiles(), QStringList{u"take.wav"_s});
+    EXPECT_EQ(audioFiles(), QStringList{take});
 
-    store.addHistory(item(u"Take"_s, u"take.wav"_s));
+    store.addHistory(item(u"Take"_s, take));
     settle();
-    EXPECT_EQ(audioFiles(), QStringList{u"take.wav"_s});
+    EXPECT_EQ(audioFiles(), QStringList{take});
 
     // Its entry now keeps it; once 50 newer entries exist it goes like any other.
     for (int i = 0; i < 50; ++i)
@@ -322,24 +333,27 @@ TEST_F(DataStoreTest, PruningSparesAReservedRecordingUntilItsEntryIsIn)
 TEST_F(DataStoreTest, ARecordingReleasedWithoutAnEntryIsPruned)
 {
     DataStore store;
-    TempHome::write(DataStore::audioDirectory() + u"/verworfen.wav"_s, "RIFF");
-    store.reserveRecording(u"verworfen.wav"_s);
-    store.pruneAudio();
-    EXPECT_EQ(audioFiles(), QStringList{u"verworfen.wav"_s});
-    store.releaseRecording(u"verworfen.wav"_s);
-    store.pruneAudio();
+    const QString verworfen = aufnahme(1);
+    TempHome::write(DataStore::audioDirectory() + u'/' + verworfen, "RIFF");
+    store.reserveRecording(verworfen);
+    EXPECT_TRUE(store.pruneAudio());
+    EXPECT_EQ(audioFiles(), QStringList{verworfen});
+    store.releaseRecording(verworfen);
+    EXPECT_TRUE(store.pruneAudio());
     EXPECT_TRUE(audioFiles().isEmpty());
 }
 
-TEST_F(DataStoreTest, DeletingTheHistoryEmptiesTheAudioFolder)
+TEST_F(DataStoreTest, DeletingTheHistoryDeletesItsRecordingsAndNothingElse)
 {
     DataStore store;
-    store.setHistory({item(u"a"_s, u"a.wav"_s)});
-    TempHome::write(DataStore::audioDirectory() + u"/a.wav"_s, "RIFF");
+    store.setHistory({item(u"a"_s, aufnahme(1))});
+    TempHome::write(DataStore::audioDirectory() + u'/' + aufnahme(1), "RIFF");
     QDir().mkpath(DataStore::audioDirectory() + u"/ordner/innen"_s);
     store.setHistory({});
-    store.pruneAudio();
-    EXPECT_TRUE(QDir(DataStore::audioDirectory()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_TRUE(store.pruneAudio());
+    EXPECT_EQ(QDir(DataStore::audioDirectory()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{u"ordner"_s});
+    EXPECT_TRUE(QFileInfo(DataStore::audioDirectory() + u"/ordner/innen"_s).isDir());
     EXPECT_EQ(fileArray(u"history.json"_s), QJsonArray());
 }
 

@@ -3,6 +3,7 @@
 #include "shell/Fehlerkarte.h"
 
 #include "core/Fehler.h"
+#include "core/Schreibergebnis.h"
 #include "service/APIError.h"
 #include "service/UrlFehler.h"
 #include "session/SessionController.h"
@@ -10,6 +11,8 @@
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -120,6 +123,10 @@ TEST(FehlerkarteTest, EachKindHasItsCard)
          {u"exclamationmark.triangle"_s, u"Das hat nicht geklappt"_s,
           u"Etwas ging schief — die Aufnahme liegt im Verlauf und geht nicht verloren."_s, u"Im Verlauf öffnen"_s,
           Ziel::verlauf}},
+        {{Art::nichtGespeichert, u"Speichern fehlgeschlagen: kein Platz auf dem Datenträger"_s},
+         {u"exclamationmark.triangle"_s, u"Nicht gespeichert"_s,
+          u"Speichern fehlgeschlagen: kein Platz auf dem Datenträger. Die zuletzt gespeicherte Fassung bleibt erhalten."_s,
+          u"Verstanden"_s, Ziel::keines}},
     };
     for (const auto& [art, erwartet] : faelle) {
         const D d = Fehlerkarte::darstellung(art);
@@ -157,5 +164,20 @@ TEST(FehlerkarteTest, AnUnknownFailureSaysOnceThatTheRecordingIsKept)
         const QString gezeigt = Fehlerkarte::darstellung(art).text;
         EXPECT_EQ(gezeigt, text);
         EXPECT_LE(gezeigt.count(u"liegt im Verlauf"_s, Qt::CaseInsensitive), 1) << gezeigt.toStdString();
+    }
+}
+
+TEST(FehlerkarteTest, EveryFailedSaveHasTheSaveCardWithItsOwnCause)
+{
+    for (const int fehlernummer : {ENOSPC, EFBIG, EDQUOT, EROFS, EACCES, EIO, ENOTDIR, 0}) {
+        const QString meldung = Schreibergebnis::fehlgeschlagen(fehlernummer).satz();
+        SCOPED_TRACE(meldung.toStdString());
+        const Art art = Art::aus(meldung);
+        EXPECT_EQ(art, (Art{Art::nichtGespeichert, meldung}));
+        // Nothing was recorded: the card speaks of no recording.
+        const Fehlerkarte::Darstellung d = Fehlerkarte::darstellung(art);
+        EXPECT_TRUE(d.text.startsWith(meldung));
+        EXPECT_FALSE(d.text.contains(u"Verlauf"_s));
+        EXPECT_EQ(d.ziel, Ziel::keines);
     }
 }

@@ -139,6 +139,9 @@ TEST_F(KartenTest, TheErrorCardShowsItsKindAndItsButtonLeadsToTheRemedy)
          u"bedienungshilfen"_s},
         {u"Verarbeitung hing — Aufnahme liegt im Verlauf"_s, u"Das hat nicht geklappt"_s, u"exclamationmark.triangle"_s,
          u"Im Verlauf öffnen"_s, u"verlauf"_s},
+        // A failed save: nothing to open, the button only closes the card.
+        {u"Speichern fehlgeschlagen: kein Platz auf dem Datenträger"_s, u"Nicht gespeichert"_s,
+         u"exclamationmark.triangle"_s, u"Verstanden"_s, {}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.meldung.toStdString());
@@ -157,7 +160,7 @@ TEST_F(KartenTest, TheErrorCardShowsItsKindAndItsButtonLeadsToTheRemedy)
         klicke(panel, u"tatKnopf"_s);
         EXPECT_EQ(Fehlerkarte::panel(), nullptr);
         EXPECT_FALSE(karte && karte->isVisible());
-        EXPECT_EQ(geoeffnet, QStringList{fall.ziel});
+        EXPECT_EQ(geoeffnet, fall.ziel.isEmpty() ? QStringList() : QStringList{fall.ziel});
         aufgeraeumt();
         EXPECT_TRUE(karte.isNull());
     }
