@@ -74,14 +74,22 @@ QString directory()
 
     files::makePrivateDirectory(data);
 
-    // Earlier builds kept their files in "Drovanta": take over a copy, once, item by item.
-    const QDir old(support + u"/Drovanta"_s);
+    // Earlier builds kept their files in "Drovanta": take over a copy, once, item by item. Their
+    // token file stays there: its tokens are moved into the keychain and never into a plain file here.
+    const QDir old(fruehererOrdner());
     if (old.exists()) {
         const auto entries = old.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        for (const QString& name : entries)
-            copyItem(old.filePath(name), data + u'/' + name); // an item that fails is skipped
+        for (const QString& name : entries) {
+            if (name != u"session.json"_s)
+                copyItem(old.filePath(name), data + u'/' + name); // an item that fails is skipped
+        }
     }
     return data;
+}
+
+QString fruehererOrdner()
+{
+    return applicationSupport() + u"/Drovanta"_s;
 }
 
 QString oeffnen()

@@ -9,9 +9,13 @@
 namespace ConfigStore {
 
 /// The data folder, in which every file of the stores and the token store lives. Created on first
-/// access (mode 0700), taking over a copy of what the folder of earlier builds ("Drovanta") held.
-/// Computed anew at every access; any thread may call it.
+/// access (mode 0700), taking over a copy of what the folder of earlier builds ("Drovanta") held,
+/// but for its token file, whose tokens go to the keychain only. Computed anew at every access;
+/// any thread may call it.
 QString directory();
+
+/// The folder of earlier builds ("Drovanta"), beside the data folder; it may not exist.
+QString fruehererOrdner();
 
 /// Makes the data folder ready for a run, once at start before anything saves there: creates it,
 /// closes it to others (0700) and deletes the temporary files of saves a crash cut short.

@@ -19,15 +19,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tokenDatei()
+/// The token files of earlier builds: ours in the data folder, and the one in the folder of the
+/// builds before them, which is never copied into the data folder.
+QStringList tokenDateien()
 {
-    return ConfigStore::directory() + u"/session.json"_s;
+    return {ConfigStore::directory() + u"/session.json"_s, ConfigStore::fruehererOrdner() + u"/session.json"_s};
 }
 
-/// The older token file: an object of strings. Anything else counts as an empty object.
-QJsonObject leseTokenDatei()
+/// An older token file: an object of strings. Anything else counts as an empty object.
+QJsonObject leseTokenDatei(const QString& pfad)
 {
-    QFile datei(tokenDatei());
+    QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         return {};
     const QJsonDocument dokument = QJsonDocument::fromJson(datei.readAll());
@@ -41,29 +43,35 @@ QJsonObject leseTokenDatei()
     return objekt;
 }
 
-/// The token `key` of the older token file; empty when it holds none.
+/// The token `key` of the older token files; empty when they hold none.
 QString ausTokenDatei(QLatin1StringView key)
 {
-    return leseTokenDatei().value(key).toString();
+    for (const QString& pfad : tokenDateien()) {
+        if (const QString wert = leseTokenDatei(pfad).value(key).toString(); !wert.isEmpty())
+            return wert;
+    }
+    return {};
 }
 
-/// Removes `keys` from the older token file; a file with nothing left in it goes.
+/// Removes `keys` from the older token files; a file with nothing left in it goes.
 void entferneAusTokenDatei(std::initializer_list<QLatin1StringView> keys)
 {
-    QJsonObject objekt = leseTokenDatei();
-    bool geaendert = false;
-    for (const QLatin1StringView key : keys) {
-        if (objekt.contains(key)) {
-            objekt.remove(key);
-            geaendert = true;
+    for (const QString& pfad : tokenDateien()) {
+        QJsonObject objekt = leseTokenDatei(pfad);
+        bool geaendert = false;
+        for (const QLatin1StringView key : keys) {
+            if (objekt.contains(key)) {
+                objekt.remove(key);
+                geaendert = true;
+            }
         }
+        if (!geaendert)
+            continue;
+        if (objekt.isEmpty())
+            QFile::remove(pfad);
+        else
+            files::writeAtomically(pfad, QJsonDocument(objekt).toJson(QJsonDocument::Compact));
     }
-    if (!geaendert)
-        return;
-    if (objekt.isEmpty())
-        QFile::remove(tokenDatei());
-    else
-        files::writeAtomically(tokenDatei(), QJsonDocument(objekt).toJson(QJsonDocument::Compact));
 }
 
 QString nichtErreichbar()

@@ -10,10 +10,11 @@
 /// Service), which is read once and then kept in memory: a call to the service never waits for the
 /// keychain again. Every keychain call is awaited, never waited for on the spot, and only for
 /// `Dienstumgebung::schluesselbundFrist`: a keychain that does not answer in time is "nicht
-/// erreichbar" (its call goes on, and its answer is used when it comes). The token file
-/// "session.json" that earlier builds wrote into the data folder is read as it was written; its
-/// tokens move into the keychain at the first reading and then leave the file (the file goes when
-/// nothing else is left in it). Main thread only.
+/// erreichbar" (its call goes on, and its answer is used when it comes). The token files
+/// "session.json" that earlier builds wrote (into the data folder, and into the folder of the
+/// builds before them) are read as they were written; their tokens move into the keychain at the
+/// first reading and then leave the file (a file goes when nothing else is left in it). Main
+/// thread only.
 namespace Sitzung {
 
 inline constexpr QLatin1StringView accessToken("accessToken");

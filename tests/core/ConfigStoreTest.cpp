@@ -39,8 +39,10 @@ TEST_F(ConfigStoreTest, FirstRunCopiesTheOldFolderOnce)
     TempHome::write(old + u"/history.json"_s, "[]");
     TempHome::write(old + u"/audio/A.wav"_s, "RIFF");
     TempHome::write(old + u"/.versteckt"_s, "x");
+    TempHome::write(old + u"/session.json"_s, R"({"accessToken":"a","refreshToken":"r"})");
 
     const QString folder = ConfigStore::directory();
+    EXPECT_FALSE(QFile::exists(folder + u"/session.json"_s)) << "tokens are never copied into a plain file here";
     EXPECT_EQ(TempHome::read(folder + u"/config.json"_s), R"({"language": "de"})");
     EXPECT_EQ(TempHome::read(folder + u"/history.json"_s), "[]");
     EXPECT_EQ(TempHome::read(folder + u"/audio/A.wav"_s), "RIFF");

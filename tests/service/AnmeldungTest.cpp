@@ -1,3 +1,4 @@
+#include "core/ConfigStore.h"
 #include "core/UserDefaults.h"
 #include "service/DienstTest.h"
 #include "service/VelmoraAPI.h"
@@ -317,4 +318,17 @@ TEST_F(DienstTest, ASignInAnsweredAfterASignOutStoresNothing)
     EXPECT_FALSE(warte(std::move(pruefen)).ok());
     EXPECT_FALSE(angemeldet());
     EXPECT_EQ(imSchluesselbund(Sitzung::refreshToken), std::nullopt);
+}
+
+TEST_F(DienstTest, TheTokenFileOfTheBuildsBeforeGoesIntoTheKeychainAndIsRemoved)
+{
+    // The earlier builds' folder holds its tokens in plain text, readable by others.
+    const QString alt = ConfigStore::fruehererOrdner() + u"/session.json"_s;
+    TempHome::write(alt, R"({"accessToken":"alt-zugang","refreshToken":"alt-erneuerung"})");
+    QFile::setPermissions(alt, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    EXPECT_EQ(geladen(Sitzung::refreshToken), u"alt-erneuerung"_s);
+    EXPECT_EQ(imSchluesselbund(Sitzung::accessToken), u"alt-zugang"_s);
+    EXPECT_EQ(imSchluesselbund(Sitzung::refreshToken), u"alt-erneuerung"_s);
+    EXPECT_FALSE(QFile::exists(alt));
+    EXPECT_FALSE(QFile::exists(m_home.data(u"session.json"_s)));
 }
