@@ -1,8 +1,8 @@
 // The instant clean-up with a full personal dictionary: 500 entries and 100 snippets.
 // A 300-word dictation should be done in well under 2 ms; long transcripts should cost the same per word
 // at any length (time linear in the text, not in text × entries).
-// Baseline: one guarded case-insensitive regex per entry over the whole text, what the clean-up would
-// cost without its word index.
+// Baseline: one guarded case-insensitive regex per entry over the whole text, entry after entry, what
+// the clean-up would cost without its one walk for all entries of a kind.
 #include "recognition/SofortPolitur.h"
 
 #include <benchmark/benchmark.h>
@@ -139,6 +139,31 @@ void BM_Mitschrift(benchmark::State& state)
 }
 BENCHMARK(BM_Mitschrift)->Arg(2'500)->Arg(5'000)->Arg(10'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
+// A dictation in which (nearly) every entry of the dictionary occurs: entry after entry in their
+// spoken form, with a common word between them, until `woerter` words.
+QString jederEintrag(int woerter)
+{
+    QStringList gesprochen;
+    for (const DictEntry& e : woerterbuch().eintraege)
+        gesprochen.append(e.isTypo ? e.wrong : e.correct.toLower());
+    QString text;
+    for (int i = 0, n = 0; n < woerter; ++i, n += 2) {
+        text += gesprochen[i % gesprochen.size()] + u" "_s + alltag[i % alltag.size()].toLower();
+        text += i % 7 == 6 ? u". "_s : u" "_s;
+    }
+    return text;
+}
+
+// Goal: 300 words in which nearly all of the 500 entries occur within 2 ms, 3,000 within 10 ms.
+void BM_JederEintragKommtVor(benchmark::State& state)
+{
+    const QString text = jederEintrag(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SofortPolitur::anwenden(text, woerterbuch().eintraege, woerterbuch().snippets, true));
+    proWort(state, int(state.range(0)));
+}
+BENCHMARK(BM_JederEintragKommtVor)->Arg(300)->Arg(3'000)->Unit(benchmark::kMillisecond);
+
 QString ersetzeProEintrag(QString text, const QString& literal, const QString& ersatz)
 {
     const QRegularExpression muster(u"(?<![\\p{L}\\p{N}])"_s + QRegularExpression::escape(literal)
@@ -160,7 +185,7 @@ QString ersetzeProEintrag(QString text, const QString& literal, const QString& e
 void BM_Baseline_EinRegexProEintrag(benchmark::State& state)
 {
     const int woerter = int(state.range(0));
-    const QString text = diktat(woerter, woerterbuch().gesprochen);
+    const QString text = state.range(1) ? jederEintrag(woerter) : diktat(woerter, woerterbuch().gesprochen);
     for (auto _ : state) {
         QString ergebnis = text;
         for (const Snippet& s : woerterbuch().snippets)
@@ -171,6 +196,12 @@ void BM_Baseline_EinRegexProEintrag(benchmark::State& state)
     }
     proWort(state, woerter);
 }
-BENCHMARK(BM_Baseline_EinRegexProEintrag)->Arg(300)->Arg(2'500)->Unit(benchmark::kMillisecond);
+// Second argument 1: the dictation in which every entry occurs.
+BENCHMARK(BM_Baseline_EinRegexProEintrag)
+    ->Args({300, 0})
+    ->Args({2'500, 0})
+    ->Args({300, 1})
+    ->Args({3'000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "recognition/SofortPolitur.h"
 
-#include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
-#include <array>
-#include <unordered_set>
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -30,91 +32,17 @@ bool istWortzeichen(char32_t c)
     return QChar::isLetterOrNumber(c);
 }
 
-// A character outside the word classes that still has a case partner (U+0345 matches "ι" when case is
-// ignored): around it, a case-insensitive match need not line up with the word runs the index holds.
-bool ueberbruecktWortgrenze(char32_t c)
+// The code point that ends just before `i` (a surrogate pair read whole).
+char32_t zeichenVor(QStringView text, qsizetype i)
 {
-    return !istWortzeichen(c)
-           && (QChar::toCaseFolded(c) != c || QChar::toLower(c) != c || QChar::toUpper(c) != c
-               || QChar::toTitleCase(c) != c);
+    const QChar c = text[i - 1];
+    if (c.isLowSurrogate() && i >= 2 && text[i - 2].isHighSurrogate())
+        return QChar::surrogateToUcs4(text[i - 2], c);
+    return c.unicode();
 }
 
-// A word run's key: a 64-bit FNV-1a hash of its simple (one-to-one) case folding per code point. That
-// folding groups characters as PCRE2 does when case is ignored ("ß" and "ẞ" alike, neither like "ss",
-// "ſ" like "s"); a hash collision merely lets a literal through to its regex.
-using Schluessel = quint64;
-
-class SchluesselBauer
-{
-public:
-    void hinzu(char32_t c)
-    {
-        m_wert ^= QChar::toCaseFolded(c);
-        m_wert *= 0x100000001b3ULL;
-    }
-    Schluessel wert() const { return m_wert; }
-
-private:
-    Schluessel m_wert = 0xcbf29ce484222325ULL;
-};
-
-// Calls `f(schluessel)` for every run of letters and numbers in `text`; returns false when a character
-// there bridges a word boundary.
-template <typename F>
-bool wortlaeufe(QStringView text, F&& f)
-{
-    bool sauber = true;
-    bool imWort = false;
-    SchluesselBauer bauer;
-    for (qsizetype i = 0; i < text.size();) {
-        const Zeichen z = zeichenAb(text, i);
-        if (istWortzeichen(z.wert)) {
-            if (!imWort)
-                bauer = {};
-            imWort = true;
-            bauer.hinzu(z.wert);
-        } else {
-            if (imWort)
-                f(bauer.wert());
-            imWort = false;
-            sauber = sauber && !ueberbruecktWortgrenze(z.wert);
-        }
-        i += z.laenge;
-    }
-    if (imWort)
-        f(bauer.wert());
-    return sauber;
-}
-
-// The case-folded word runs of the current text. A whole-word literal can match only where each of its
-// own runs stands as a complete run of the text, so a literal with a run missing here is skipped without
-// its regex. It is made anew whenever the text changes; colliding keys may let a literal through to its
-// regex, never keep it from it.
-class Wortindex
-{
-public:
-    explicit Wortindex(QStringView text)
-    {
-        m_verlaesslich = wortlaeufe(text, [this](Schluessel s) { m_schluessel.insert(s); });
-    }
-
-    bool kannPassen(QStringView literal) const
-    {
-        if (!m_verlaesslich)
-            return true;
-        // A literal without letters or numbers has no run to look up and always runs its regex.
-        bool allesDa = true;
-        const bool sauber = wortlaeufe(literal, [&](Schluessel s) { allesDa = allesDa && m_schluessel.contains(s); });
-        return !sauber || allesDa;
-    }
-
-private:
-    std::unordered_set<Schluessel> m_schluessel;
-    bool m_verlaesslich = true;
-};
-
-// The regular-expression engine matches nothing in text that is not valid UTF-16: a lone surrogate
-// becomes the replacement character first, so that it cannot switch off the whole clean-up.
+// A lone surrogate becomes the replacement character first: every later step reads valid UTF-16,
+// and one broken character cannot switch off the whole clean-up.
 QString gueltig(const QString& text)
 {
     if (text.isValidUtf16())
@@ -123,114 +51,315 @@ QString gueltig(const QString& text)
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(zeichen.constData()), zeichen.size());
 }
 
-QRegularExpression ganzesWortMuster(const QString& literal)
+/// The literals of one kind of entry (the snippets, the dictionary, the filler sounds), found as
+/// whole words in any case, with what replaces each. A literal stands where its characters stand
+/// in any case, as Unicode's simple case folding takes them (so "ß" and "ẞ" alike, neither like
+/// "ss"; "ſ" like "s"), which is how the regular-expression engine ignores case, and no letter or
+/// number stands right before or after it. All literals are looked for in one walk over the text:
+/// a tree of their folded characters is followed from every place a word may start.
+class Wortsucher
 {
-    return QRegularExpression(u"(?<![\\p{L}\\p{N}])"_s + QRegularExpression::escape(literal) + u"(?![\\p{L}\\p{N}])"_s,
-                              QRegularExpression::CaseInsensitiveOption);
-}
+public:
+    struct Eintrag {
+        QString literal;
+        QString ersatz;
+    };
 
-// Every match of `muster` in `text` replaced at once by `ersatz` as it stands: user text like "$1" or "\1"
-// must never be read as a back-reference. The index is made anew when the text changed: one pass over
-// the text for each entry that really changes it.
-void ersetzeWortlich(QString& text, const QRegularExpression& muster, const QString& ersatz, Wortindex& index)
-{
-    if (!muster.isValid())
-        return;
-    QRegularExpressionMatchIterator treffer = muster.globalMatch(text);
-    if (!treffer.hasNext())
-        return;
-    QString neu;
-    neu.reserve(text.size() + ersatz.size());
-    qsizetype bisher = 0;
-    while (treffer.hasNext()) {
-        const QRegularExpressionMatch m = treffer.next();
-        neu.append(QStringView(text).sliced(bisher, m.capturedStart() - bisher));
-        neu.append(ersatz);
-        bisher = m.capturedEnd();
-    }
-    neu.append(QStringView(text).sliced(bisher));
-    if (neu == text)
-        return;
-    index = Wortindex(neu);
-    text = std::move(neu);
-}
-
-void ersetzeGanzesWort(QString& text, const QString& literal, const QString& ersatz, Wortindex& index)
-{
-    if (index.kannPassen(literal))
-        ersetzeWortlich(text, ganzesWortMuster(literal), ersatz, index);
-}
-
-void entferneLaute(QString& text, Wortindex& index)
-{
-    static const std::array<QString, 9> laute{u"ähm"_s, u"ähem"_s, u"äh"_s,  u"öh"_s, u"öhm"_s,
-                                              u"hmm"_s, u"mhm"_s,  u"ehm"_s, u"em"_s};
-    static const std::array<QRegularExpression, 9> muster = [] {
-        std::array<QRegularExpression, 9> m;
-        for (std::size_t i = 0; i < laute.size(); ++i)
-            m[i] = ganzesWortMuster(laute[i]);
-        return m;
-    }();
-    for (std::size_t i = 0; i < laute.size(); ++i) {
-        if (index.kannPassen(laute[i]))
-            ersetzeWortlich(text, muster[i], QString(), index);
-    }
-}
-
-// "$1" in `vorlage` stands for the first group; the templates are ours, never user text.
-QString ausVorlage(const QRegularExpressionMatch& m, QStringView vorlage)
-{
-    QString ergebnis;
-    for (qsizetype i = 0; i < vorlage.size(); ++i) {
-        if (vorlage[i] == u'$' && i + 1 < vorlage.size() && vorlage[i + 1].isDigit()) {
-            ergebnis += m.capturedView(vorlage[i + 1].digitValue());
-            ++i;
-        } else {
-            ergebnis += vorlage[i];
+    explicit Wortsucher(std::vector<Eintrag> eintraege)
+        : m_eintraege(std::move(eintraege))
+        , m_enden(1)
+    {
+        for (int nummer = 0; nummer < int(m_eintraege.size()); ++nummer) {
+            const QString& literal = m_eintraege[size_t(nummer)].literal;
+            if (literal.isEmpty())
+                continue;
+            int knoten = 0;
+            for (qsizetype i = 0; i < literal.size();) {
+                const Zeichen z = zeichenAb(literal, i);
+                const auto [kante, neu] = m_kanten.try_emplace(schluessel(knoten, z.wert), int(m_enden.size()));
+                if (neu)
+                    m_enden.emplace_back();
+                knoten = kante->second;
+                i += z.laenge;
+            }
+            m_enden[size_t(knoten)].push_back(nummer);
         }
     }
-    return ergebnis;
+
+    /// Each entry replaced as if one after the other, each on the text the ones before it left:
+    /// usually in one walk, and entry by entry only where a replacement meets what a later entry
+    /// looks for.
+    QString ersetze(const QString& text) const
+    {
+        if (m_kanten.empty())
+            return text;
+        std::vector<Fund> funde = finde(text);
+        if (funde.empty())
+            return text;
+        // An entry before another wins where their places overlap, as it replaced first.
+        std::sort(funde.begin(), funde.end(), [](const Fund& a, const Fund& b) {
+            return std::tie(a.eintrag, a.anfang) < std::tie(b.eintrag, b.anfang);
+        });
+        std::map<qsizetype, Fund> angenommen;
+        for (const Fund& fund : funde) {
+            const auto danach = angenommen.lower_bound(fund.anfang);
+            if (danach != angenommen.end() && danach->second.anfang < fund.ende)
+                continue;
+            if (danach != angenommen.begin() && std::prev(danach)->second.ende > fund.anfang)
+                continue;
+            angenommen.emplace(fund.anfang, fund);
+        }
+
+        QString ergebnis;
+        ergebnis.reserve(text.size());
+        std::vector<Fund> ersetzt; // the replaced places in the result, in order
+        qsizetype bisher = 0;
+        const Fund* voriger = nullptr;
+        bool einzeln = false;
+        for (const auto& [anfang, fund] : angenommen) {
+            // Two entries side by side: the later one's word bounds were those the earlier left.
+            einzeln = einzeln || (voriger && voriger->ende == fund.anfang && voriger->eintrag != fund.eintrag);
+            ergebnis.append(QStringView(text).sliced(bisher, fund.anfang - bisher));
+            const QString& ersatz = m_eintraege[size_t(fund.eintrag)].ersatz;
+            ersetzt.push_back({fund.eintrag, ergebnis.size(), ergebnis.size() + ersatz.size()});
+            ergebnis.append(ersatz);
+            bisher = fund.ende;
+            voriger = &fund;
+        }
+        ergebnis.append(QStringView(text).sliced(bisher));
+
+        // A later entry that finds itself in or beside what an earlier one inserted would have
+        // replaced it there: those entries go one after the other.
+        for (const Fund& neu : einzeln ? std::vector<Fund>() : finde(ergebnis)) {
+            auto it = std::lower_bound(ersetzt.begin(), ersetzt.end(), neu.anfang,
+                                       [](const Fund& f, qsizetype anfang) { return f.ende < anfang; });
+            for (; it != ersetzt.end() && it->anfang <= neu.ende; ++it) {
+                if (it->eintrag < neu.eintrag) {
+                    einzeln = true;
+                    break;
+                }
+            }
+            if (einzeln)
+                break;
+        }
+        return einzeln ? einzelnErsetzt(text) : ergebnis;
+    }
+
+private:
+    struct Fund {
+        int eintrag;
+        qsizetype anfang;
+        qsizetype ende;
+    };
+
+    static quint64 schluessel(int knoten, char32_t zeichen)
+    {
+        return (quint64(quint32(knoten)) << 32) | QChar::toCaseFolded(zeichen);
+    }
+
+    /// Every place of every literal (or of entry `nur` alone) in `text`.
+    std::vector<Fund> finde(QStringView text, int nur = -1) const
+    {
+        std::vector<Fund> funde;
+        for (qsizetype anfang = 0; anfang < text.size(); ++anfang) {
+            // Inside a surrogate pair, or right after a letter or number, no word starts.
+            if (anfang > 0 && (text[anfang].isLowSurrogate() && text[anfang - 1].isHighSurrogate()))
+                continue;
+            if (anfang > 0 && istWortzeichen(zeichenVor(text, anfang)))
+                continue;
+            int knoten = 0;
+            for (qsizetype i = anfang; i < text.size();) {
+                const Zeichen z = zeichenAb(text, i);
+                const auto kante = m_kanten.find(schluessel(knoten, z.wert));
+                if (kante == m_kanten.end())
+                    break;
+                knoten = kante->second;
+                i += z.laenge;
+                const std::vector<int>& enden = m_enden[size_t(knoten)];
+                if (enden.empty() || (i < text.size() && istWortzeichen(zeichenAb(text, i).wert)))
+                    continue;
+                for (const int eintrag : enden) {
+                    if (nur < 0 || eintrag == nur)
+                        funde.push_back({eintrag, anfang, i});
+                }
+            }
+        }
+        return funde;
+    }
+
+    /// Entry after entry, each replacing all its places in the text the ones before it left.
+    QString einzelnErsetzt(QString text) const
+    {
+        for (int nummer = 0; nummer < int(m_eintraege.size()); ++nummer) {
+            const std::vector<Fund> funde = finde(text, nummer);
+            if (funde.empty())
+                continue;
+            QString neu;
+            qsizetype bisher = 0;
+            for (const Fund& fund : funde) {
+                if (fund.anfang < bisher)
+                    continue;
+                neu.append(QStringView(text).sliced(bisher, fund.anfang - bisher));
+                neu.append(m_eintraege[size_t(nummer)].ersatz);
+                bisher = fund.ende;
+            }
+            neu.append(QStringView(text).sliced(bisher));
+            text = std::move(neu);
+        }
+        return text;
+    }
+
+    std::vector<Eintrag> m_eintraege;
+    std::unordered_map<quint64, int> m_kanten;
+    /// For each node of the tree, the entries whose literal ends there, in their order.
+    std::vector<std::vector<int>> m_enden;
+};
+
+const Wortsucher& laute()
+{
+    static const Wortsucher sucher([] {
+        std::vector<Wortsucher::Eintrag> eintraege;
+        for (const QString& laut :
+             {u"ähm"_s, u"ähem"_s, u"äh"_s, u"öh"_s, u"öhm"_s, u"hmm"_s, u"mhm"_s, u"ehm"_s, u"em"_s})
+            eintraege.push_back({laut, QString()});
+        return eintraege;
+    }());
+    return sucher;
 }
 
-QString ersetzeNachVorlage(const QString& text, const QRegularExpression& muster, QStringView vorlage)
+bool istSatzzeichen(QChar c)
 {
-    QRegularExpressionMatchIterator treffer = muster.globalMatch(text);
-    if (!treffer.hasNext())
-        return text;
+    return c == u',' || c == u'.' || c == u';' || c == u':' || c == u'!' || c == u'?';
+}
+
+// The tidying rules, each one walk over the text the one before it left, none with a pattern
+// engine that could give up on a long run of marks.
+
+// Every run of spaces and tabs becomes one space.
+QString einLeerzeichen(QStringView text)
+{
     QString neu;
     neu.reserve(text.size());
-    qsizetype bisher = 0;
-    while (treffer.hasNext()) {
-        const QRegularExpressionMatch m = treffer.next();
-        neu.append(QStringView(text).sliced(bisher, m.capturedStart() - bisher));
-        neu.append(ausVorlage(m, vorlage));
-        bisher = m.capturedEnd();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u' ' && text[i] != u'\t') {
+            neu.append(text[i]);
+            continue;
+        }
+        neu.append(u' ');
+        while (i + 1 < text.size() && (text[i + 1] == u' ' || text[i + 1] == u'\t'))
+            ++i;
     }
-    neu.append(QStringView(text).sliced(bisher));
     return neu;
 }
 
-QString raeumeAuf(QString text)
+// Spaces go before a mark (`vor`) or a line break; `zeichenPasst` says which follow them.
+template <typename Passt>
+QString ohneLeerzeichenVor(QStringView text, Passt zeichenPasst)
 {
-    struct Regel {
-        QRegularExpression muster;
-        QString vorlage;
-    };
-    static const std::array<Regel, 8> regeln{{
-        {QRegularExpression(u"[ \\t]+"_s), u" "_s},
-        {QRegularExpression(u" +([,.;:!?])"_s), u"$1"_s},
-        {QRegularExpression(u"([,.;:!?]) *\\1+"_s), u"$1"_s},
-        {QRegularExpression(u"\\. *,"_s), u","_s},
-        {QRegularExpression(u", *\\."_s), u"."_s},
-        {QRegularExpression(u"([,.;:!?])(?=[\\p{L}])"_s), u"$1 "_s},
-        {QRegularExpression(u" +\\n"_s), u"\n"_s},
-        {QRegularExpression(u"\\n{3,}"_s), u"\n\n"_s},
-    }};
-    for (const Regel& regel : regeln) {
-        if (regel.muster.isValid())
-            text = ersetzeNachVorlage(text, regel.muster, regel.vorlage);
+    QString neu;
+    neu.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u' ') {
+            neu.append(text[i]);
+            continue;
+        }
+        qsizetype ende = i;
+        while (ende < text.size() && text[ende] == u' ')
+            ++ende;
+        if (ende == text.size() || !zeichenPasst(text[ende]))
+            neu.append(text.sliced(i, ende - i));
+        i = ende - 1;
     }
-    return text;
+    return neu;
+}
+
+// A mark repeated, with spaces before its repetitions ("! !", ",,"), stands once.
+QString marksEinmal(QStringView text)
+{
+    QString neu;
+    neu.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar c = text[i];
+        neu.append(c);
+        if (!istSatzzeichen(c)) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < text.size() && text[j] == u' ')
+            ++j;
+        qsizetype ende = j;
+        while (ende < text.size() && text[ende] == c)
+            ++ende;
+        i = ende > j ? ende : i + 1;
+    }
+    return neu;
+}
+
+// A mark `erstes`, spaces, then the mark `zweites`: the second alone stays.
+QString zweitesZeichenBleibt(QStringView text, QChar erstes, QChar zweites)
+{
+    QString neu;
+    neu.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == erstes) {
+            qsizetype j = i + 1;
+            while (j < text.size() && text[j] == u' ')
+                ++j;
+            if (j < text.size() && text[j] == zweites) {
+                neu.append(zweites);
+                i = j;
+                continue;
+            }
+        }
+        neu.append(text[i]);
+    }
+    return neu;
+}
+
+// A mark followed at once by a letter gets a space between them.
+QString leerzeichenNachZeichen(QStringView text)
+{
+    QString neu;
+    neu.reserve(text.size() + text.size() / 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        neu.append(text[i]);
+        if (istSatzzeichen(text[i]) && i + 1 < text.size() && QChar::isLetter(zeichenAb(text, i + 1).wert))
+            neu.append(u' ');
+    }
+    return neu;
+}
+
+// Three line breaks or more in a row become two.
+QString hoechstensZweiUmbrueche(QStringView text)
+{
+    QString neu;
+    neu.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        neu.append(text[i]);
+        if (text[i] != u'\n')
+            continue;
+        qsizetype ende = i;
+        while (ende < text.size() && text[ende] == u'\n')
+            ++ende;
+        if (ende - i >= 3) {
+            neu.append(u'\n');
+            i = ende - 1;
+        }
+    }
+    return neu;
+}
+
+QString raeumeAuf(const QString& text)
+{
+    QString t = einLeerzeichen(text);
+    t = ohneLeerzeichenVor(t, istSatzzeichen);
+    t = marksEinmal(t);
+    t = zweitesZeichenBleibt(t, u'.', u',');
+    t = zweitesZeichenBleibt(t, u',', u'.');
+    t = leerzeichenNachZeichen(t);
+    t = ohneLeerzeichenVor(t, [](QChar c) { return c == u'\n'; });
+    return hoechstensZweiUmbrueche(t);
 }
 
 bool istZeilenumbruch(char32_t c)
@@ -323,22 +452,25 @@ namespace SofortPolitur {
 QString anwenden(const QString& text, const QList<DictEntry>& woerterbuch, const QList<Snippet>& snippets,
                  bool lauteEntfernen)
 {
-    QString ergebnis = gueltig(text);
-    Wortindex index(ergebnis);
-
+    // The snippets first, then the dictionary on what they left, then the filler sounds.
+    std::vector<Wortsucher::Eintrag> bausteine;
     for (const Snippet& snippet : snippets) {
         if (!snippet.trigger.isEmpty() && !snippet.content.isEmpty())
-            ersetzeGanzesWort(ergebnis, gueltig(snippet.trigger), gueltig(snippet.content), index);
+            bausteine.push_back({gueltig(snippet.trigger), gueltig(snippet.content)});
     }
+    std::vector<Wortsucher::Eintrag> eintraege;
     for (const DictEntry& eintrag : woerterbuch) {
         if (eintrag.correct.isEmpty())
             continue;
         // A bare term replaces itself: only its capitalisation is enforced.
         const QString& gesucht = eintrag.isTypo && !eintrag.wrong.isEmpty() ? eintrag.wrong : eintrag.correct;
-        ersetzeGanzesWort(ergebnis, gueltig(gesucht), gueltig(eintrag.correct), index);
+        eintraege.push_back({gueltig(gesucht), gueltig(eintrag.correct)});
     }
+
+    QString ergebnis = Wortsucher(std::move(bausteine)).ersetze(gueltig(text));
+    ergebnis = Wortsucher(std::move(eintraege)).ersetze(ergebnis);
     if (lauteEntfernen)
-        entferneLaute(ergebnis, index);
+        ergebnis = laute().ersetze(ergebnis);
 
     return satzanfaengeGross(raeumeAuf(ergebnis)).trimmed();
 }

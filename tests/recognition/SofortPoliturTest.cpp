@@ -377,6 +377,45 @@ TEST(SofortPoliturTest, SameResultAsTheNaiveAlgorithmOnRandomInput)
     EXPECT_GT(mitErsetzung, 300);
 }
 
+// The tidying rules as patterns, applied one after the other: the clean-up's own walks must give what
+// they give, on marks, spaces and line breaks in any mix.
+QString raeumeAufMitMustern(QString text)
+{
+    const std::pair<const char16_t*, const char16_t*> regeln[] = {
+        {u"[ \\t]+", u" "},       {u" +([,.;:!?])", u"\\1"}, {u"([,.;:!?]) *\\1+", u"\\1"},
+        {u"\\. *,", u","},        {u", *\\.", u"."},         {u"([,.;:!?])(?=[\\p{L}])", u"\\1 "},
+        {u" +\\n", u"\n"},        {u"\\n{3,}", u"\n\n"},
+    };
+    for (const auto& [muster, ersatz] : regeln)
+        text.replace(QRegularExpression(QString::fromUtf16(muster)), QString::fromUtf16(ersatz));
+    return text;
+}
+
+TEST(SofortPoliturTest, TidyingGivesWhatThePatternsGiveOnRandomInput)
+{
+    // Capitals and digits only, which no sentence start changes.
+    const QStringList teile{u" "_s, u" "_s, u"\t"_s, u"\n"_s, u","_s, u"."_s, u";"_s, u":"_s,
+                            u"!"_s, u"?"_s, u"B"_s, u"Ä"_s, u"1"_s, u"𐐀"_s};
+    std::mt19937 zufall(4711);
+    for (int runde = 0; runde < 3000; ++runde) {
+        QString text;
+        for (int i = int(zufall() % 25); i > 0; --i)
+            text += teile[int(zufall() % unsigned(teile.size()))];
+        ASSERT_EQ(SofortPolitur::anwenden(text, {}, {}, false), raeumeAufMitMustern(text).trimmed())
+            << "Runde " << runde << ": " << text.toStdString();
+    }
+}
+
+TEST(SofortPoliturTest, LongRunsOfMarksAreTidiedToo)
+{
+    // The pattern engine gives up on such runs and reads that as "no match"; the clean-up never does.
+    for (const qsizetype anzahl : {qsizetype(3), qsizetype(70'000), qsizetype(200'000)}) {
+        EXPECT_EQ(SofortPolitur::anwenden(u"ja"_s + QString(anzahl, u'!'), {}, {}, false), u"Ja!"_s) << anzahl;
+        EXPECT_EQ(SofortPolitur::anwenden(u"ja"_s + QString(anzahl, u'.') + u"gut"_s, {}, {}, false), u"Ja. Gut"_s)
+            << anzahl;
+    }
+}
+
 TEST(SofortPoliturTest, RunsOnManyThreadsAtOnce)
 {
     const QList<DictEntry> woerterbuch{begriff(u"ChatGPT"_s), korrektur(u"velmoa"_s, u"Velmora"_s)};
