@@ -72,6 +72,9 @@ public:
             return QAudio::OpenError;
         if (!isOpen())
             open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        // About 10 ms a fragment: without it the sound server's default period of 50 ms delays the
+        // first block, and with it the take's first words.
+        m_quelle->setBufferSize(m_quelle->format().bytesForDuration(10'000));
         m_quelle->start(this);
         return m_quelle->error();
     }
