@@ -3,7 +3,9 @@
 //   scripts/headless build/bench/velmora_einfuegen_bench
 // Reported per take: the whole time, the part until the last piece reached the service, and the
 // part from there to the text in the field. The service answers in the same turn it receives a
-// piece, so the whole time is the program's own share (with the other application's paste).
+// piece, so the whole time is the program's own share (with the other application's paste). Goal:
+// p50 at most 20 ms, p90 at most 30 ms; beside it, in the same run, setting the clipboard with xclip
+// and sending Ctrl+V with xdotool to the same window.
 #include "LaufendesVelmora.h"
 
 #include "support/FremdesFenster.h"
@@ -79,7 +81,7 @@ struct Buehne {
         return std::any_of(alle.cbegin(), alle.cend(), [](const QRect& r) { return r.width() >= 80; });
     }
 
-    /// The field holds the text of every take so far.
+    /// The field holds the text of every take and paste so far.
     bool textDa()
     {
         const QStringList& zeilen = fenster.zeilen();
@@ -88,6 +90,18 @@ struct Buehne {
         });
     }
 };
+
+/// The 90th percentile and the largest of the repetitions, beside Google Benchmark's own figures.
+double p90(const std::vector<double>& werte)
+{
+    std::vector<double> sortiert = werte;
+    std::sort(sortiert.begin(), sortiert.end());
+    return sortiert[std::min(sortiert.size() - 1, size_t(double(sortiert.size()) * 0.9))];
+}
+double hoechstens(const std::vector<double>& werte)
+{
+    return *std::max_element(werte.begin(), werte.end());
+}
 
 Buehne& buehne()
 {
@@ -113,7 +127,8 @@ void BM_LoslassenBisText(benchmark::State& state)
         ++b.takes;
         const qint64 los = b.uhr.nsecsElapsed();
         b.taste(false);
-        if (!QTest::qWaitFor([&b] { return b.textDa(); }, 20000)) {
+        // Woken by the field's own report of its text, not by a poll.
+        if (!b.fenster.warteAufZeile([&b] { return b.textDa(); }, 20000)) {
             state.SkipWithError("kein Text im Feld");
             return;
         }
@@ -129,7 +144,41 @@ BENCHMARK(BM_LoslassenBisText)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(12)
-    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+    ->Repetitions(50)
+    ->ComputeStatistics("p90", p90)
+    ->ComputeStatistics("max", hoechstens);
+
+// Baseline in the same run and window: the text put on the clipboard with xclip, then Ctrl+V sent
+// with xdotool, until the field shows it.
+void BM_Baseline_XclipXdotool(benchmark::State& state)
+{
+    Buehne& b = buehne();
+    if (!b.bereit) {
+        state.SkipWithError("Programm, Dienst oder Fenster nicht bereit");
+        return;
+    }
+    for (auto _ : state) {
+        ++b.takes;
+        const qint64 los = b.uhr.nsecsElapsed();
+        QProcess xclip;
+        xclip.start(u"xclip"_s, {u"-selection"_s, u"clipboard"_s});
+        xclip.write("Hallo Welt");
+        xclip.closeWriteChannel();
+        xclip.waitForFinished(5000);
+        QProcess::execute(u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, u"ctrl+v"_s});
+        if (!b.fenster.warteAufZeile([&b] { return b.textDa(); }, 20000)) {
+            state.SkipWithError("kein Text im Feld");
+            return;
+        }
+        state.SetIterationTime(double(b.uhr.nsecsElapsed() - los) / 1e9);
+    }
+}
+BENCHMARK(BM_Baseline_XclipXdotool)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(50)
+    ->ComputeStatistics("p90", p90)
+    ->ComputeStatistics("max", hoechstens);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "shell/Ansichten.h"
 #include "shell/Umriss.h"
 
+#include <QExposeEvent>
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QQuickItem>
@@ -205,6 +206,15 @@ void FloatingPanel::zeige()
 void FloatingPanel::verstecke()
 {
     hide();
+}
+
+void FloatingPanel::exposeEvent(QExposeEvent* event)
+{
+    QQuickWindow::exposeEvent(event);
+    const bool aufgedeckt = isExposed();
+    if (aufgedeckt && !m_warAufgedeckt)
+        Q_EMIT this->aufgedeckt();
+    m_warAufgedeckt = aufgedeckt;
 }
 
 void FloatingPanel::moveEvent(QMoveEvent* event)

@@ -8,6 +8,7 @@
 #include <QRegion>
 #include <QSizeF>
 
+class QExposeEvent;
 class QMoveEvent;
 class Umriss;
 
@@ -67,9 +68,12 @@ Q_SIGNALS:
     /// A drag of the background ended without its button release reaching the panel (the panel
     /// was hidden meanwhile, or the pointer was taken from it).
     void ziehenAbgebrochen();
+    /// The window manager mapped the panel and it is on the screen now (after `zeige`).
+    void aufgedeckt();
 
 protected:
     void moveEvent(QMoveEvent* event) override;
+    void exposeEvent(QExposeEvent* event) override;
 
 private:
     friend class Ziehflaeche;
@@ -84,6 +88,7 @@ private:
     /// The item below the hosted view that takes the presses on the background; null unless `ziehbar`.
     QQuickItem* m_ziehflaeche = nullptr;
     QPoint m_gemeldeterOrt;
+    bool m_warAufgedeckt = false;
     QPointer<QQuickItem> m_inhalt;
     QPointF m_ausrichtung{0.5, 0.5};
     QList<QPointer<Umriss>> m_umrisse;

@@ -89,6 +89,12 @@ PanelController::PanelController(SessionController* session, std::function<AppCo
 
     // The dock fields only show; every click goes to the windows below them.
     m_feldPanel->setFlag(Qt::WindowTransparentForInput);
+    // The window manager stacks the fields on top as it maps them, which may be after the pill was
+    // raised: once they are on the screen, the pill goes above them again.
+    connect(m_feldPanel.get(), &FloatingPanel::aufgedeckt, this, [this] {
+        if (m_pillPanel->isVisible())
+            m_pillPanel->raise();
+    });
     connect(m_pillPanel.get(), &FloatingPanel::bewegt, this, &PanelController::leisteWurdeBewegt);
 
     // After a drag the pill glides to its place, easing out.

@@ -128,7 +128,8 @@ TEST_F(PanelX11Test, TheUsersPointerDragsThePillToAnotherPlace)
     }
     ASSERT_TRUE(wird([&] { return steuerung->feldPanel().isVisible() && steuerung->wirdGezogen(); }));
     // The fields let the pointer through: the pill stays above them.
-    EXPECT_GT(x.hoehe(pill()), x.hoehe(Window(steuerung->feldPanel().winId())));
+    EXPECT_TRUE(wird([&] { return x.hoehe(pill()) > x.hoehe(Window(steuerung->feldPanel().winId())); }))
+        << x.hoehe(pill()) << " " << x.hoehe(Window(steuerung->feldPanel().winId()));
 
     // Released: the place is written back and the pill glides there.
     x.taste(false);

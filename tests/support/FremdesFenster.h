@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QEventLoop>
 #include <QProcess>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 /// A velmora-testfenster: the window of another process, shown while the object lives, with every
 /// line it prints ("bereit <window id>", "taste <Qt key>", "text <content>"). Programs that use it
@@ -48,6 +52,25 @@ public:
         while (m_prozess.canReadLine())
             m_zeilen.append(QString::fromUtf8(m_prozess.readLine()).trimmed());
         return m_zeilen;
+    }
+
+    /// Runs the event loop until `bedingung` holds, checked whenever the window prints a line (no
+    /// polling in steps), or `ms` have passed; whether it holds.
+    bool warteAufZeile(const std::function<bool()>& bedingung, int ms)
+    {
+        if (bedingung())
+            return true;
+        QEventLoop schleife;
+        QTimer uhr;
+        uhr.setSingleShot(true);
+        QObject::connect(&uhr, &QTimer::timeout, &schleife, &QEventLoop::quit);
+        QObject::connect(&m_prozess, &QProcess::readyReadStandardOutput, &schleife, [&] {
+            if (bedingung())
+                schleife.quit();
+        });
+        uhr.start(ms);
+        schleife.exec();
+        return bedingung();
     }
 
 private:
