@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMediaDevices>
 #include <QNetworkProxyFactory>
+#include <QQuickWindow>
 #include <QThread>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
@@ -49,6 +50,10 @@ int main(int argc, char* argv[])
         if (std::strcmp(argv[i], "--beenden") == 0)
             return beendeLaufende(argc, argv);
     }
+
+    // The overlays are small and mostly still: Qt Quick's software renderer draws them without
+    // loading an OpenGL driver (on machines without a GPU, a whole compiler) into the program.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
     QApplication app(argc, argv);
     Q_ASSERT(QThread::currentThread() == app.thread());

@@ -4,6 +4,7 @@
 
 #ifdef VELMORA_TEST_GUI
 #include <QApplication>
+#include <QQuickWindow>
 using TestApplication = QApplication;
 #else
 #include <QCoreApplication>
@@ -13,6 +14,10 @@ using TestApplication = QCoreApplication;
 int main(int argc, char* argv[])
 {
     ::testing::InitGoogleTest(&argc, argv);
+#ifdef VELMORA_TEST_GUI
+    // The views draw as in the program: with Qt Quick's software renderer.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+#endif
     const TestApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

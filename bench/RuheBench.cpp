@@ -1,0 +1,106 @@
+// The real program at rest: the time from its start to the idle bar on the screen, and its memory
+// after a minute with nothing to do (resident and proportional set, from /proc). Run it inside the
+// headless session:
+//   scripts/headless build/bench/velmora_ruhe_bench
+// VELMORA_RUHE_SEKUNDEN shortens the minute. Goals: start-up at most 120 ms, at most 80 MB resident
+// and 35 MB proportional. Beside it, in the same run: a plain Qt program with one window (the tests'
+// velmora-testfenster), started and measured the same way.
+#include "LaufendesVelmora.h"
+
+#include "support/FremdesFenster.h"
+#include "support/TempHome.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// How long the program rests before its memory is read.
+int ruheSekunden()
+{
+    bool ok = false;
+    const int sekunden = qEnvironmentVariableIntValue("VELMORA_RUHE_SEKUNDEN", &ok);
+    return ok && sekunden >= 0 ? sekunden : 60;
+}
+
+/// Resident and proportional set of a process in MB, from its smaps_rollup; zeros when unreadable.
+struct Speicher {
+    double rss = 0;
+    double pss = 0;
+};
+Speicher speicherVon(qint64 pid)
+{
+    Speicher s;
+    QFile datei(u"/proc/%1/smaps_rollup"_s.arg(pid));
+    if (!datei.open(QIODevice::ReadOnly))
+        return s;
+    for (const QByteArray& zeile : datei.readAll().split('\n')) {
+        const QList<QByteArray> teile = zeile.simplified().split(' ');
+        if (teile.size() < 2)
+            continue;
+        if (teile[0] == "Rss:")
+            s.rss = teile[1].toDouble() / 1024;
+        else if (teile[0] == "Pss:")
+            s.pss = teile[1].toDouble() / 1024;
+    }
+    return s;
+}
+
+void rasten()
+{
+    QTest::qWait(ruheSekunden() * 1000);
+}
+
+void melde(benchmark::State& state, const Speicher& s, double startMs)
+{
+    state.counters["start_ms"] = startMs;
+    state.counters["rss_MB"] = s.rss;
+    state.counters["pss_MB"] = s.pss;
+}
+
+void BM_VelmoraInRuhe(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const TempHome home;
+        const LaufendesVelmora velmora(LaufendesVelmora::Optionen{
+            .einstellungen = {{u"onboardingDone"_s, true}, {u"launchAtLogin"_s, false}, {u"playSounds"_s, false}},
+        });
+        QElapsedTimer uhr;
+        uhr.start();
+        // The idle bar is the program's first window on the screen.
+        if (!QTest::qWaitFor([&velmora] { return !velmora.sichtbareFenster().isEmpty(); }, 20000)) {
+            state.SkipWithError("keine Leiste auf dem Bildschirm");
+            return;
+        }
+        const double startMs = double(uhr.nsecsElapsed()) / 1e6;
+        rasten();
+        melde(state, speicherVon(velmora.pid()), startMs);
+    }
+}
+BENCHMARK(BM_VelmoraInRuhe)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Baseline_QtFenster(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QElapsedTimer uhr;
+        uhr.start();
+        // It says "bereit" once its window is shown.
+        const FremdesFenster fenster;
+        if (fenster.fenster() == 0) {
+            state.SkipWithError("kein Fenster");
+            return;
+        }
+        const double startMs = double(uhr.nsecsElapsed()) / 1e6;
+        rasten();
+        melde(state, speicherVon(fenster.pid()), startMs);
+    }
+}
+BENCHMARK(BM_Baseline_QtFenster)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
