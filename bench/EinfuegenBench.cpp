@@ -15,9 +15,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTest>
+
+#include <unistd.h>
 
 #define KeyCode XKeyCode
 #include <X11/Xlib.h>
@@ -103,6 +106,20 @@ double hoechstens(const std::vector<double>& werte)
     return *std::max_element(werte.begin(), werte.end());
 }
 
+/// The processor time a process used so far (user and system), in seconds.
+double prozessorZeit(qint64 pid)
+{
+    QFile stat(u"/proc/%1/stat"_s.arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray zeile = stat.readAll();
+    // The fields after the command name in parentheses; utime and stime are the 14th and 15th.
+    const QList<QByteArray> felder = zeile.mid(zeile.lastIndexOf(')') + 2).split(' ');
+    if (felder.size() < 13)
+        return 0;
+    return (felder[11].toDouble() + felder[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
+}
+
 Buehne& buehne()
 {
     static Buehne b;
@@ -147,6 +164,41 @@ BENCHMARK(BM_LoslassenBisText)
     ->Repetitions(50)
     ->ComputeStatistics("p90", p90)
     ->ComputeStatistics("max", hoechstens);
+
+// The program's processor time per second of a held take (microphone, waveform, pieces to the
+// service), in percent of one core. Goal: at most 2 %. Baseline: the same program at rest.
+void gehalten(benchmark::State& state, bool halten)
+{
+    Buehne& b = buehne();
+    if (!b.bereit) {
+        state.SkipWithError("Programm, Dienst oder Fenster nicht bereit");
+        return;
+    }
+    constexpr int sekunden = 10;
+    for (auto _ : state) {
+        if (halten) {
+            b.taste(true);
+            if (!QTest::qWaitFor([&b] { return b.pillZeigtAufnahme(); }, 10000)) {
+                b.taste(false);
+                state.SkipWithError("keine Aufnahme");
+                return;
+            }
+            // Speech first, so the take has text to paste; then the measured seconds.
+            QProcess::execute(u"paplay"_s, {u"-d"_s, u"micfeed"_s, b.rede});
+        }
+        const double vorher = prozessorZeit(b.velmora->pid());
+        QTest::qWait(sekunden * 1000);
+        state.counters["kern_prozent"] = (prozessorZeit(b.velmora->pid()) - vorher) / sekunden * 100;
+        if (halten) {
+            // Let go: the take is pasted like every other, so the takes after it count on.
+            ++b.takes;
+            b.taste(false);
+            (void)b.fenster.warteAufZeile([&b] { return b.textDa(); }, 20000);
+        }
+    }
+}
+BENCHMARK_CAPTURE(gehalten, Aufnahme, true)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(gehalten, Baseline_Ruhe, false)->Unit(benchmark::kSecond)->Iterations(1);
 
 // Baseline in the same run and window: the text put on the clipboard with xclip, then Ctrl+V sent
 // with xdotool, until the field shows it.

@@ -13,12 +13,16 @@
 #include <QFile>
 #include <QDeadlineTimer>
 #include <QThread>
+#include <QTimer>
 
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+/// How often the input level reaches the views at most: once a frame of the waveform.
+constexpr std::chrono::milliseconds pegelTakt{30};
 
 QString unbekannt()
 {
@@ -170,17 +174,28 @@ void SessionController::neuerAudiothread()
     connect(m_audioThread.get(), &QThread::finished, m_audioKontext, &QObject::deleteLater);
     m_audioThread->start();
 
-    // Levels come on the capture thread; they are published on the main thread.
-    m_recorder->setOnLevel([this](float level) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, level] {
-                if (m_level != level) {
-                    m_level = level;
-                    Q_EMIT levelChanged();
-                }
-            },
-            Qt::QueuedConnection);
+    // Levels come on the capture thread with every block (100 a second); they are published on the
+    // main thread at most once a frame of the waveform, the latest one.
+    auto pegel = std::make_shared<Pegelpost>();
+    m_recorder->setOnLevel([this, pegel](float level) {
+        pegel->wert.store(level);
+        if (!pegel->unterwegs.exchange(true)) {
+            QMetaObject::invokeMethod(this, [this, pegel] { pegelVeroeffentlichen(pegel); }, Qt::QueuedConnection);
+        }
+    });
+}
+
+void SessionController::pegelVeroeffentlichen(const std::shared_ptr<Pegelpost>& pegel)
+{
+    const float level = pegel->wert.load();
+    if (m_level != level) {
+        m_level = level;
+        Q_EMIT levelChanged();
+    }
+    QTimer::singleShot(pegelTakt, this, [this, pegel, level] {
+        pegel->unterwegs.store(false);
+        if (pegel->wert.load() != level && !pegel->unterwegs.exchange(true))
+            pegelVeroeffentlichen(pegel);
     });
 }
 

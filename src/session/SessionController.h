@@ -334,6 +334,15 @@ private:
     SessionState m_state;
     bool m_handsFree = false;
     float m_level = 0;
+    /// The capture thread's latest level and whether a publication of it is on its way or the
+    /// publication gate is shut.
+    struct Pegelpost {
+        std::atomic<float> wert{0};
+        std::atomic<bool> unterwegs{false};
+    };
+    /// Publishes the latest level on the main thread, then keeps the gate shut for one frame of the
+    /// waveform; a level that came meanwhile is published at its end.
+    void pegelVeroeffentlichen(const std::shared_ptr<Pegelpost>& pegel);
     QString m_agentText;
     QList<ChatMessage> m_chat;
     double m_elapsed = 0;

@@ -4,5 +4,5 @@ Gemalt::Gemalt(QQuickItem* parent)
     : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
-    connect(this, &Gemalt::aussehenGeaendert, this, [this] { update(); });
+    connect(this, &Gemalt::aussehenGeaendert, this, [this] { aussehenAktualisieren(); });
 }

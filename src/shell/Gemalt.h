@@ -15,6 +15,10 @@ Q_SIGNALS:
     void aussehenGeaendert();
 
 protected:
+    /// Called when a property of the look changed; repaints. Items that repaint only when their
+    /// drawing really changes decide here.
+    virtual void aussehenAktualisieren() { update(); }
+
     /// Sets `feld` to `wert` and announces the change; false when it held that value already.
     template <typename T>
     bool aendere(T& feld, const T& wert)

@@ -1,7 +1,7 @@
 import QtQuick
 import Velmora.Shell
 
-// Bars that ripple with the input level, redrawn 30 times a second from the clock alone.
+// Bars that ripple with the input level, redrawn up to 30 times a second from the clock alone.
 Item {
     id: welle
     property real level: 0
@@ -21,21 +21,12 @@ Item {
         onTriggered: welle.zeit = Takt.jetzt()
     }
 
-    Row {
+    Wellenform {
         id: balken
-        anchors.centerIn: parent
-        height: parent.height
-        spacing: 2
-        Repeater {
-            model: welle.barCount
-            Rundform {
-                required property int index
-                objectName: "balken" + index
-                anchors.verticalCenter: parent.verticalCenter
-                width: 2.5
-                height: Takt.balkenhoehe(welle.level, index, welle.zeit)
-                color: Qt.rgba(1, 1, 1, 0.9)
-            }
-        }
+        objectName: "balken"
+        anchors.fill: parent
+        level: welle.level
+        zeit: welle.zeit
+        barCount: welle.barCount
     }
 }

@@ -4,6 +4,7 @@
 
 #include "core/UserDefaults.h"
 #include "shell/Takt.h"
+#include "shell/Wellenform.h"
 
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -215,23 +216,25 @@ TEST(WellenTest, TheWaveformsBarsFollowLevelAndTime)
             u"WaveformView"_s, {{u"level"_s, level}, {u"laeuft"_s, false}, {u"zeit"_s, t}, {u"barCount"_s, 13}});
         ASSERT_TRUE(welle);
         EXPECT_EQ(welle->height(), 18);
-        double links = -1;
+        const auto* form = qobject_cast<const Wellenform*>(buehne.teil(u"balken"_s));
+        ASSERT_TRUE(form);
+        const QList<QRectF> balken = form->balken();
+        ASSERT_EQ(balken.size(), 13);
         for (int i = 0; i < 13; ++i) {
             SCOPED_TRACE(i);
-            const QQuickItem* balken = buehne.teil(u"balken"_s + QString::number(i));
-            ASSERT_TRUE(balken);
-            EXPECT_NEAR(balken->height(), takt::balkenhoehe(level, i, t), 1e-6);
-            EXPECT_GE(balken->height(), 3);
-            EXPECT_LE(balken->height(), level == 0 ? 4.2 : 18);
-            EXPECT_EQ(balken->width(), 2.5);
-            const QRectF r = balken->mapRectToItem(welle, QRectF(0, 0, balken->width(), balken->height()));
+            const QRectF& r = balken[i];
+            EXPECT_NEAR(r.height(), takt::balkenhoehe(level, i, t), 1e-6);
+            EXPECT_GE(r.height(), 3);
+            EXPECT_LE(r.height(), level == 0 ? 4.2 : 18);
+            EXPECT_EQ(r.width(), 2.5);
             // Centred, to the whole pixel.
             EXPECT_NEAR(r.center().y(), 9, 0.51);
-            if (links >= 0) {
-                EXPECT_NEAR(r.left() - links, 4.5, 1e-6);
+            EXPECT_EQ(r.top(), std::round(r.top()));
+            if (i > 0) {
+                EXPECT_NEAR(r.left() - balken[i - 1].left(), 4.5, 1e-6);
             }
-            links = r.left();
         }
+        EXPECT_NEAR(balken.first().left() + balken.last().right(), welle->width(), 1.01);
     }
 }
 
