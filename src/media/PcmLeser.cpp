@@ -3,8 +3,10 @@
 #include "media/FFmpegFehler.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <string_view>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -19,6 +21,7 @@ using ffmpegfehler::pruefe;
 
 namespace {
 
+using Quelle = FFmpegBesitz<AVIOContext, avio_closep>;
 using Eingabe = FFmpegBesitz<AVFormatContext, avformat_close_input>;
 using Decoder = FFmpegBesitz<AVCodecContext, avcodec_free_context>;
 using Wandler = FFmpegBesitz<SwrContext, swr_free>;
@@ -91,6 +94,34 @@ void pruefeLaenge(const AVStream& stream, qint64 dateigroesse)
         throw ungueltig(u"Die Audiodatei gibt eine Länge an, die sie nicht enthalten kann"_s);
 }
 
+// Formats that open further files or addresses named inside the file (playlists, lists of files,
+// manifests, image sequences, session descriptions): a crafted one would make us read other files
+// of the user and send them on. Such a file is refused before anything it names is opened.
+bool verweistAufAndere(const char* namen)
+{
+    static constexpr std::string_view verboten[] = {"hls", "applehttp", "dash", "concat", "ffconcat", "imf",
+                                                     "image2", "webm_dash_manifest", "sdp", "rtsp", "rtp",
+                                                     "mpjpeg", "lavfi", "tee"};
+    std::string_view rest(namen ? namen : "");
+    while (!rest.empty()) {
+        const size_t komma = rest.find(',');
+        const std::string_view name = rest.substr(0, komma);
+        if (std::find(std::begin(verboten), std::end(verboten), name) != std::end(verboten))
+            return true;
+        rest = komma == std::string_view::npos ? std::string_view() : rest.substr(komma + 1);
+    }
+    return false;
+}
+
+// Only the file protocol, for the file itself and for anything its format opens beside it.
+struct NurDateien {
+    AVDictionary* optionen = nullptr;
+    NurDateien() { av_dict_set(&optionen, "protocol_whitelist", "file", 0); }
+    ~NurDateien() { av_dict_free(&optionen); }
+    NurDateien(const NurDateien&) = delete;
+    NurDateien& operator=(const NurDateien&) = delete;
+};
+
 // The mono layout every output has.
 AVChannelLayout monoLayout()
 {
@@ -102,6 +133,8 @@ AVChannelLayout monoLayout()
 } // namespace
 
 struct PcmLeser::Impl {
+    // Closed after the input that reads from it.
+    Quelle quelle;
     Eingabe eingabe;
     Decoder decoder;
     Wandler wandler;
@@ -139,9 +172,29 @@ void PcmLeser::Impl::oeffnen(const QString& pfad, std::optional<int> zielRate)
     if (zielRate)
         pruefeRate(*zielRate);
 
-    AVFormatContext* roh = nullptr;
-    // Frees the context itself when it fails.
-    pruefe(avformat_open_input(&roh, QFile::encodeName(pfad).constData(), nullptr, nullptr), textOeffnen());
+    // Always a local file by its absolute path: a name like "http://…" or "concat:…" is a name.
+    const QByteArray adresse = "file:" + QFile::encodeName(QFileInfo(pfad).absoluteFilePath());
+    AVIOContext* io = nullptr;
+    {
+        NurDateien nurDateien;
+        pruefe(avio_open2(&io, adresse.constData(), AVIO_FLAG_READ, nullptr, &nurDateien.optionen), textOeffnen());
+    }
+    quelle.reset(io);
+    // The format is told from the content before it may open anything.
+    const AVInputFormat* format = nullptr;
+    pruefe(av_probe_input_buffer2(io, &format, adresse.constData(), nullptr, 0, 0), textOeffnen());
+    if (!format || verweistAufAndere(format->name))
+        throw ungueltig(u"Die Datei verweist auf andere Dateien (eine Wiedergabeliste oder Liste) und wird nicht gelesen"_s);
+
+    AVFormatContext* roh = avformat_alloc_context();
+    if (!roh)
+        throw fehler(AVERROR(ENOMEM), textOeffnen());
+    roh->pb = io;
+    {
+        NurDateien nurDateien;
+        // Frees the context itself when it fails; the source stays ours.
+        pruefe(avformat_open_input(&roh, adresse.constData(), format, &nurDateien.optionen), textOeffnen());
+    }
     eingabe.reset(roh);
     // What the header says is checked before anything decodes: the stream probe sets up decoders.
     for (unsigned i = 0; i < roh->nb_streams; ++i) {
@@ -335,4 +388,9 @@ std::vector<qint16> PcmLeser::lies(qint64 maxFrames)
     std::vector<qint16> block(d->vorrat.begin(), d->vorrat.begin() + anzahl);
     d->vorrat.erase(d->vorrat.begin(), d->vorrat.begin() + anzahl);
     return block;
+}
+
+bool PcmLeser::ohneTonspur(const DomainFehler& fehler)
+{
+    return fehler.domain() == u"FFmpeg"_s && fehler.code() == AVERROR_STREAM_NOT_FOUND;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class DomainFehler;
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -12,7 +14,9 @@
 class PcmLeser
 {
 public:
-    /// Opens the file. Throws when it cannot be opened or holds no audio stream.
+    /// Opens the local file at `pfad` (never an address: only the file protocol is used) and tells
+    /// its format from its content. Throws when it cannot be opened, holds no audio stream
+    /// (`ohneTonspur`) or is a playlist or list that names further files.
     explicit PcmLeser(const QString& pfad, std::optional<int> zielRate = std::nullopt);
     ~PcmLeser();
     PcmLeser(const PcmLeser&) = delete;
@@ -25,6 +29,9 @@ public:
     /// Up to `maxFrames` frames; fewer only at the end of the file, none once it is reached.
     /// Throws on a read or decode error.
     std::vector<qint16> lies(qint64 maxFrames);
+
+    /// Whether `fehler` says the file holds no audio stream.
+    static bool ohneTonspur(const DomainFehler& fehler);
 
 private:
     struct Impl;
