@@ -18,6 +18,10 @@ namespace ffmpegfehler {
 /// The error for `averror` (a negative AVERROR value); `was` says in German what failed.
 DomainFehler fehler(int averror, const QString& was);
 
+/// The German sentence of an error made by `fehler`, without FFmpeg's own words; any other
+/// error's text unchanged.
+QString nurDeutsch(const DomainFehler& fehler);
+
 /// Returns `ergebnis` when it is no error, otherwise throws `fehler(ergebnis, was)`.
 int pruefe(int ergebnis, const QString& was);
 

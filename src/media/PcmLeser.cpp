@@ -394,3 +394,8 @@ bool PcmLeser::ohneTonspur(const DomainFehler& fehler)
 {
     return fehler.domain() == u"FFmpeg"_s && fehler.code() == AVERROR_STREAM_NOT_FOUND;
 }
+
+QString PcmLeser::nurDeutsch(const DomainFehler& fehler)
+{
+    return ffmpegfehler::nurDeutsch(fehler);
+}

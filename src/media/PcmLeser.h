@@ -30,6 +30,8 @@ public:
     /// Throws on a read or decode error.
     std::vector<qint16> lies(qint64 maxFrames);
 
+    /// The German sentence of a reading error, without the decoder's own English words.
+    static QString nurDeutsch(const DomainFehler& fehler);
     /// Whether `fehler` says the file holds no audio stream.
     static bool ohneTonspur(const DomainFehler& fehler);
 

@@ -298,13 +298,17 @@ QCoro::Task<QString> FileTranscriber::convertToWav(QString datei)
 
 QString FileTranscriber::convertToWavJetzt(const QString& datei)
 {
+    // The window shows the reader's German sentence alone, never the decoder's English words.
+    const auto deutsch = [](const DomainFehler& fehler) {
+        return DomainFehler(fehler.domain(), fehler.code(), PcmLeser::nurDeutsch(fehler));
+    };
     std::optional<PcmLeser> leser;
     try {
         leser.emplace(datei, rate);
     } catch (const DomainFehler& fehler) {
         if (PcmLeser::ohneTonspur(fehler))
             throw nufo(10);
-        throw;
+        throw deutsch(fehler);
     }
 
     const QString ordner = files::temporaryDirectory();
@@ -319,7 +323,12 @@ QString FileTranscriber::convertToWavJetzt(const QString& datei)
     qint64 bytes = 0;
     for (;;) {
         // One second at a time: a file of hours never sits in memory.
-        const std::vector<qint16> block = leser->lies(rate);
+        std::vector<qint16> block;
+        try {
+            block = leser->lies(rate);
+        } catch (const DomainFehler& fehler) {
+            throw deutsch(fehler);
+        }
         if (block.empty())
             break;
         bytes += qint64(block.size()) * 2;
