@@ -17,6 +17,11 @@
 #include <QTest>
 
 #include <cmath>
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -192,6 +197,35 @@ TEST_F(DekodierTest, ATruncatedFileGivesWhatItHolds)
     const Ton ton = wandle(halb);
     EXPECT_GT(ton.sekunden(), 1.5);
     EXPECT_LT(ton.sekunden(), 2.5);
+}
+
+// A disk that fills up while the file is converted: the conversion fails and leaves no part behind.
+TEST_F(DekodierTest, AFullDiskFailsTheConversionAndLeavesNothing)
+{
+    const QString lang = pfad(u"lang.wav"_s);
+    wav::schreiben(lang, std::vector<qint16>(16000 * 10, 500), 16000);
+    const pid_t kind = fork();
+    if (kind == 0) {
+        // Writes beyond 64 KiB fail with EFBIG, as they do on a full disk.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit grenze{};
+        ::getrlimit(RLIMIT_FSIZE, &grenze);
+        grenze.rlim_cur = 64 * 1024;
+        ::setrlimit(RLIMIT_FSIZE, &grenze);
+        int code = 3;
+        try {
+            QFile::remove(FileTranscriber::convertToWavJetzt(lang));
+            code = 1;
+        } catch (const DomainFehler& f) {
+            code = f.beschreibung().isEmpty() ? 2 : 0;
+        }
+        _exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(reste(), QStringList());
 }
 
 // A playlist naming a readable file of the user is refused before it opens anything, whatever its
