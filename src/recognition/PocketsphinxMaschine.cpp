@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <array>
 #include <mutex>
 
 #include <pocketsphinx.h>
@@ -72,8 +73,13 @@ PocketsphinxMaschine::PocketsphinxMaschine(const Modell& modell)
     const QByteArray akustik = QFile::encodeName(modell.akustik);
     const QByteArray woerterbuch = QFile::encodeName(modell.woerterbuch);
     const QByteArray sprachmodell = QFile::encodeName(modell.sprachmodell);
-    m_konfig = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", akustik.constData(), "-lm", sprachmodell.constData(),
-                           "-dict", woerterbuch.constData(), nullptr);
+    // The argument list as an array (the library is loaded on first use; a list of variable
+    // length cannot be handed on to it).
+    std::array<QByteArray, 6> teile{"-hmm", akustik, "-lm", sprachmodell, "-dict", woerterbuch};
+    std::array<char*, 6> argumente{};
+    for (size_t i = 0; i < teile.size(); ++i)
+        argumente[i] = teile[i].data();
+    m_konfig = cmd_ln_parse_r(nullptr, ps_args(), int32(argumente.size()), argumente.data(), TRUE);
     if (!m_konfig)
         throw ladefehler();
     m_decoder = ps_init(m_konfig);
