@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace nachladen {
@@ -66,6 +67,14 @@ void* symbol(Bibliothek bibliothek, const char* name)
     std::fprintf(stderr, "Velmora: Die Bibliothek %s fehlt oder kennt %s nicht (%s). Bitte installiere sie neu.\n",
                  s.paket, name, s.namen);
     std::abort();
+}
+
+void imHintergrundLaden()
+{
+    std::thread([] {
+        laden(Bibliothek::ffmpeg);
+        laden(Bibliothek::pocketsphinx);
+    }).detach();
 }
 
 } // namespace nachladen

@@ -3,9 +3,9 @@
 /// The codec libraries (FFmpeg) and the on-device recogniser (pocketsphinx) bring about a hundred
 /// further libraries with them; loaded with the program they would take most of its start-up and
 /// much of its memory. The program therefore does not link them: it calls stand-ins of the same
-/// names (made by scripts/nachladen-erzeugen), which load the libraries on first use: the first
-/// take's capture thread, a file transcription, the on-device recogniser. A program at rest never
-/// loads them.
+/// names (made by scripts/nachladen-erzeugen), which load the libraries on first use. The shell
+/// loads them on a thread of their own as soon as it has started, so the idle bar does not wait
+/// for them and the first take's capture thread does not either.
 namespace nachladen {
 
 enum class Bibliothek { ffmpeg, pocketsphinx };
@@ -16,5 +16,8 @@ bool laden(Bibliothek bibliothek);
 /// The address of the library function `name`. Ends the program with a German line on stderr when
 /// the library or the function is missing: the program cannot work without it.
 void* symbol(Bibliothek bibliothek, const char* name);
+
+/// Loads both kinds of library on a thread of its own and returns at once.
+void imHintergrundLaden();
 
 } // namespace nachladen

@@ -4,6 +4,7 @@
 #include "core/DataStore.h"
 #include "core/NotizStore.h"
 #include "core/UserDefaults.h"
+#include "media/Nachladen.h"
 #include "platform/Kompositor.h"
 #include "platform/linux/AtspiFokus.h"
 #include "platform/linux/PulseAusgabe.h"
@@ -220,6 +221,10 @@ void AppDelegate::applicationDidFinishLaunching()
 
     // The command-line switches, once the first window is up.
     QTimer::singleShot(800, this, &AppDelegate::befehlszeileAusfuehren);
+
+    // The codec and recogniser libraries, beside the first turns of the event loop: a take
+    // started at once finds them loaded, and its capture thread never waits for them.
+    nachladen::imHintergrundLaden();
 }
 
 void AppDelegate::hotkeysPruefen()
