@@ -320,8 +320,8 @@ void AppDelegate::aktivierungAnwenden(Dockpolitik::Aktivierung aktivierung)
     if (aktivierung != Dockpolitik::Aktivierung::regulaer)
         return;
     QTimer::singleShot(0, this, [this] {
-        for (QWindow* fenster : {m_mainWindow.data(), static_cast<QWindow*>(m_transcribeWindow.get()),
-                                 m_einrichtungWindow.data()}) {
+        for (QWindow* fenster :
+             {m_mainWindow.data(), static_cast<QWindow*>(m_transcribeWindow.get()), m_einrichtungWindow.data()}) {
             if (fenster && fenster->isVisible()) {
                 fenster->requestActivate();
                 return;

@@ -45,7 +45,10 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE QString costLine(double dauer) const { return dateitranskription::costLine(dauer); }
-    Q_INVOKABLE QString unterzeile(int fertig, int gesamt) const { return dateitranskription::unterzeile(fertig, gesamt); }
+    Q_INVOKABLE QString unterzeile(int fertig, int gesamt) const
+    {
+        return dateitranskription::unterzeile(fertig, gesamt);
+    }
     Q_INVOKABLE QString zusammenfassung(const QString& text, double dauer) const
     {
         return dateitranskription::zusammenfassung(text, dauer);

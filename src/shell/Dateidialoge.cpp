@@ -36,7 +36,7 @@ QString Dateidialoge::oeffnenTitel()
 
 const QStringList& Dateidialoge::endungen()
 {
-    static const QStringList alle{u"mp3"_s, u"m4a"_s, u"wav"_s,  u"aiff"_s, u"aif"_s, u"caf"_s, u"aac"_s, u"flac"_s,
+    static const QStringList alle{u"mp3"_s, u"m4a"_s, u"wav"_s, u"aiff"_s, u"aif"_s, u"caf"_s, u"aac"_s, u"flac"_s,
                                   u"mp4"_s, u"mov"_s, u"m4v"_s, u"mpeg"_s, u"mpg"_s, u"3gp"_s, u"wma"_s, u"amr"_s};
     return alle;
 }

@@ -11,8 +11,7 @@ using namespace Qt::StringLiterals;
 
 std::unique_ptr<RegulaeresFenster> Transkriptionsfenster::bauen(FileTranscriber* transcriber)
 {
-    QQuickItem* ansicht =
-        Ansichten::erzeuge(u"FileTranscribeView"_s, {{u"tr"_s, QVariant::fromValue(transcriber)}});
+    QQuickItem* ansicht = Ansichten::erzeuge(u"FileTranscribeView"_s, {{u"tr"_s, QVariant::fromValue(transcriber)}});
     if (!ansicht)
         return nullptr;
     auto fenster = std::make_unique<RegulaeresFenster>(ansicht, RegulaeresFenster::Aussehen{

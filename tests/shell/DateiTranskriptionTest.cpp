@@ -66,7 +66,7 @@ TEST(DateiTranskriptionTest, SubLineNamesThePieceBeingRecognised)
         int gesamt;
         QString zeile;
     } faelle[] = {
-        {0, 0, u"Einen Moment"_s},  {0, 1, u"Einen Moment"_s},        {1, 1, u"Einen Moment"_s},
+        {0, 0, u"Einen Moment"_s},      {0, 1, u"Einen Moment"_s},      {1, 1, u"Einen Moment"_s},
         {0, 3, u"Abschnitt 1 von 3"_s}, {1, 3, u"Abschnitt 2 von 3"_s}, {3, 3, u"Abschnitt 3 von 3"_s},
         {0, 2, u"Abschnitt 1 von 2"_s},
     };
@@ -77,7 +77,8 @@ TEST(DateiTranskriptionTest, SubLineNamesThePieceBeingRecognised)
 
 TEST(DateiTranskriptionTest, SummaryTitleAndBar)
 {
-    EXPECT_EQ(dateitranskription::zusammenfassung(u"Hallo  Welt\nneu"_s, 90), u"2 Wörter · 1 min Audio · ca. 0.3 Cent"_s);
+    EXPECT_EQ(dateitranskription::zusammenfassung(u"Hallo  Welt\nneu"_s, 90),
+              u"2 Wörter · 1 min Audio · ca. 0.3 Cent"_s);
     EXPECT_EQ(dateitranskription::zusammenfassung(u""_s, 0), u"0 Wörter · 0 min Audio · ca. 0.0 Cent"_s);
     EXPECT_EQ(dateitranskription::vorbereitenTitel(u"Interview.mp3"_s), u"Bereite „Interview.mp3“ vor …"_s);
 
@@ -149,7 +150,8 @@ TEST(DateiTranskriptionTest, OnlyAnExistingLocalRegularFileIsTaken)
         {{}, std::nullopt},
     };
     for (const auto& fall : faelle)
-        EXPECT_EQ(Transkriptionsdienst::ersteDatei(fall.adressen), fall.datei) << fall.adressen.join(u' ').toStdString();
+        EXPECT_EQ(Transkriptionsdienst::ersteDatei(fall.adressen), fall.datei)
+            << fall.adressen.join(u' ').toStdString();
     EXPECT_EQ(Transkriptionsdienst::keineDatei(), u"Keine Datei erhalten."_s);
 }
 
@@ -169,8 +171,8 @@ TEST(DateiTranskriptionTest, TheOpenPanelTakesTheSixteenExtensionsInAnyCase)
         });
     };
     for (const QString& endung : endungen) {
-        for (const QString& name : {u"a."_s + endung, u"a."_s + endung.toUpper(),
-                                    u"Band.Live."_s + endung.left(1).toUpper() + endung.mid(1)})
+        for (const QString& name :
+             {u"a."_s + endung, u"a."_s + endung.toUpper(), u"Band.Live."_s + endung.left(1).toUpper() + endung.mid(1)})
             EXPECT_TRUE(passt(name)) << name.toStdString();
     }
     for (const QString& name : {u"a.txt"_s, u"a.mp3.txt"_s, u"a.m3u"_s, u"mp3"_s, u"a.ogg"_s})

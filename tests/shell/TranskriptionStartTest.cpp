@@ -100,9 +100,9 @@ TEST_F(TranskriptionStart, ASecondStartHandsItsFileToTheRunningProgramAndRefuses
 
     // Nothing to transcribe: said on standard error, and no window opens.
     const QString fehlt = home.dataHome() + u"/fehlt.wav"_s;
-    for (const QStringList& argumente : {QStringList{u"--transkribieren"_s},
-                                         QStringList{u"--transkribieren"_s, fehlt, home.dataHome()},
-                                         QStringList{u"--transkribieren"_s, u"https://example.org/a.mp3"_s}}) {
+    for (const QStringList& argumente :
+         {QStringList{u"--transkribieren"_s}, QStringList{u"--transkribieren"_s, fehlt, home.dataHome()},
+          QStringList{u"--transkribieren"_s, u"https://example.org/a.mp3"_s}}) {
         const LaufendesVelmora::Lauf lauf = velmora->weitererStart(argumente);
         EXPECT_EQ(lauf.code, 1) << argumente.join(u' ').toStdString();
         EXPECT_EQ(lauf.fehlerausgabe, u"Keine Datei erhalten.\n"_s) << argumente.join(u' ').toStdString();
@@ -129,7 +129,8 @@ TEST_F(TranskriptionStart, ASecondStartHandsItsFileToTheRunningProgramAndRefuses
     QProcess gio;
     gio.setProcessEnvironment(velmora->prozess().processEnvironment());
     gio.setProcessChannelMode(QProcess::ForwardedChannels);
-    gio.start(u"gio"_s, {u"launch"_s, QStringLiteral(VELMORA_TRANSKRIBIEREN_EINTRAG), ton(u"Über \"uns\" & 100%.wav"_s)});
+    gio.start(u"gio"_s,
+              {u"launch"_s, QStringLiteral(VELMORA_TRANSKRIBIEREN_EINTRAG), ton(u"Über \"uns\" & 100%.wav"_s)});
     ASSERT_TRUE(gio.waitForFinished(10000));
     EXPECT_EQ(gio.exitCode(), 0);
     const QList<QJsonObject> danach = dateien(2);

@@ -34,7 +34,8 @@ protected:
     }
 };
 
-const QByteArray abschrift = R"({"text":"Guten Morgen zusammen, schön, dass ihr alle da seid. Heute geht es um drei Dinge: den Stand der neuen Ausgabe, die Rückmeldungen aus dem Test mit den Pilotkunden und die Planung für das nächste Quartal.\n\nZum Stand: Die Übersetzung ist fertig, die Hilfeseiten fehlen noch. Anna kümmert sich bis Freitag darum, Jonas prüft danach die Verweise.\n\nDie Rückmeldungen waren überwiegend gut. Zwei Kunden wünschen sich einen Export nach Markdown, einer hatte Probleme beim Anmelden über den Firmen-Proxy. Das schauen wir uns am Donnerstag gemeinsam an.\n\nFür das nächste Quartal schlage ich vor, dass wir uns auf die Geschwindigkeit konzentrieren und die großen neuen Funktionen auf den Herbst verschieben."})"_ba;
+const QByteArray abschrift =
+    R"({"text":"Guten Morgen zusammen, schön, dass ihr alle da seid. Heute geht es um drei Dinge: den Stand der neuen Ausgabe, die Rückmeldungen aus dem Test mit den Pilotkunden und die Planung für das nächste Quartal.\n\nZum Stand: Die Übersetzung ist fertig, die Hilfeseiten fehlen noch. Anna kümmert sich bis Freitag darum, Jonas prüft danach die Verweise.\n\nDie Rückmeldungen waren überwiegend gut. Zwei Kunden wünschen sich einen Export nach Markdown, einer hatte Probleme beim Anmelden über den Firmen-Proxy. Das schauen wir uns am Donnerstag gemeinsam an.\n\nFür das nächste Quartal schlage ich vor, dass wir uns auf die Geschwindigkeit konzentrieren und die großen neuen Funktionen auf den Herbst verschieben."})"_ba;
 
 } // namespace
 

@@ -91,7 +91,8 @@ TEST_F(TranskriptionsFensterX11Test, AJobShowsEachOfItsStepsInTurn)
     EXPECT_EQ(text(u"kopieren"_s), u"Kopieren"_s);
     EXPECT_EQ(text(u"sichern"_s), u"Als .txt sichern"_s);
     EXPECT_FALSE(zeigt(u"speicherfehler"_s));
-    ASSERT_EQ(m_store.history().size(), 1);
+    // The store takes the item on its next turn of the event loop.
+    ASSERT_TRUE(wartet([&] { return m_store.history().size() == 1; }));
     EXPECT_EQ(m_store.history().first().mode, u"datei"_s);
 
     klicke(u"neueDatei"_s);
@@ -127,8 +128,7 @@ TEST_F(TranskriptionsFensterX11Test, ABarFollowsTheRecognisedPiecesOnlyWhenThere
     EXPECT_NEAR(teil(u"fortschrittFuellung"_s)->width(), 160, 0.5);
     m_peer.freigeben(0, PeerAntwort::json(200, R"({"text":"drei"})"_ba));
     ASSERT_TRUE(wartetAuf(u"finished"_s));
-    EXPECT_EQ(text(u"zusammenfassung"_s),
-              dateitranskription::zusammenfassung(tr.phaseText(), 250));
+    EXPECT_EQ(text(u"zusammenfassung"_s), dateitranskription::zusammenfassung(tr.phaseText(), 250));
     EXPECT_TRUE(text(u"zusammenfassung"_s).startsWith(u"3 Wörter · 4 min Audio"_s));
 }
 
@@ -145,6 +145,7 @@ TEST_F(TranskriptionsFensterX11Test, AFailureShowsItsMessageAndTryingAgainOnlyGo
     EXPECT_LE(teil(u"meldung"_s)->width(), 400);
     EXPECT_EQ(teil(u"fehlerSymbol"_s)->property("color").value<QColor>(), QColor(u"#FF5C5C"_s));
     EXPECT_EQ(text(u"nochmal"_s), u"Nochmal versuchen"_s);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(m_store.history().isEmpty());
 
     m_peer.vergiss();
@@ -186,7 +187,7 @@ TEST_F(TranskriptionsFensterX11Test, ADropHighlightsTheZoneAndTranscribesItsFirs
     ASSERT_TRUE(wartetAuf(u"finished"_s));
     EXPECT_EQ(tr.fileName(), u"a.wav"_s);
     EXPECT_EQ(m_peer.anfragen(u"/api/transcribe"_s).size(), 1);
-    ASSERT_EQ(m_store.history().size(), 1);
+    ASSERT_TRUE(wartet([&] { return m_store.history().size() == 1; }));
     EXPECT_EQ(m_store.history().first().appName, u"a.wav"_s);
 }
 
