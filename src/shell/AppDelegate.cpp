@@ -16,6 +16,7 @@
 #include "platform/linux/X11Vordergrund.h"
 #include "platform/linux/XTestTastensender.h"
 #include "platform/linux/XdgAutostart.h"
+#include "recognition/FileTranscriber.h"
 #include "service/Sitzung.h"
 #include "session/AudioRecorder.h"
 #include "session/HotkeyTap.h"
@@ -24,6 +25,7 @@
 #include "session/Paster.h"
 #include "session/SessionController.h"
 #include "shell/AppState.h"
+#include "shell/Einzelinstanz.h"
 #include "shell/Fehlerkarte.h"
 #include "shell/Karten.h"
 #include "shell/Mausrad.h"
@@ -31,9 +33,12 @@
 #include "shell/PillAktionen.h"
 #include "shell/Speicherwarnung.h"
 #include "shell/Statussymbol.h"
+#include "shell/Transkriptionsdienst.h"
+#include "shell/Transkriptionsfenster.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -46,8 +51,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 /// The session's desktop: the microphone, the sound outputs and sounds, the frontmost application,
-/// the insertion through the clipboard and XTEST.
-SessionController::Umgebung linuxUmgebung(std::shared_ptr<Paster>& paster)
+/// the insertion through the clipboard and XTEST. `zwischenablage`: the clipboard it uses, which
+/// the file transcriber's polish reads as well.
+SessionController::Umgebung linuxUmgebung(std::shared_ptr<Paster>& paster,
+                                          std::shared_ptr<Zwischenablage>& zwischenablage)
 {
     SessionController::Umgebung u;
     u.zeit = Zeitgeber::echt();
@@ -56,7 +63,7 @@ SessionController::Umgebung linuxUmgebung(std::shared_ptr<Paster>& paster)
     u.klaenge = std::make_shared<QtKlaenge>();
     auto vordergrund = std::make_shared<X11Vordergrund>();
     u.vordergrund = vordergrund;
-    auto zwischenablage = std::make_shared<QtZwischenablage>();
+    zwischenablage = std::make_shared<QtZwischenablage>();
     u.zwischenablage = zwischenablage;
     paster = std::make_shared<Paster>(zwischenablage, std::make_shared<XTestTastensender>(u.zeit),
                                       std::make_shared<AtspiFokus>(), vordergrund, u.zeit);
@@ -71,10 +78,11 @@ AppDelegate::AppDelegate(QStringList argumente, QObject* parent)
     : QObject(parent)
     , m_argumente(std::move(argumente))
 {
-    m_session = new SessionController(linuxUmgebung(m_paster), this);
+    m_session = new SessionController(linuxUmgebung(m_paster, m_zwischenablage), this);
     m_store = new DataStore(this);
     m_hotkeys = new HotkeyTap(std::make_shared<X11Tastatur>(), this);
     m_hotkeys->setConfig([] { return AppConfig{}; });
+    m_fileTranscriber = new FileTranscriber(this);
     m_anmeldeeintrag = std::make_unique<XdgAutostart>(QCoreApplication::applicationFilePath());
     // Without a compositing manager the overlays cut their windows to their content.
     Kompositor::setzen(std::make_shared<X11Kompositor>());
@@ -82,8 +90,9 @@ AppDelegate::AppDelegate(QStringList argumente, QObject* parent)
 
 AppDelegate::~AppDelegate()
 {
-    // The panels observe the session: they go first.
+    // The panels observe the session, the transcription window the transcriber: they go first.
     m_panels.reset();
+    m_transcribeWindow.reset();
     m_appState.reset();
     // The watch reads its connection through the event loop, which ends with the application.
     Kompositor::setzen(nullptr);
@@ -135,9 +144,12 @@ void AppDelegate::applicationDidFinishLaunching()
     // The sign-in tokens are read from the keychain once, in the background; no call waits for it later.
     Sitzung::vorladen();
 
-    // The session (and the file transcriber) read the current settings and keep history.
+    // The session and the file transcriber read the current settings and keep history.
     m_session->setConfig(einstellungsGetter());
     m_session->setStore(m_store);
+    m_fileTranscriber->config = einstellungsGetter();
+    m_fileTranscriber->store = m_store;
+    m_fileTranscriber->zwischenablage = m_zwischenablage;
 
     // The file-transcription service.
     dateiTranskriptionAnmelden();
@@ -256,14 +268,13 @@ void AppDelegate::setupStatusItem()
     eintrag(u"Freihändiges Diktat starten"_s, u"D"_s, &AppDelegate::startHandsFree);
     eintrag(u"Freihändigen Agent starten"_s, u"A"_s, &AppDelegate::startHandsFreeAgent);
     m_menu->addSeparator();
-    QAction* transkribieren = eintrag(u"Datei transkribieren …"_s, u"T"_s, &AppDelegate::openTranscribeWindow);
+    eintrag(u"Datei transkribieren …"_s, u"T"_s, &AppDelegate::openTranscribeWindow);
     m_menu->addSeparator();
     QAction* updates = m_menu->addAction(u"Nach Updates suchen …"_s);
     m_menu->addSeparator();
     eintrag(u"Velmora beenden"_s, u"Q"_s, [] { QCoreApplication::quit(); });
-    // The hub, the file transcription and the self-update are not part of the program yet.
+    // The hub and the self-update are not part of the program yet.
     oeffnen->setEnabled(false);
-    transkribieren->setEnabled(false);
     updates->setEnabled(false);
 
     // A desktop may have no tray at all: the user learns where the program is and how it ends.
@@ -314,7 +325,8 @@ void AppDelegate::aktivierungAnwenden(Dockpolitik::Aktivierung aktivierung)
     if (aktivierung != Dockpolitik::Aktivierung::regulaer)
         return;
     QTimer::singleShot(0, this, [this] {
-        for (QWindow* fenster : {m_mainWindow.data(), m_transcribeWindow.data(), m_einrichtungWindow.data()}) {
+        for (QWindow* fenster :
+             {m_mainWindow.data(), static_cast<QWindow*>(m_transcribeWindow.get()), m_einrichtungWindow.data()}) {
             if (fenster && fenster->isVisible()) {
                 fenster->requestActivate();
                 return;
@@ -329,10 +341,41 @@ void AppDelegate::updateDockVisibility()
         m_dock->aktualisieren();
 }
 
+void AppDelegate::openTranscribeWindow()
+{
+    if (!m_transcribeWindow) {
+        m_transcribeWindow = Transkriptionsfenster::bauen(m_fileTranscriber);
+        if (!m_transcribeWindow)
+            return;
+        connect(m_transcribeWindow.get(), &RegulaeresFenster::geschlossen, this, [this] {
+            if (m_dock)
+                m_dock->fensterSchliesst();
+        });
+    }
+    m_transcribeWindow->zeigen();
+    updateDockVisibility();
+}
+
+QString AppDelegate::transcribeFileService(const QStringList& adressen)
+{
+    const std::optional<QUrl> datei = Transkriptionsdienst::ersteDatei(adressen);
+    if (!datei)
+        return Transkriptionsdienst::keineDatei();
+    openTranscribeWindow();
+    // A finished or failed file shown in the window gives way to the new one.
+    m_fileTranscriber->reset();
+    m_fileTranscriber->transcribe(*datei);
+    return {};
+}
+
+void AppDelegate::setEinzelinstanz(Einzelinstanz* einzelinstanz)
+{
+    m_einzelinstanz = einzelinstanz;
+}
+
 // The windows are not part of the program yet; each opener shows its window once it is.
 void AppDelegate::openMainWindow() {}
 void AppDelegate::openEinstellungenWindow() {}
-void AppDelegate::openTranscribeWindow() {}
 void AppDelegate::openEinrichtungWindow() {}
 void AppDelegate::meetingNotizOeffnen() {}
 void AppDelegate::zettelOeffnen() {}
@@ -358,8 +401,33 @@ void AppDelegate::fehlerkarteVerbinden()
     };
 }
 
+void AppDelegate::dateiTranskriptionAnmelden()
+{
+    // Files from a later start ("Öffnen mit" while the program runs) arrive on the session bus.
+    if (!m_einzelinstanz)
+        return;
+    m_einzelinstanz->dateienErhalten = [selbst = QPointer<AppDelegate>(this)](const QStringList& adressen) {
+        return selbst ? selbst->transcribeFileService(adressen) : Transkriptionsdienst::keineDatei();
+    };
+}
+
+void AppDelegate::befehlszeileAusfuehren()
+{
+    transkribierenAusBefehlszeile();
+}
+
+void AppDelegate::transkribierenAusBefehlszeile()
+{
+    const std::optional<QStringList> adressen = Transkriptionsdienst::adressen(m_argumente, QDir::currentPath());
+    if (!adressen)
+        return;
+    const QString abgelehnt = transcribeFileService(*adressen);
+    if (!abgelehnt.isEmpty()) {
+        std::fputs(abgelehnt.toUtf8().constData(), stderr);
+        std::fputc('\n', stderr);
+    }
+}
+
 // Components that join the program later connect here.
-void AppDelegate::dateiTranskriptionAnmelden() {}
 void AppDelegate::mitschreiberVerbinden() {}
 void AppDelegate::meetingWachenStarten() {}
-void AppDelegate::befehlszeileAusfuehren() {}

@@ -12,6 +12,8 @@
 
 class AppState;
 class DataStore;
+class Einzelinstanz;
+class FileTranscriber;
 class HotkeyTap;
 class Mausrad;
 class Paster;
@@ -21,9 +23,11 @@ class QMenu;
 class QSystemTrayIcon;
 class QTimer;
 class QWindow;
+class RegulaeresFenster;
 class SessionController;
 class Speicherwarnung;
 class Anmeldeeintrag;
+class Zwischenablage;
 
 /// The application's one delegate for the whole run: it owns every long-lived object, wires the
 /// components together at launch, and puts up the tray menu and the windows. Main thread.
@@ -31,7 +35,8 @@ class AppDelegate : public QObject
 {
     Q_OBJECT
 public:
-    /// Creates the session, the data store and the hotkey tap; nothing is shown or wired yet.
+    /// Creates the session, the data store, the hotkey tap and the file transcriber; nothing is
+    /// shown or wired yet.
     /// `argumente`: the command line, for the switches read at launch.
     explicit AppDelegate(QStringList argumente, QObject* parent = nullptr);
     ~AppDelegate() override;
@@ -41,6 +46,10 @@ public:
     /// The user started the program again while it runs: the hub, or the setup wizard while the
     /// setup is not complete.
     void applicationShouldHandleReopen();
+
+    /// The program's one instance on the session bus, which passes on files sent by a later start
+    /// (connected at launch); none without a session bus.
+    void setEinzelinstanz(Einzelinstanz* einzelinstanz);
 
     /// The settings getter of every component: the current record, or the built-in defaults once
     /// the delegate is gone.
@@ -61,10 +70,16 @@ public:
     /// Applies the dock policy to the windows visible now.
     void updateDockVisibility();
 
+    /// Files sent from outside (a later start, "Öffnen mit"): opens the file-transcription window
+    /// and transcribes the first existing local file among the addresses, in place of what the
+    /// window showed. Returns "Keine Datei erhalten." when there is none (and opens nothing), else empty.
+    QString transcribeFileService(const QStringList& adressen);
+
     AppState* appState() const { return m_appState.get(); }
     SessionController* session() const { return m_session; }
     PanelController* panels() const { return m_panels.get(); }
     QSystemTrayIcon* statusItem() const { return m_statusItem; }
+    FileTranscriber* fileTranscriber() const { return m_fileTranscriber; }
 
     /// Seconds between the checks that re-create a hotkey tap that does not run.
     static constexpr int hotkeyRetryMs = 2000;
@@ -84,13 +99,15 @@ private:
     void fehlerkarteVerbinden();
     void meetingWachenStarten();
     void befehlszeileAusfuehren();
+    /// "--transkribieren" on the first start's command line.
+    void transkribierenAusBefehlszeile();
 
     QStringList m_argumente;
     QSystemTrayIcon* m_statusItem = nullptr;
     std::unique_ptr<QMenu> m_menu;
     QTimer* m_hotkeyRetryTimer = nullptr;
     QPointer<QWindow> m_mainWindow;
-    QPointer<QWindow> m_transcribeWindow;
+    std::unique_ptr<RegulaeresFenster> m_transcribeWindow;
     std::unique_ptr<AppState> m_appState;
     std::unique_ptr<Speicherwarnung> m_speicherwarnung;
     std::unique_ptr<PanelController> m_panels;
@@ -98,6 +115,9 @@ private:
     SessionController* m_session = nullptr;
     DataStore* m_store = nullptr;
     HotkeyTap* m_hotkeys = nullptr;
+    FileTranscriber* m_fileTranscriber = nullptr;
+    std::shared_ptr<Zwischenablage> m_zwischenablage;
+    QPointer<Einzelinstanz> m_einzelinstanz;
     Mausrad* m_mausradWache = nullptr;
     QPointer<QWindow> m_einrichtungWindow;
     QPointer<QWindow> m_einstellungenWindow;

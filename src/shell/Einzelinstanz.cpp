@@ -1,7 +1,10 @@
 #include "shell/Einzelinstanz.h"
 
+#include "shell/Transkriptionsdienst.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusError>
 #include <QDBusMessage>
 
 using namespace Qt::StringLiterals;
@@ -45,6 +48,19 @@ bool Einzelinstanz::beendeLaufende()
     return rufeLaufende(u"Quit"_s);
 }
 
+QString Einzelinstanz::sendeDateien(const QStringList& adressen)
+{
+    const QString name = QString::fromLatin1(dienst);
+    QDBusMessage aufruf = QDBusMessage::createMethodCall(name, pfad, name, u"TranscribeFiles"_s);
+    aufruf << adressen;
+    const QDBusMessage antwort = QDBusConnection::sessionBus().call(aufruf, QDBus::Block, 5000);
+    if (antwort.type() == QDBusMessage::ReplyMessage)
+        return {};
+    if (antwort.errorName() == QDBusError::errorString(QDBusError::InvalidArgs) && !antwort.errorMessage().isEmpty())
+        return antwort.errorMessage();
+    return u"Velmora hat nicht geantwortet."_s;
+}
+
 void Einzelinstanz::Reopen()
 {
     if (wiederGeoeffnet)
@@ -55,4 +71,11 @@ void Einzelinstanz::Quit()
 {
     if (beenden)
         beenden();
+}
+
+void Einzelinstanz::TranscribeFiles(const QStringList& adressen)
+{
+    const QString abgelehnt = dateienErhalten ? dateienErhalten(adressen) : Transkriptionsdienst::keineDatei();
+    if (!abgelehnt.isEmpty() && calledFromDBus())
+        sendErrorReply(QDBusError::InvalidArgs, abgelehnt);
 }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QDBusContext>
 #include <QObject>
+#include <QString>
+#include <QStringList>
 
 #include <functional>
 
 /// One running program per user session: the first start takes the program's name on the session
-/// bus; a later start asks it to open its window again, or to quit, and ends. Main thread.
-class Einzelinstanz : public QObject
+/// bus; a later start asks it to open its window again, to transcribe files, or to quit, and ends.
+/// Main thread.
+class Einzelinstanz : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "io.velmora.Velmora")
@@ -20,14 +24,22 @@ public:
     static bool weckeLaufende();
     /// Asks the running program to quit; false when none answered.
     static bool beendeLaufende();
+    /// Sends file addresses to the running program to be transcribed: empty when it took one, else
+    /// its answer ("Keine Datei erhalten.") or why none came.
+    static QString sendeDateien(const QStringList& adressen);
 
     /// Called when a later start asked to open the window again.
     std::function<void()> wiederGeoeffnet;
     /// Called when a later start asked the program to quit.
     std::function<void()> beenden;
+    /// Called with the file addresses a later start sent; the sentence that refuses them, or empty
+    /// when a file is being transcribed.
+    std::function<QString(const QStringList& adressen)> dateienErhalten;
 
 public Q_SLOTS:
     /// The bus methods a later start calls.
     Q_SCRIPTABLE void Reopen();
     Q_SCRIPTABLE void Quit();
+    /// Opens the file-transcription window on the first of the files; a D-Bus error when there is none.
+    Q_SCRIPTABLE void TranscribeFiles(const QStringList& adressen);
 };

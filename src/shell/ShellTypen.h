@@ -1,6 +1,8 @@
 #pragma once
 
-// The session's types as the views see them: the controller they observe and call, its state.
+// The session's types as the views see them: the controller they observe and call, its state; the
+// file transcriber its window observes.
+#include "recognition/FileTranscriber.h"
 #include "session/SessionController.h"
 
 #include <QtQml/qqml.h>
@@ -30,4 +32,11 @@ struct AppConfigFremd {
     Q_GADGET
     QML_FOREIGN(AppConfig)
     QML_VALUE_TYPE(appConfig)
+};
+
+struct FileTranscriberFremd {
+    Q_GADGET
+    QML_FOREIGN(FileTranscriber)
+    QML_NAMED_ELEMENT(FileTranscriber)
+    QML_UNCREATABLE("Den Transkribierer legt die Shell an.")
 };

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Code points of fonts-materialdesignicons-webfont 1.6.50; the font's own glyph name beside each.
-constexpr std::array<std::pair<QStringView, char16_t>, 22> tabelle{{
+constexpr std::array<std::pair<QStringView, char16_t>, 25> tabelle{{
     {u"mic.fill", 0xF36C},                      // microphone
     {u"record.circle", 0xF43E},                 // radiobox-marked
     {u"note.text", 0xF39E},                     // note-text
@@ -34,6 +34,9 @@ constexpr std::array<std::pair<QStringView, char16_t>, 22> tabelle{{
     {u"waveform", 0xF430},                 // pulse
     {u"exclamationmark.triangle", 0xF02A}, // alert-outline
     {u"arrow.uturn.backward", 0xF54C},     // undo
+    {u"arrow.down.doc", 0xF220},           // file-import
+    {u"bolt.fill", 0xF241},                // flash
+    {u"square.and.arrow.down", 0xF1DA},    // download
 }};
 
 } // namespace

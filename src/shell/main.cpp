@@ -6,8 +6,10 @@
 #include "shell/AppDelegate.h"
 #include "shell/Einzelinstanz.h"
 #include "shell/QtUebersetzung.h"
+#include "shell/Transkriptionsdienst.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMediaDevices>
 #include <QNetworkProxyFactory>
 #include <QQuickWindow>
@@ -17,6 +19,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(Velmora_ShellPlugin)
 
@@ -67,9 +70,19 @@ int main(int argc, char* argv[])
     // Qt's own texts (the menu's key names) in the user's language.
     qtUebersetzungLaden(QLocale::system());
 
-    // A second start brings the running program's window forward instead.
+    // A second start brings the running program's window forward instead, or hands it the files
+    // to transcribe ("Öffnen mit").
+    const std::optional<QStringList> dateien =
+        Transkriptionsdienst::adressen(QApplication::arguments(), QDir::currentPath());
     Einzelinstanz einzeln;
     if (!einzeln.uebernehmen()) {
+        if (dateien) {
+            const QString abgelehnt = Einzelinstanz::sendeDateien(*dateien);
+            if (abgelehnt.isEmpty())
+                return 0;
+            sage(abgelehnt.toUtf8().constData());
+            return 1;
+        }
         sage("Velmora läuft bereits.");
         return Einzelinstanz::weckeLaufende() ? 0 : 1;
     }
@@ -94,6 +107,7 @@ int main(int argc, char* argv[])
 
     AppDelegate delegate(QApplication::arguments());
     einzeln.wiederGeoeffnet = [&delegate] { delegate.applicationShouldHandleReopen(); };
+    delegate.setEinzelinstanz(&einzeln);
     delegate.applicationDidFinishLaunching();
     return QApplication::exec();
 }

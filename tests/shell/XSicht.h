@@ -140,6 +140,20 @@ public:
         XFlush(m_display);
     }
 
+    /// Asks the window manager to close `fenster`, as its close button does.
+    void schliesse(Window fenster) const
+    {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = fenster;
+        e.xclient.message_type = atom("_NET_CLOSE_WINDOW");
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = CurrentTime;
+        e.xclient.data.l[1] = 2; // from a pager or task bar
+        XSendEvent(m_display, m_wurzel, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+        XFlush(m_display);
+    }
+
     /// A click of the left button at `punkt`, as the user's.
     void klicke(QPoint punkt) const
     {

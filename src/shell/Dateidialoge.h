@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWindow;
+
+/// The open and save panels of the file transcription: the desktop's file dialog, transient for the
+/// window that asks and modal. Main thread.
+namespace Dateidialoge {
+
+/// The title of the open panel.
+QString oeffnenTitel();
+/// The 16 name extensions of the audio and video files the open panel offers, in lower case.
+const QStringList& endungen();
+/// The open panel's name patterns: one per extension, in any letter case ("*.[mM][pP]3"), also for
+/// dialogs that match names case-sensitively.
+QStringList muster(const QStringList& endungen);
+/// `pfad` with ".txt" appended unless its name ends in ".txt" already (in any case).
+QString mitTxt(const QString& pfad);
+
+/// Lets the user choose one audio or video file; its path, or none when cancelled.
+std::optional<QString> audioWaehlen(QWindow* fenster);
+/// Lets the user choose where a text goes, proposing the name `vorschlag`; a path ending in ".txt",
+/// or none when cancelled.
+std::optional<QString> textSpeicherort(QWindow* fenster, const QString& vorschlag);
+
+} // namespace Dateidialoge

@@ -1,0 +1,149 @@
+// File transcription through the real program: the tray entry opens the window; files reach it from
+// a second start ("Öffnen mit", also through the desktop entry) and from the first start's command
+// line, are recognised by the loopback web service and kept in the history.
+#include "LaufendesVelmora.h"
+
+#include "support/TempHome.h"
+#include "support/Wav.h"
+#include "support/WebPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class TranskriptionStart : public ::testing::Test
+{
+protected:
+    /// A second of a quiet tone.
+    QString ton(const QString& name) const
+    {
+        const QString pfad = home.dataHome() + u"/"_s + name;
+        std::vector<qint16> samples(16000);
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = qint16((i / 20) % 2 ? 2000 : -2000);
+        wav::schreiben(pfad, samples, 16000);
+        return pfad;
+    }
+
+    void starte(const QStringList& argumente = {})
+    {
+        velmora = std::make_unique<LaufendesVelmora>(LaufendesVelmora::Optionen{
+            .argumente = argumente,
+            .einstellungen = {{u"onboardingDone"_s, true},
+                              {u"launchAtLogin"_s, false},
+                              {u"playSounds"_s, false},
+                              {u"polishLevel"_s, u"sofort"_s}},
+            .dienst = peer.basis(),
+        });
+        // Up once its idle bar shows.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !velmora->sichtbareFenster().isEmpty(); }, 20000));
+    }
+
+    /// Whether the file-transcription window shows.
+    bool fensterDa() const
+    {
+        const QList<QRect> alle = velmora->sichtbareFenster();
+        return std::any_of(alle.cbegin(), alle.cend(), [](const QRect& r) { return r.size() == QSize(560, 460); });
+    }
+
+    /// The history's file transcriptions, once there are `anzahl` (waits up to 20 s).
+    QList<QJsonObject> dateien(qsizetype anzahl)
+    {
+        QList<QJsonObject> gefunden;
+        (void)QTest::qWaitFor(
+            [&] {
+                gefunden.clear();
+                const QJsonArray alle = QJsonDocument::fromJson(TempHome::read(home.data(u"history.json"_s))).array();
+                for (const QJsonValue& eintrag : alle) {
+                    if (eintrag.toObject().value(u"mode"_s).toString() == u"datei"_s)
+                        gefunden.append(eintrag.toObject());
+                }
+                return gefunden.size() >= anzahl;
+            },
+            20000);
+        return gefunden;
+    }
+
+    TempHome home;
+    WebPeer peer;
+    std::unique_ptr<LaufendesVelmora> velmora;
+};
+
+} // namespace
+
+TEST_F(TranskriptionStart, TheTrayEntryOpensTheWindow)
+{
+    starte();
+    ASSERT_FALSE(fensterDa());
+    const QList<LaufendesVelmora::Eintrag> menue = velmora->trayMenue();
+    const auto eintrag = std::find_if(menue.cbegin(), menue.cend(),
+                                      [](const auto& e) { return e.titel == u"Datei transkribieren …"_s; });
+    ASSERT_NE(eintrag, menue.cend());
+    EXPECT_TRUE(eintrag->aktiv);
+    ASSERT_TRUE(velmora->klicke(eintrag->id));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fensterDa(); }, 10000)) << "no window of 560 × 460";
+}
+
+TEST_F(TranskriptionStart, ASecondStartHandsItsFileToTheRunningProgramAndRefusesNone)
+{
+    starte();
+
+    // Nothing to transcribe: said on standard error, and no window opens.
+    const QString fehlt = home.dataHome() + u"/fehlt.wav"_s;
+    for (const QStringList& argumente :
+         {QStringList{u"--transkribieren"_s}, QStringList{u"--transkribieren"_s, fehlt, home.dataHome()},
+          QStringList{u"--transkribieren"_s, u"https://example.org/a.mp3"_s}}) {
+        const LaufendesVelmora::Lauf lauf = velmora->weitererStart(argumente);
+        EXPECT_EQ(lauf.code, 1) << argumente.join(u' ').toStdString();
+        EXPECT_EQ(lauf.fehlerausgabe, u"Keine Datei erhalten.\n"_s) << argumente.join(u' ').toStdString();
+    }
+    QTest::qWait(300);
+    EXPECT_FALSE(fensterDa());
+
+    // The first file that exists: the window opens and the text goes into the history.
+    const QString datei = ton(u"Sprachnotiz 1.wav"_s);
+    const LaufendesVelmora::Lauf lauf = velmora->weitererStart({u"--transkribieren"_s, fehlt, datei, ton(u"b.wav"_s)});
+    EXPECT_EQ(lauf.code, 0) << lauf.fehlerausgabe.toStdString();
+    EXPECT_TRUE(lauf.fehlerausgabe.isEmpty()) << lauf.fehlerausgabe.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fensterDa(); }, 10000)) << "no window of 560 × 460";
+    const QList<QJsonObject> eintraege = dateien(1);
+    ASSERT_EQ(eintraege.size(), 1);
+    EXPECT_EQ(eintraege.first().value(u"appName"_s).toString(), u"Sprachnotiz 1.wav"_s);
+    EXPECT_EQ(eintraege.first().value(u"raw"_s).toString(), u"Hallo Welt"_s);
+    EXPECT_EQ(eintraege.first().value(u"bundleId"_s).toString(), QString());
+    EXPECT_NEAR(eintraege.first().value(u"seconds"_s).toDouble(), 1, 0.01);
+    EXPECT_EQ(peer.anfragen(u"/api/transcribe"_s).size(), 1);
+
+    // Through the desktop entry, as a file manager's "Öffnen mit" does: the window's finished text
+    // gives way to the new file.
+    QProcess gio;
+    gio.setProcessEnvironment(velmora->prozess().processEnvironment());
+    gio.setProcessChannelMode(QProcess::ForwardedChannels);
+    gio.start(u"gio"_s,
+              {u"launch"_s, QStringLiteral(VELMORA_TRANSKRIBIEREN_EINTRAG), ton(u"Über \"uns\" & 100%.wav"_s)});
+    ASSERT_TRUE(gio.waitForFinished(10000));
+    EXPECT_EQ(gio.exitCode(), 0);
+    const QList<QJsonObject> danach = dateien(2);
+    ASSERT_EQ(danach.size(), 2);
+    EXPECT_EQ(danach.first().value(u"appName"_s).toString(), u"Über \"uns\" & 100%.wav"_s);
+}
+
+TEST_F(TranskriptionStart, TheFirstStartTranscribesTheFilesOfItsCommandLine)
+{
+    const QString datei = ton(u"Diktat.wav"_s);
+    starte({u"--transkribieren"_s, datei});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fensterDa(); }, 10000)) << "no window of 560 × 460";
+    const QList<QJsonObject> eintraege = dateien(1);
+    ASSERT_EQ(eintraege.size(), 1);
+    EXPECT_EQ(eintraege.first().value(u"appName"_s).toString(), u"Diktat.wav"_s);
+}
