@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -438,15 +439,29 @@ TEST_F(X11TastaturFensterTest, StoppedItHoldsNothingBackAndStartedAgainItKeepsIt
 
 TEST(X11TastaturVerbindung, ALostXServerEndsTheSourceNotTheProcessAndItCanStartAgain)
 {
-    const auto starteServer = [](QProcess& server, const QStringList& anzeige) {
+    // A display number far above those the other tests' servers take (they ask for the lowest free
+    // one), so none of them takes it over while this one's server is gone.
+    QByteArray anzeige;
+    for (int nummer = 150; nummer < 200 && anzeige.isEmpty(); ++nummer) {
+        if (!QFile::exists(u"/tmp/.X%1-lock"_s.arg(nummer)) && !QFile::exists(u"/tmp/.X11-unix/X%1"_s.arg(nummer)))
+            anzeige = ':' + QByteArray::number(nummer);
+    }
+    ASSERT_FALSE(anzeige.isEmpty());
+    const auto starteServer = [&anzeige](QProcess& server) {
         server.setProcessChannelMode(QProcess::SeparateChannels);
-        server.start(u"Xvfb"_s, anzeige + QStringList{u"-nolisten"_s, u"tcp"_s, u"-screen"_s, u"0"_s, u"320x200x24"_s});
-        return server.waitForStarted(genug);
+        server.start(u"Xvfb"_s, {QString::fromLatin1(anzeige), u"-nolisten"_s, u"tcp"_s, u"-screen"_s, u"0"_s,
+                                 u"320x200x24"_s});
+        return server.waitForStarted(genug) && QTest::qWaitFor(
+                                                    [&anzeige] {
+                                                        Display* d = XOpenDisplay(anzeige.constData());
+                                                        if (d)
+                                                            XCloseDisplay(d);
+                                                        return d != nullptr;
+                                                    },
+                                                    genug);
     };
     QProcess server;
-    ASSERT_TRUE(starteServer(server, {u"-displayfd"_s, u"1"_s}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.canReadLine(); }, genug));
-    const QByteArray anzeige = ':' + server.readLine().trimmed();
+    ASSERT_TRUE(starteServer(server));
 
     X11Tastatur tastatur(anzeige);
     const auto nichts = [](const KeyEvent&) { return false; };
@@ -459,7 +474,7 @@ TEST(X11TastaturVerbindung, ALostXServerEndsTheSourceNotTheProcessAndItCanStartA
     EXPECT_FALSE(tastatur.starte(nichts));
 
     QProcess neuerServer;
-    ASSERT_TRUE(starteServer(neuerServer, {QString::fromLatin1(anzeige)}));
+    ASSERT_TRUE(starteServer(neuerServer));
     EXPECT_TRUE(QTest::qWaitFor([&] { return tastatur.starte(nichts); }, genug));
     tastatur.stoppe();
     neuerServer.terminate();

@@ -185,8 +185,9 @@ void SitzungTest::nimmAuf(SessionMode mode)
     sitzung->keyPressed(mode);
     const qsizetype pops = klaenge().count(Klang::Pop);
     ASSERT_TRUE(warteBis([&] { return klaenge().count(Klang::Pop) > pops; })) << "the microphone did not start";
-    // Something to recognise: more than the half second a piece needs.
-    ASSERT_TRUE(mikrofon.spiele(0.6));
+    // Something to recognise: more than the half second a piece needs, once the capture thread
+    // has put its tap on the microphone (the start sound may come first).
+    ASSERT_TRUE(warteBis([this] { return mikrofon.spiele(0.6); })) << "the microphone has no tap";
 }
 
 bool SitzungTest::warteAufEnde()

@@ -315,6 +315,14 @@ TEST_F(KompositorX11Test, ADragWithoutACompositingManagerLeavesTheDesktopVisible
     const auto griff = [&] { return pill.geometry().topLeft() + QPoint(8, pill.height() / 2); };
     x.zeiger(griff());
     ASSERT_TRUE(wird([&] { return steuerung->anzeige().offen(); }));
+    // The unfolding bar grows in its own time (slowly on a busy machine): the press comes once its
+    // frame stands still.
+    QPoint zuletzt = griff();
+    ASSERT_TRUE(wird([&] {
+        QTest::qWait(60);
+        const QPoint jetzt = griff();
+        return std::exchange(zuletzt, jetzt) == jetzt;
+    }));
     const QPoint von = griff();
     x.zeiger(von);
     // The window manager cuts the pill's frame to the pill's new shape in its own time; a press
