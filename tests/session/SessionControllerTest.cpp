@@ -864,6 +864,11 @@ TEST_F(SitzungTest, AMicrophoneStartThatHangsFailsTheTakeAndTheNextTakeWorks)
 {
     mikrofon.sperren();
     sitzung->keyPressed(diktat);
+    // The capture thread is in the microphone's start, which hangs there.
+    ASSERT_TRUE(warteBis([this] {
+        const QMutexLocker lock(&mikrofon.schloss);
+        return mikrofon.wartet;
+    }));
     zeit->vorspulen(SessionController::mikrofonFrist - 0.1);
     EXPECT_EQ(state(), SessionState::recording(diktat));
     zeit->vorspulen(0.1);
@@ -876,7 +881,12 @@ TEST_F(SitzungTest, AMicrophoneStartThatHangsFailsTheTakeAndTheNextTakeWorks)
     // The hanging start comes back at last: what it opened is closed and left no file.
     sitzung->keyReleased();
     mikrofon.freigeben();
-    EXPECT_TRUE(warteBis([this] { return !mikrofon.laeuft(); }));
+    // The late start put its tap on and the take's end took it off again (the fake's one tap slot
+    // would otherwise lose the next take's).
+    EXPECT_TRUE(warteBis([this] {
+        const QMutexLocker lock(&mikrofon.schloss);
+        return mikrofon.starts == 1 && !mikrofon.abgriff;
+    }));
     EXPECT_TRUE(warteBis([] { return aufnahmenImTemp().isEmpty(); }));
 
     // The next take records on a fresh thread and is recognised.

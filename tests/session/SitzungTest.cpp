@@ -24,8 +24,11 @@ public:
     void installiereAbgriff(int, const PcmPuffer&, Abgriff abgriff) override
     {
         QMutexLocker lock(&m_m.schloss);
-        while (m_m.gesperrt)
+        while (m_m.gesperrt) {
+            m_m.wartet = true;
             m_m.frei.wait(&m_m.schloss);
+        }
+        m_m.wartet = false;
         ++m_m.starts;
         if (m_m.startFehler > 0) {
             --m_m.startFehler;

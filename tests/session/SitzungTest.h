@@ -33,6 +33,7 @@ struct FakeMikrofon {
     int startFehler = 0; ///< starts that fail before one succeeds
     int starts = 0;
     bool gesperrt = false;     ///< starts wait until `freigeben`
+    bool wartet = false;       ///< a start waits for `freigeben` now
     bool stopGesperrt = false; ///< stops wait until `freigeben`
     QWaitCondition frei;
 
