@@ -449,8 +449,9 @@ TEST(X11TastaturVerbindung, ALostXServerEndsTheSourceNotTheProcessAndItCanStartA
     ASSERT_FALSE(anzeige.isEmpty());
     const auto starteServer = [&anzeige](QProcess& server) {
         server.setProcessChannelMode(QProcess::SeparateChannels);
-        server.start(u"Xvfb"_s, {QString::fromLatin1(anzeige), u"-nolisten"_s, u"tcp"_s, u"-screen"_s, u"0"_s,
-                                 u"320x200x24"_s});
+        // -noreset: the probe below is the server's first client, whose leaving would reset it.
+        server.start(u"Xvfb"_s, {QString::fromLatin1(anzeige), u"-noreset"_s, u"-nolisten"_s, u"tcp"_s,
+                                 u"-screen"_s, u"0"_s, u"320x200x24"_s});
         return server.waitForStarted(genug) && QTest::qWaitFor(
                                                     [&anzeige] {
                                                         Display* d = XOpenDisplay(anzeige.constData());
