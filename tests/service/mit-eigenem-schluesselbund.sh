@@ -10,35 +10,8 @@ for arg in "$@"; do
   [ "$arg" = "--gtest_list_tests" ] && exec "$@"
 done
 
-work=$(mktemp -d -t velmora-schluesselbund.XXXXXX)
-pids=()
-stop_all() {
-  local rc=$?
-  trap - EXIT INT TERM
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill -CONT "${pids[i]}" 2>/dev/null || true
-    kill "${pids[i]}" 2>/dev/null || true
-  done
-  for pid in "${pids[@]}"; do
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$work"
-  exit "$rc"
-}
-trap stop_all EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-wait_for() { # wait_for <what> <command...>: up to 10 s
-  local what=$1; shift
-  for _ in $(seq 100); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  echo "mit-eigenem-schluesselbund: $what did not start" >&2
-  cat "$work"/*.log >&2 || true
-  return 1
-}
+source "$(dirname "$0")/../../scripts/prozesse.sh"
+prozesse_beginnen schluesselbund
 
 # A home of its own: the keyring files go there.
 mkdir -p "$work/home/.local/share" "$work/run"
