@@ -120,27 +120,50 @@ double prozessorZeit(qint64 pid)
     return (felder[11].toDouble() + felder[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
 }
 
-Buehne& buehne()
+/// The stage, made on first use; null, with the benchmark skipped, when it is not ready.
+Buehne* buehne(benchmark::State& state)
 {
     static Buehne b;
-    return b;
+    if (b.bereit)
+        return &b;
+    state.SkipWithError("Programm, Dienst oder Fenster nicht bereit");
+    return nullptr;
+}
+
+/// Holds the hotkey until the pill shows the take, then speaks into the microphone; false, with the
+/// hotkey let go and the benchmark skipped, when no take began.
+bool sprich(Buehne& b, benchmark::State& state)
+{
+    b.taste(true);
+    if (!QTest::qWaitFor([&b] { return b.pillZeigtAufnahme(); }, 10000)) {
+        b.taste(false);
+        state.SkipWithError("keine Aufnahme");
+        return false;
+    }
+    QProcess::execute(u"paplay"_s, {u"-d"_s, u"micfeed"_s, b.rede});
+    return true;
+}
+
+/// 50 single takes with their own measured time, with p90 and max beside Google Benchmark's figures.
+void fuenfzigTakes(benchmark::internal::Benchmark* bench)
+{
+    bench->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(50)
+        ->ComputeStatistics("p90", p90)
+        ->ComputeStatistics("max", hoechstens);
 }
 
 void BM_LoslassenBisText(benchmark::State& state)
 {
-    Buehne& b = buehne();
-    if (!b.bereit) {
-        state.SkipWithError("Programm, Dienst oder Fenster nicht bereit");
+    Buehne* buehneOderNichts = buehne(state);
+    if (!buehneOderNichts)
         return;
-    }
+    Buehne& b = *buehneOderNichts;
     for (auto _ : state) {
-        b.taste(true);
-        if (!QTest::qWaitFor([&b] { return b.pillZeigtAufnahme(); }, 10000)) {
-            b.taste(false);
-            state.SkipWithError("keine Aufnahme");
+        if (!sprich(b, state))
             return;
-        }
-        QProcess::execute(u"paplay"_s, {u"-d"_s, u"micfeed"_s, b.rede});
         ++b.takes;
         const qint64 los = b.uhr.nsecsElapsed();
         b.taste(false);
@@ -157,35 +180,21 @@ void BM_LoslassenBisText(benchmark::State& state)
         QTest::qWait(700);
     }
 }
-BENCHMARK(BM_LoslassenBisText)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(50)
-    ->ComputeStatistics("p90", p90)
-    ->ComputeStatistics("max", hoechstens);
+BENCHMARK(BM_LoslassenBisText)->Apply(fuenfzigTakes);
 
 // The program's processor time per second of a held take (microphone, waveform, pieces to the
 // service), in percent of one core. Goal: at most 2 %. Baseline: the same program at rest.
 void gehalten(benchmark::State& state, bool halten)
 {
-    Buehne& b = buehne();
-    if (!b.bereit) {
-        state.SkipWithError("Programm, Dienst oder Fenster nicht bereit");
+    Buehne* buehneOderNichts = buehne(state);
+    if (!buehneOderNichts)
         return;
-    }
+    Buehne& b = *buehneOderNichts;
     constexpr int sekunden = 10;
     for (auto _ : state) {
-        if (halten) {
-            b.taste(true);
-            if (!QTest::qWaitFor([&b] { return b.pillZeigtAufnahme(); }, 10000)) {
-                b.taste(false);
-                state.SkipWithError("keine Aufnahme");
-                return;
-            }
-            // Speech first, so the take has text to paste; then the measured seconds.
-            QProcess::execute(u"paplay"_s, {u"-d"_s, u"micfeed"_s, b.rede});
-        }
+        // Speech first, so the take has text to paste; then the measured seconds.
+        if (halten && !sprich(b, state))
+            return;
         const double vorher = prozessorZeit(b.velmora->pid());
         QTest::qWait(sekunden * 1000);
         state.counters["kern_prozent"] = (prozessorZeit(b.velmora->pid()) - vorher) / sekunden * 100;
@@ -204,11 +213,10 @@ BENCHMARK_CAPTURE(gehalten, Baseline_Ruhe, false)->Unit(benchmark::kSecond)->Ite
 // with xdotool, until the field shows it.
 void BM_Baseline_XclipXdotool(benchmark::State& state)
 {
-    Buehne& b = buehne();
-    if (!b.bereit) {
-        state.SkipWithError("Programm, Dienst oder Fenster nicht bereit");
+    Buehne* buehneOderNichts = buehne(state);
+    if (!buehneOderNichts)
         return;
-    }
+    Buehne& b = *buehneOderNichts;
     for (auto _ : state) {
         ++b.takes;
         const qint64 los = b.uhr.nsecsElapsed();
@@ -225,12 +233,6 @@ void BM_Baseline_XclipXdotool(benchmark::State& state)
         state.SetIterationTime(double(b.uhr.nsecsElapsed() - los) / 1e9);
     }
 }
-BENCHMARK(BM_Baseline_XclipXdotool)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(50)
-    ->ComputeStatistics("p90", p90)
-    ->ComputeStatistics("max", hoechstens);
+BENCHMARK(BM_Baseline_XclipXdotool)->Apply(fuenfzigTakes);
 
 } // namespace
