@@ -4,6 +4,7 @@
 #include <QPoint>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 // Xlib's KeyCode type would clash with the program's key-code names.
@@ -129,27 +130,26 @@ public:
     /// Asks the window manager to activate `fenster`, as a task bar would.
     void aktiviere(Window fenster) const
     {
-        XEvent e{};
-        e.xclient.type = ClientMessage;
-        e.xclient.window = fenster;
-        e.xclient.message_type = atom("_NET_ACTIVE_WINDOW");
-        e.xclient.format = 32;
-        e.xclient.data.l[0] = 2; // from a pager or task bar
-        e.xclient.data.l[1] = CurrentTime;
-        XSendEvent(m_display, m_wurzel, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
-        XFlush(m_display);
+        // Source 2: from a pager or task bar.
+        anDenFenstermanager(fenster, "_NET_ACTIVE_WINDOW", {2, CurrentTime});
     }
 
     /// Asks the window manager to close `fenster`, as its close button does.
     void schliesse(Window fenster) const
     {
+        anDenFenstermanager(fenster, "_NET_CLOSE_WINDOW", {CurrentTime, 2});
+    }
+
+    /// Sends the window manager the request `art` about `fenster` with its first two data words.
+    void anDenFenstermanager(Window fenster, const char* art, std::array<long, 2> daten) const
+    {
         XEvent e{};
         e.xclient.type = ClientMessage;
         e.xclient.window = fenster;
-        e.xclient.message_type = atom("_NET_CLOSE_WINDOW");
+        e.xclient.message_type = atom(art);
         e.xclient.format = 32;
-        e.xclient.data.l[0] = CurrentTime;
-        e.xclient.data.l[1] = 2; // from a pager or task bar
+        e.xclient.data.l[0] = daten[0];
+        e.xclient.data.l[1] = daten[1];
         XSendEvent(m_display, m_wurzel, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
         XFlush(m_display);
     }
