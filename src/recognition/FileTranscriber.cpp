@@ -3,6 +3,7 @@
 #include "core/DataStore.h"
 #include "core/Fehler.h"
 #include "core/Files.h"
+#include "core/ImHintergrund.h"
 #include "core/Schreibergebnis.h"
 #include "media/PcmLeser.h"
 #include "media/VerlustfreieStuecke.h"
@@ -11,7 +12,6 @@
 #include "service/APIError.h"
 #include "service/VelmoraAPI.h"
 
-#include <QCoroFuture>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -19,12 +19,10 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QUuid>
-#include <QtConcurrentRun>
 
 #include <cerrno>
 #include <deque>
 #include <exception>
-#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -282,18 +280,8 @@ bool FileTranscriber::saveToFile(const QString& text)
 
 QCoro::Task<QString> FileTranscriber::convertToWav(QString datei)
 {
-    using Ergebnis = std::variant<QString, std::exception_ptr>;
-    QFuture<Ergebnis> wandeln = QtConcurrent::run([datei]() -> Ergebnis {
-        try {
-            return convertToWavJetzt(datei);
-        } catch (...) {
-            return std::current_exception();
-        }
-    });
-    const Ergebnis ergebnis = co_await wandeln;
-    if (const auto* fehler = std::get_if<std::exception_ptr>(&ergebnis))
-        std::rethrow_exception(*fehler);
-    co_return std::get<QString>(ergebnis);
+    QCoro::Task<QString> wandeln = imHintergrund([datei] { return convertToWavJetzt(datei); });
+    co_return co_await wandeln;
 }
 
 QString FileTranscriber::convertToWavJetzt(const QString& datei)

@@ -1,6 +1,7 @@
 // Cloud recognition: the upload of audio pieces.
 #include "service/Hochladen.h"
 #include "core/Fehler.h"
+#include "core/ImHintergrund.h"
 #include "core/JsonFields.h"
 #include "core/Parallel.h"
 #include "media/VerlustfreieStuecke.h"
@@ -8,11 +9,9 @@
 #include "service/Rahmen.h"
 #include "service/VelmoraAPI.h"
 
-#include <QCoroFuture>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -139,18 +138,8 @@ QCoro::Task<QStringList> Hochladen::parallelSenden(QStringList stuecke, QString 
 QCoro::Task<QString> transcribe(QString datei, QString language, Fortschritt fortschritt, Abbruch abbruch)
 {
     // Cutting encodes the whole recording: off the main thread.
-    using Geschnitten = std::variant<QStringList, std::exception_ptr>;
-    QFuture<Geschnitten> schneiden = QtConcurrent::run([datei]() -> Geschnitten {
-        try {
-            return VerlustfreieStuecke::split(datei, 120);
-        } catch (...) {
-            return std::current_exception();
-        }
-    });
-    const Geschnitten geschnitten = co_await schneiden;
-    if (const auto* fehler = std::get_if<std::exception_ptr>(&geschnitten))
-        std::rethrow_exception(*fehler);
-    QStringList stuecke = std::get<QStringList>(geschnitten);
+    QCoro::Task<QStringList> schneiden = imHintergrund([datei] { return VerlustfreieStuecke::split(datei, 120); });
+    QStringList stuecke = co_await schneiden;
     if (stuecke.isEmpty())
         stuecke = {datei};
 
