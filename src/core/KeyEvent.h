@@ -43,4 +43,7 @@ struct KeyEvent {
     quint64 modifierFlags = 0;
     /// The event is one the program made itself (it carries the program's marker).
     bool marker = false;
+    /// The key was not held back: it has reached its window already, and swallowing it is no
+    /// longer possible. Whoever acts on a key acts only where the window did not get it too.
+    bool durchgelassen = false;
 };

@@ -7,13 +7,11 @@
 #include <functional>
 
 /// A key the source holds back until the receiver has decided: it can be swallowed. Exactly
-/// these modifiers (of Shift, Control, Option, Command, Fn) must be held; Caps Lock and the others
+/// these modifiers (of Shift, Control, Option, Command, Fn) must be held; Caps Lock and Num Lock
 /// do not matter.
 struct Griff {
     qint64 keyCode = 0;
     quint64 modifiers = 0;
-    /// Held back whatever modifiers are held (Return and Escape while a take runs).
-    bool beliebigeModifier = false;
 
     bool operator==(const Griff&) const = default;
 };
@@ -22,8 +20,8 @@ struct Griff {
 class Tastatur
 {
 public:
-    /// Gets each key event; returns true to swallow it. Only a grabbed key can be swallowed: the
-    /// answer for any other key is ignored, it has reached its window already. Modifier changes
+    /// Gets each key event; returns true to swallow it. Only a grabbed key can be swallowed: any
+    /// other key comes marked `durchgelassen`, and the answer for it is ignored. Modifier changes
     /// are never swallowed.
     using Empfaenger = std::function<bool(const KeyEvent&)>;
 

@@ -67,7 +67,14 @@ HotkeyTap::HotkeyTap(std::shared_ptr<Tastatur> tastatur, QObject* parent)
     : QObject(parent)
     , m_tastatur(std::move(tastatur))
     , m_config([] { return AppConfig(); })
-{}
+{
+    // The two fixed shortcuts are held back from the moment they are switched on, not from the
+    // next change of the session's state.
+    connect(UserDefaults::geteilt(), &UserDefaults::geaendert, this, [this](const QString& key) {
+        if (key == DefaultsKey::mitschreiberKurzbefehl || key == DefaultsKey::zettelKurzbefehl)
+            griffeAktualisieren();
+    });
+}
 
 HotkeyTap::~HotkeyTap()
 {
@@ -127,19 +134,21 @@ QList<Griff> HotkeyTap::griffe() const
     for (const Paar& paar : paare(einstellungen)) {
         // Modifier-only hotkeys are only watched: typing with the same modifier keeps working.
         if (!paar.hotkey.isModifierOnly) {
-            const Griff griff{paar.hotkey.keyCode, paar.hotkey.modifiers & zaehlendeFlags, false};
+            const Griff griff{paar.hotkey.keyCode, paar.hotkey.modifiers & zaehlendeFlags};
             if (!liste.contains(griff))
                 liste.append(griff);
         }
     }
     const UserDefaults* defaults = UserDefaults::geteilt();
     if (defaults->schalter(DefaultsKey::mitschreiberKurzbefehl))
-        liste.append(Griff{KeyCode::m, ModifierFlag::option, false});
+        liste.append(Griff{KeyCode::m, ModifierFlag::option});
     if (defaults->schalter(DefaultsKey::zettelKurzbefehl))
-        liste.append(Griff{KeyCode::s, ModifierFlag::option, false});
+        liste.append(Griff{KeyCode::s, ModifierFlag::option});
     if (m_session && takeLaeuft(m_session->state())) {
+        // By themselves, as the session takes them: with a modifier they belong to the application
+        // or the desktop (Alt+Escape, Super+Escape).
         for (const qint64 taste : {KeyCode::returnKey, KeyCode::keypadEnter, KeyCode::escape})
-            liste.append(Griff{taste, 0, true});
+            liste.append(Griff{taste, 0});
     }
     return liste;
 }
@@ -178,8 +187,11 @@ bool HotkeyTap::handle(const KeyEvent& event)
 
     const quint64 flags = event.modifierFlags & zaehlendeFlags;
     const bool druck = event.type == KeyEvent::Type::keyDown;
+    // A key-down that reached its window already (the desktop holds the combination, or it was not
+    // held back) starts nothing: the program never acts on a key the application acts on too.
+    const bool nurGesehen = druck && event.durchgelassen;
 
-    if (druck && flags == ModifierFlag::option) {
+    if (druck && !nurGesehen && flags == ModifierFlag::option) {
         const UserDefaults* defaults = UserDefaults::geteilt();
         if (code == KeyCode::m && defaults->schalter(DefaultsKey::mitschreiberKurzbefehl)) {
             QMetaObject::invokeMethod(
@@ -201,6 +213,8 @@ bool HotkeyTap::handle(const KeyEvent& event)
             // Auto-repeat of a held hotkey.
             if (m_down.contains(code))
                 return true;
+            if (nurGesehen)
+                break;
             m_down.insert(code);
             druecken(*session, paar.aktion);
             return true;
@@ -233,10 +247,12 @@ bool HotkeyTap::handle(const KeyEvent& event)
 
     if (!takeLaeuft(session->state()))
         return false;
-    if (code == KeyCode::returnKey || code == KeyCode::keypadEnter)
-        return session->enterPressed();
-    if (code == KeyCode::escape)
-        return session->escapePressed();
+    if (!nurGesehen) {
+        if (code == KeyCode::returnKey || code == KeyCode::keypadEnter)
+            return session->enterPressed();
+        if (code == KeyCode::escape)
+            return session->escapePressed();
+    }
     session->otherKeyDuringPress();
     return false;
 }

@@ -262,7 +262,7 @@ TEST_F(X11TastaturTest, ReportsKeysByPositionWithTheFlagsOfTheModifiersHeld)
 
 TEST_F(X11TastaturFensterTest, ASwallowedGrabbedKeyNeverReachesTheWindowAPassedOneDoes)
 {
-    m_tastatur.setzeGriffe({Griff{7, 0, false}, Griff{16, 0, false}}); // X and Y
+    m_tastatur.setzeGriffe({Griff{7, 0}, Griff{16, 0}}); // X and Y
     m_schlucke = [](const KeyEvent& e) { return e.keyCode == 16; };
 
     ASSERT_NO_FATAL_FAILURE(sende({u"tippe"_s, u"x"_s, u"tippe"_s, u"y"_s, u"tippe"_s, u"z"_s}));
@@ -282,8 +282,8 @@ struct GriffFall {
 
 TEST_F(X11TastaturFensterTest, AGrabTakesItsKeyWithExactlyItsModifiersWhateverTheLocks)
 {
-    const Griff ctrlOptSpace{KeyCode::space, control | option, false};
-    const Griff a{KeyCode::a, 0, false};
+    const Griff ctrlOptSpace{KeyCode::space, control | option};
+    const Griff a{KeyCode::a, 0};
     const std::vector<GriffFall> faelle = {
         {"Control Option Space, left keys",
          ctrlOptSpace,
@@ -319,18 +319,18 @@ TEST_F(X11TastaturFensterTest, AGrabTakesItsKeyWithExactlyItsModifiersWhateverTh
          {u"druecke"_s, u"Shift_L"_s, u"tippe"_s, u"a"_s, u"loslasse"_s, u"Shift_L"_s},
          shift,
          false},
-        {"Return with any modifiers",
-         Griff{KeyCode::returnKey, 0, true},
-         {u"druecke"_s, u"Shift_L"_s, u"tippe"_s, u"Return"_s, u"loslasse"_s, u"Shift_L"_s},
-         shift,
+        {"Return by itself with Caps Lock on",
+         Griff{KeyCode::returnKey, 0},
+         {u"tippe"_s, u"Caps_Lock"_s, u"tippe"_s, u"Return"_s, u"tippe"_s, u"Caps_Lock"_s},
+         0,
          true},
         {"Command V",
-         Griff{KeyCode::v, command, false},
+         Griff{KeyCode::v, command},
          {u"druecke"_s, u"Super_L"_s, u"tippe"_s, u"v"_s, u"loslasse"_s, u"Super_L"_s},
          command,
          true},
         {"Option M with AltGr",
-         Griff{KeyCode::m, option, false},
+         Griff{KeyCode::m, option},
          {u"druecke"_s, u"Alt_R"_s, u"tippe"_s, u"m"_s, u"loslasse"_s, u"Alt_R"_s},
          option,
          true},
@@ -368,7 +368,7 @@ TEST_F(X11TastaturFensterTest, AGrabTakesItsKeyWithExactlyItsModifiersWhateverTh
 
 TEST_F(X11TastaturFensterTest, AHeldGrabbedKeyRepeatsAndOtherKeysStillReachTheWindow)
 {
-    m_tastatur.setzeGriffe({Griff{7, 0, false}}); // X
+    m_tastatur.setzeGriffe({Griff{7, 0}}); // X
     for (const bool geschluckt : {true, false}) {
         SCOPED_TRACE(geschluckt ? "swallowed" : "passed on");
         m_schlucke = [geschluckt](const KeyEvent& e) { return geschluckt && e.keyCode == 7; };
@@ -407,7 +407,7 @@ TEST_F(X11TastaturTest, OnlyKeysTheProgramNotedAsSentCarryTheMarker)
 
     for (const bool gegriffen : {false, true}) {
         SCOPED_TRACE(gegriffen ? "grabbed" : "not grabbed");
-        m_tastatur.setzeGriffe(gegriffen ? QList{Griff{11, 0, false}} : QList<Griff>{});
+        m_tastatur.setzeGriffe(gegriffen ? QList{Griff{11, 0}} : QList<Griff>{});
 
         ASSERT_NO_FATAL_FAILURE(sende({u"tippe"_s, u"b"_s}));
         EXPECT_EQ(bisSchluss(), (std::vector{down(11), up(11)}));
@@ -422,7 +422,7 @@ TEST_F(X11TastaturTest, OnlyKeysTheProgramNotedAsSentCarryTheMarker)
 
 TEST_F(X11TastaturFensterTest, StoppedItHoldsNothingBackAndStartedAgainItKeepsItsGriffe)
 {
-    m_tastatur.setzeGriffe({Griff{7, 0, false}}); // X
+    m_tastatur.setzeGriffe({Griff{7, 0}}); // X
     m_schlucke = [](const KeyEvent&) { return true; };
 
     m_tastatur.stoppe();
@@ -467,7 +467,7 @@ TEST(X11TastaturVerbindung, ALostXServerEndsTheSourceNotTheProcessAndItCanStartA
     X11Tastatur tastatur(anzeige);
     const auto nichts = [](const KeyEvent&) { return false; };
     ASSERT_TRUE(tastatur.starte(nichts));
-    tastatur.setzeGriffe({Griff{KeyCode::returnKey, 0, true}});
+    tastatur.setzeGriffe({Griff{KeyCode::returnKey, 0}});
 
     server.terminate();
     ASSERT_TRUE(server.waitForFinished(genug));

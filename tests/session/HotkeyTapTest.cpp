@@ -213,25 +213,64 @@ TEST_F(HotkeyTapTest, OnlyTheUsersOwnPasteRunsAPendingRestore)
 
 TEST_F(HotkeyTapTest, TheSourceHoldsBackOnlyWhatMayBeSwallowed)
 {
-    const Griff handsFree{K::space, F::control | F::option, false};
-    const Griff agentHandsFree{K::a, F::control | F::option, false};
-    const Griff meetingTaste{K::m, F::option, false};
-    const Griff zettelTaste{K::s, F::option, false};
+    const Griff handsFree{K::space, F::control | F::option};
+    const Griff agentHandsFree{K::a, F::control | F::option};
+    const Griff meetingTaste{K::m, F::option};
+    const Griff zettelTaste{K::s, F::option};
     // Idle: the key hotkeys and the two shortcuts; the modifier-only hotkeys are only watched.
     EXPECT_EQ(quelle->griffe, (QList<Griff>{handsFree, agentHandsFree, meetingTaste, zettelTaste}));
 
     EXPECT_FALSE(modifier(K::rightControl, F::control));
     ASSERT_TRUE(laeuftMikrofon());
     EXPECT_EQ(quelle->griffe,
-              (QList<Griff>{handsFree, agentHandsFree, meetingTaste, zettelTaste, Griff{K::returnKey, 0, true},
-                            Griff{K::keypadEnter, 0, true}, Griff{K::escape, 0, true}}));
+              (QList<Griff>{handsFree, agentHandsFree, meetingTaste, zettelTaste, Griff{K::returnKey, 0},
+                            Griff{K::keypadEnter, 0}, Griff{K::escape, 0}}));
     sitzung->cancel(true);
     EXPECT_EQ(quelle->griffe.size(), 4);
 
-    // New settings are taken up when the tap is told.
+    // The two shortcuts' switches are followed as they change.
     UserDefaults::geteilt()->setzen(DefaultsKey::zettelKurzbefehl, false);
+    EXPECT_EQ(quelle->griffe, (QList<Griff>{handsFree, agentHandsFree, meetingTaste}));
+    UserDefaults::geteilt()->setzen(DefaultsKey::mitschreiberKurzbefehl, false);
+    EXPECT_EQ(quelle->griffe, (QList<Griff>{handsFree, agentHandsFree}));
+    UserDefaults::geteilt()->setzen(DefaultsKey::mitschreiberKurzbefehl, true);
+    EXPECT_EQ(quelle->griffe, (QList<Griff>{handsFree, agentHandsFree, meetingTaste}));
+
+    // New hotkeys are taken up when the tap is told.
     einstellungen.handsFreeShortcut = Shortcut{K::returnKey, F::command, false};
     tap.griffeAktualisieren();
-    EXPECT_EQ(quelle->griffe, (QList<Griff>{Griff{K::returnKey, F::command, false}, agentHandsFree, meetingTaste}));
+    EXPECT_EQ(quelle->griffe, (QList<Griff>{Griff{K::returnKey, F::command}, agentHandsFree, meetingTaste}));
     UserDefaults::geteilt()->setzen(DefaultsKey::zettelKurzbefehl, true);
+}
+
+TEST_F(HotkeyTapTest, AKeyThatReachedItsWindowAlreadyStartsNothing)
+{
+    const quint64 ctrlAlt = F::control | F::option;
+    const auto gesehen = [this](Typ typ, qint64 code, quint64 flags) {
+        KeyEvent e{typ, code, flags, false};
+        e.durchgelassen = true;
+        quelle->empfaenger(e);
+    };
+    // The desktop holds the hands-free combination and Alt+M: the program leaves them to it.
+    gesehen(Typ::keyDown, K::space, ctrlAlt);
+    gesehen(Typ::keyDown, K::m, F::option);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state(), SessionState::idle());
+    EXPECT_EQ(meeting, 0);
+
+    // During a take, an Escape the application got is not a request to cancel; a held-back one is.
+    EXPECT_TRUE(runter(K::space, ctrlAlt));
+    ASSERT_TRUE(laeuftMikrofon());
+    gesehen(Typ::keyUp, K::space, ctrlAlt);
+    gesehen(Typ::keyDown, K::escape, 0);
+    EXPECT_FALSE(sitzung->confirmingCancel());
+    EXPECT_TRUE(runter(K::escape));
+    EXPECT_TRUE(sitzung->confirmingCancel());
+    sitzung->cancel(true);
+    ASSERT_EQ(state(), SessionState::idle());
+
+    // The hotkey's release that went through still counted: its next press is a new one.
+    EXPECT_TRUE(runter(K::space, ctrlAlt));
+    EXPECT_EQ(state(), SessionState::recording(SessionMode::dictate));
+    sitzung->cancel(true);
 }

@@ -1,12 +1,21 @@
-// The hotkey tap on the headless session's X server: keys typed by another process through XTEST
-// reach the session controller, and Return and Escape are swallowed only where the session takes them.
+// The hotkey tap on an X server with the openbox window manager, as on a desktop: keys typed by
+// another process through XTEST reach the session controller, and the keys the session takes
+// never reach the focused window of another process, nor does it act on any key that window got.
+#include "core/UserDefaults.h"
 #include "platform/linux/X11Tastatur.h"
 #include "session/HotkeyTap.h"
+#include "session/Mitteilungen.h"
 #include "session/SitzungTest.h"
 #include "support/FremdesFenster.h"
 
 #include <QProcess>
 #include <QTest>
+
+// Xlib's typedef KeyCode would clash with the key code names of core/KeyEvent.h.
+#define KeyCode X11KeyCode
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#undef KeyCode
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +25,68 @@ namespace {
 const QString escapeImFenster = u"taste 16777216"_s;
 const QString returnImFenster = u"taste 16777220"_s;
 const QString tasteA = u"taste 65"_s;
+const QString tasteD = u"taste 68"_s;
+const QString losD = u"los 68"_s;
+const QString tasteM = u"taste 77"_s;
+
+/// Another client of the X server holding a key combination, as a desktop's own shortcut does.
+class FremderGriff
+{
+public:
+    FremderGriff(KeySym symbol, unsigned int modifier)
+        : m_display(XOpenDisplay(nullptr))
+    {
+        m_taste = XKeysymToKeycode(m_display, symbol);
+        m_modifier = modifier;
+        XGrabKey(m_display, int(m_taste), m_modifier, DefaultRootWindow(m_display), False, GrabModeAsync,
+                 GrabModeAsync);
+        XSync(m_display, False);
+    }
+    ~FremderGriff() { XCloseDisplay(m_display); }
+    FremderGriff(const FremderGriff&) = delete;
+    FremderGriff& operator=(const FremderGriff&) = delete;
+
+    /// Whether the held key's press has come to this client.
+    bool bekam()
+    {
+        while (XPending(m_display) > 0) {
+            XEvent e;
+            XNextEvent(m_display, &e);
+            if (e.type == KeyPress && e.xkey.keycode == m_taste)
+                m_bekam = true;
+        }
+        return m_bekam;
+    }
+
+private:
+    Display* m_display;
+    unsigned int m_taste = 0;
+    unsigned int m_modifier = 0;
+    bool m_bekam = false;
+};
+
+/// The warnings the program writes while it lives.
+class Warnungen
+{
+public:
+    Warnungen()
+    {
+        alle.clear();
+        s_vorher = qInstallMessageHandler(&Warnungen::nimm);
+    }
+    ~Warnungen() { qInstallMessageHandler(s_vorher); }
+    static inline QStringList alle;
+
+private:
+    static void nimm(QtMsgType typ, const QMessageLogContext& kontext, const QString& text)
+    {
+        if (typ == QtWarningMsg)
+            alle.append(text);
+        if (s_vorher)
+            s_vorher(typ, kontext, text);
+    }
+    static inline QtMessageHandler s_vorher = nullptr;
+};
 
 class TapX11Test : public SitzungTest
 {
@@ -86,4 +157,74 @@ TEST_F(TapX11Test, EscapeAndReturnAreSwallowedOnlyWhereTheSessionTakesThem)
     sende({u"tippe"_s, u"Return"_s, u"tippe"_s, u"Escape"_s});
     ASSERT_TRUE(warteBis([this] { return hat(escapeImFenster); }));
     EXPECT_FALSE(hat(returnImFenster));
+}
+
+TEST_F(TapX11Test, EscapeIsHeldBackBesideTheDesktopsOwnEscapeCombinations)
+{
+    // openbox holds Alt+Escape; another client holds Super+Escape.
+    const FremderGriff superEscape(XK_Escape, Mod4Mask);
+    const Warnungen warnungen;
+    peer().antworte(u"/api/transcribe"_s, PeerAntwort::mit(PeerAntwort::Art::zurueckhalten));
+    sitzung->handsFreeTogglePressed(SessionMode::dictate);
+    ASSERT_TRUE(warteBis([this] { return klaenge().contains(Klang::Pop); }));
+    ASSERT_TRUE(mikrofon.spiele(0.6));
+
+    sende({u"tippe"_s, u"Escape"_s, u"tippe"_s, u"a"_s});
+    ASSERT_TRUE(warteBis([this] { return hat(tasteA); }));
+    EXPECT_FALSE(hat(escapeImFenster));
+    EXPECT_TRUE(sitzung->confirmingCancel());
+    EXPECT_EQ(Warnungen::alle.filter(u"Tastenkombination"_s), QStringList());
+    sitzung->cancel(true);
+}
+
+TEST_F(TapX11Test, AnEscapeAnotherClientHoldsIsLeftToItAndSaidOnce)
+{
+    FremderGriff escape(XK_Escape, 0);
+    const Warnungen warnungen;
+    peer().antworte(u"/api/transcribe"_s, PeerAntwort::mit(PeerAntwort::Art::zurueckhalten));
+    for (int take = 0; take < 2; ++take) {
+        sitzung->handsFreeTogglePressed(SessionMode::dictate);
+        ASSERT_TRUE(warteBis([this] { return state().ist(SessionState::Art::recording); }));
+        sende({u"tippe"_s, u"Escape"_s, u"tippe"_s, u"a"_s});
+        ASSERT_TRUE(warteBis([this] { return hat(tasteA); }));
+        vergiss();
+        // The other client got it; the session did not act on it as well.
+        EXPECT_TRUE(warteBis([&] { return escape.bekam(); }));
+        EXPECT_FALSE(sitzung->confirmingCancel());
+        sitzung->cancel(true);
+    }
+    const QStringList gesagt = Warnungen::alle.filter(u"Tastenkombination „esc“"_s);
+    EXPECT_EQ(gesagt.size(), 1) << Warnungen::alle.join(u'\n').toStdString();
+}
+
+TEST_F(TapX11Test, AltMSwitchedOnWhileTheProgramRunsIsHeldBackAtOnce)
+{
+    UserDefaults* defaults = UserDefaults::geteilt();
+    defaults->setzen(DefaultsKey::mitschreiberKurzbefehl, false);
+    tap.griffeAktualisieren();
+    int meeting = 0;
+    QObject::connect(Mitteilungen::geteilt(), &Mitteilungen::meetingNotiz, &tap, [&] { ++meeting; });
+
+    defaults->setzen(DefaultsKey::mitschreiberKurzbefehl, true);
+    sende({u"druecke"_s, u"Alt_L"_s, u"tippe"_s, u"m"_s, u"loslasse"_s, u"Alt_L"_s, u"tippe"_s, u"a"_s});
+    ASSERT_TRUE(warteBis([this] { return hat(tasteA); }));
+    EXPECT_TRUE(warteBis([&] { return meeting == 1; }));
+    EXPECT_FALSE(hat(tasteM));
+}
+
+TEST_F(TapX11Test, AHotkeysReleaseIsSwallowedWhateverOrderItsKeysComeUpIn)
+{
+    // Control+Option+D held for a take, Option and Control let go before D.
+    einstellungen.dictationShortcut = Shortcut{2, ModifierFlag::control | ModifierFlag::option, false};
+    tap.griffeAktualisieren();
+    sende({u"druecke"_s, u"Control_L"_s, u"druecke"_s, u"Alt_L"_s, u"druecke"_s, u"d"_s});
+    ASSERT_TRUE(warteBis([this] { return klaenge().contains(Klang::Pop); }));
+    ASSERT_TRUE(mikrofon.spiele(0.6));
+    zeit->vorspulen(1);
+    sende({u"loslasse"_s, u"Alt_L"_s, u"loslasse"_s, u"Control_L"_s, u"loslasse"_s, u"d"_s, u"tippe"_s, u"a"_s});
+    ASSERT_TRUE(warteBis([this] { return hat(tasteA); }));
+    EXPECT_FALSE(state().ist(SessionState::Art::recording));
+    EXPECT_FALSE(hat(tasteD));
+    EXPECT_FALSE(hat(losD));
+    ASSERT_TRUE(warteAufEnde());
 }

@@ -1,6 +1,7 @@
 // A small application of its own for desktop tests: a window with a text field and a button.
 // Its text field's content is printed as one line on stdout whenever it changes, every key the
-// window receives as "taste <Qt key>", so a test in another process sees what arrived.
+// window receives as "taste <Qt key>" and its release as "los <Qt key>", so a test in another
+// process sees what arrived.
 // Usage: velmora-testfenster [--klasse <WM_CLASS>] [--titel <title>] [--fokus feld|knopf]
 #include <QApplication>
 #include <QCommandLineParser>
@@ -43,6 +44,8 @@ public:
     {
         if (event->type() == QEvent::KeyPress)
             aus() << "taste " << static_cast<QKeyEvent*>(event)->key() << Qt::endl;
+        else if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            aus() << "los " << static_cast<QKeyEvent*>(event)->key() << Qt::endl;
         return QWidget::eventFilter(objekt, event);
     }
     QLineEdit* feld;

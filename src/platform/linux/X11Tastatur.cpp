@@ -1,7 +1,9 @@
 #include "platform/linux/X11Tastatur.h"
 
+#include "core/Shortcut.h"
 #include "platform/linux/EigeneTasten.h"
 
+#include <QDebug>
 #include <QHash>
 #include <QSet>
 #include <QSocketNotifier>
@@ -10,6 +12,7 @@
 #define KeyCode X11KeyCode
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 #include <X11/extensions/XInput2.h>
 #include <X11/keysym.h>
 #undef KeyCode
@@ -148,6 +151,8 @@ constexpr std::pair<quint64, unsigned int> griffFlags[] = {
 // connections and hand all others to the handlers that were there before.
 struct Fehlerstand {
     bool verloren = false;
+    /// The request numbers of key grabs the server refused: another client holds the combination.
+    std::vector<unsigned long> abgelehnt;
 };
 
 QHash<Display*, Fehlerstand*>& eigeneVerbindungen()
@@ -161,9 +166,12 @@ XIOErrorHandler vorigerIoBehandler = nullptr;
 
 int behandleFehler(Display* display, XErrorEvent* fehler)
 {
-    // BadAccess: another client holds a key we wanted to grab. Not fatal; that grab just is not ours.
-    if (eigeneVerbindungen().contains(display))
+    if (Fehlerstand* stand = eigeneVerbindungen().value(display)) {
+        // BadAccess: another client holds a key we wanted to grab. Not fatal; that grab is not ours.
+        if (fehler->error_code == BadAccess && fehler->request_code == X_GrabKey)
+            stand->abgelehnt.push_back(fehler->serial);
         return 0;
+    }
     return vorigerFehlerbehandler ? vorigerFehlerbehandler(display, fehler) : 0;
 }
 
@@ -190,6 +198,15 @@ void behandlerEinsetzen()
         vorigerIoBehandler = ioFehler;
 }
 
+/// One passive grab: a key code with an exact modifier state, for the griff at `griff`.
+struct Grab {
+    unsigned int taste;
+    unsigned int zustand;
+    qsizetype griff;
+
+    bool gleich(const Grab& andere) const { return taste == andere.taste && zustand == andere.zustand; }
+};
+
 /// A raw event of a key whose core event (from a grab) is still to come.
 struct Wartend {
     bool gedrueckt;
@@ -210,7 +227,7 @@ struct X11Tastatur::Verbindung {
     /// The X11 modifier bits of each key code, from the server's modifier mapping.
     std::array<unsigned int, 256> modifierBits{};
     unsigned int numLock = Mod2Mask;
-    std::vector<std::pair<unsigned int, unsigned int>> grabs;
+    std::vector<Grab> grabs;
     QSet<unsigned int> gegriffeneTasten;
     /// A grabbed key was swallowed and is still down: the keyboard is ours until it comes up.
     bool halten = false;
@@ -302,53 +319,52 @@ struct X11Tastatur::Verbindung {
         return flags;
     }
 
-    /// Every key code and modifier state to grab for the griffe.
-    std::vector<std::pair<unsigned int, unsigned int>> grabsFuer(const QList<Griff>& griffe) const
+    /// Every key code and modifier state to grab for the griffe. Each state is a grab of its own:
+    /// the server refuses a grab as a whole when another client holds any state it covers, so one
+    /// over AnyModifier would be lost to a desktop's Alt+Escape.
+    std::vector<Grab> grabsFuer(const QList<Griff>& griffe) const
     {
         int kleinste = 0, groesste = 0;
         XDisplayKeycodes(display, &kleinste, &groesste);
-        std::vector<std::pair<unsigned int, unsigned int>> ergebnis;
-        for (const Griff& griff : griffe) {
+        std::vector<Grab> ergebnis;
+        for (qsizetype index = 0; index < griffe.size(); ++index) {
+            const Griff& griff = griffe[index];
             // Modifier changes are never swallowed.
             if (modifierFlag(griff.keyCode))
                 continue;
+            // Fn never reaches X11, so a griff that needs it can never be held.
+            if (griff.modifiers & ModifierFlag::function)
+                continue;
             std::vector<unsigned int> zustaende;
-            if (griff.beliebigeModifier) {
-                zustaende.push_back(AnyModifier);
-            } else {
-                // Fn never reaches X11, so a griff that needs it can never be held.
-                if (griff.modifiers & ModifierFlag::function)
+            std::vector<unsigned int> basis{0};
+            for (const auto& [flag, ersatz] : griffFlags) {
+                if (!(griff.modifiers & flag))
                     continue;
-                std::vector<unsigned int> basis{0};
-                for (const auto& [flag, ersatz] : griffFlags) {
-                    if (!(griff.modifiers & flag))
-                        continue;
-                    // Any non-empty choice of the keys that give this flag.
-                    const std::vector<unsigned int> eigene = masken(flag, ersatz);
-                    std::vector<unsigned int> neu;
-                    for (unsigned int wahl = 1; wahl < (1u << eigene.size()); ++wahl) {
-                        unsigned int bits = 0;
-                        for (std::size_t i = 0; i < eigene.size(); ++i) {
-                            if (wahl & (1u << i))
-                                bits |= eigene[i];
-                        }
-                        for (const unsigned int b : basis)
-                            neu.push_back(b | bits);
+                // Any non-empty choice of the keys that give this flag.
+                const std::vector<unsigned int> eigene = masken(flag, ersatz);
+                std::vector<unsigned int> neu;
+                for (unsigned int wahl = 1; wahl < (1u << eigene.size()); ++wahl) {
+                    unsigned int bits = 0;
+                    for (std::size_t i = 0; i < eigene.size(); ++i) {
+                        if (wahl & (1u << i))
+                            bits |= eigene[i];
                     }
-                    basis = std::move(neu);
+                    for (const unsigned int b : basis)
+                        neu.push_back(b | bits);
                 }
-                // Caps Lock and Num Lock never matter.
-                for (const unsigned int b : basis) {
-                    for (const unsigned int sperre : {0u, unsigned(LockMask), numLock, LockMask | numLock})
-                        zustaende.push_back(b | sperre);
-                }
+                basis = std::move(neu);
+            }
+            // Caps Lock and Num Lock never matter.
+            for (const unsigned int b : basis) {
+                for (const unsigned int sperre : {0u, unsigned(LockMask), numLock, LockMask | numLock})
+                    zustaende.push_back(b | sperre);
             }
             for (const unsigned int taste : x11Tasten(griff.keyCode)) {
                 if (int(taste) < kleinste || int(taste) > groesste)
                     continue;
                 for (const unsigned int zustand : zustaende) {
-                    const std::pair grab{taste, zustand};
-                    if (std::find(ergebnis.begin(), ergebnis.end(), grab) == ergebnis.end())
+                    const Grab grab{taste, zustand, index};
+                    if (std::none_of(ergebnis.begin(), ergebnis.end(), [&](const Grab& g) { return g.gleich(grab); }))
                         ergebnis.push_back(grab);
                 }
             }
@@ -440,8 +456,8 @@ void X11Tastatur::stoppe()
 {
     if (!d)
         return;
-    for (const auto& [taste, zustand] : d->grabs)
-        XUngrabKey(d->display, int(taste), zustand, d->wurzel);
+    for (const Grab& grab : d->grabs)
+        XUngrabKey(d->display, int(grab.taste), grab.zustand, d->wurzel);
     if (d->halten)
         XUngrabKeyboard(d->display, CurrentTime);
     schliesse();
@@ -463,16 +479,44 @@ void X11Tastatur::greife()
 {
     if (!d)
         return;
-    for (const auto& [taste, zustand] : d->grabs)
-        XUngrabKey(d->display, int(taste), zustand, d->wurzel);
-    d->grabs = d->grabsFuer(m_griffe);
-    d->gegriffeneTasten.clear();
-    for (const auto& [taste, zustand] : d->grabs) {
-        XGrabKey(d->display, int(taste), zustand, d->wurzel, False, GrabModeAsync, GrabModeSync);
-        d->gegriffeneTasten.insert(taste);
+    for (const Grab& grab : d->grabs)
+        XUngrabKey(d->display, int(grab.taste), grab.zustand, d->wurzel);
+    const std::vector<Grab> gewollt = d->grabsFuer(m_griffe);
+    std::vector<unsigned long> anfragen;
+    d->fehlerstand.abgelehnt.clear();
+    for (const Grab& grab : gewollt) {
+        anfragen.push_back(NextRequest(d->display));
+        XGrabKey(d->display, int(grab.taste), grab.zustand, d->wurzel, False, GrabModeAsync, GrabModeSync);
     }
-    // Any BadAccess arrives now and is dropped; events read meanwhile wait in Xlib's queue.
+    // Every refusal has arrived after this; events read meanwhile wait in Xlib's queue.
     XSync(d->display, False);
+
+    d->grabs.clear();
+    d->gegriffeneTasten.clear();
+    QList<Griff> abgelehnt;
+    for (std::size_t i = 0; i < gewollt.size(); ++i) {
+        const Grab& grab = gewollt[i];
+        const auto& refused = d->fehlerstand.abgelehnt;
+        if (std::find(refused.begin(), refused.end(), anfragen[i]) != refused.end()) {
+            if (!abgelehnt.contains(m_griffe[grab.griff]))
+                abgelehnt.append(m_griffe[grab.griff]);
+            continue;
+        }
+        d->grabs.push_back(grab);
+        d->gegriffeneTasten.insert(grab.taste);
+    }
+    // The key goes to the client that holds it: the program never gets to swallow it, and the
+    // user learns why it does nothing. Once per combination and run.
+    for (const Griff& griff : abgelehnt) {
+        const QString name = Shortcut{griff.keyCode, griff.modifiers, false}.label();
+        if (m_gemeldet.contains(name))
+            continue;
+        m_gemeldet.insert(name);
+        qWarning().noquote() << QStringLiteral("Velmora: Die Tastenkombination „%1“ gehört schon einem anderen "
+                                               "Programm (etwa der Arbeitsumgebung). Velmora bekommt sie nicht "
+                                               "und reagiert nicht darauf.")
+                                    .arg(name);
+    }
     if (d->fehlerstand.verloren && m_leseTiefe == 0)
         schliesse();
     else
@@ -510,6 +554,9 @@ void X11Tastatur::lese()
     const quint64 generation = m_generation;
     const auto nochDieselbe = [&] { return d && m_generation == generation; };
     ++m_leseTiefe;
+    // XPending sends what is buffered, then reads what the socket holds. Every reply and flush
+    // may read events into Xlib's queue too, where the socket notifier never sees them: the loop
+    // ends only once the queue is empty, so no event waits for the next one to arrive.
     while (nochDieselbe() && !d->fehlerstand.verloren && XPending(d->display) > 0) {
         XEvent ereignis;
         XNextEvent(d->display, &ereignis);
@@ -540,10 +587,9 @@ void X11Tastatur::lese()
     --m_leseTiefe;
     if (!nochDieselbe())
         return;
+    // No flush here: XFlush reads the socket as well, and what it read would lie unseen.
     if (d->fehlerstand.verloren)
         schliesse();
-    else
-        XFlush(d->display);
 }
 
 void X11Tastatur::verarbeiteRoh(bool gedrueckt, unsigned int x11Taste, unsigned long zeit, int quelle)
@@ -577,7 +623,10 @@ void X11Tastatur::verarbeiteKern(bool gedrueckt, unsigned int x11Taste, unsigned
     }
     const bool hieltSchon = d->halten;
     const quint64 generation = m_generation;
-    const bool schlucken = melde(gedrueckt, x11Taste, marker, zustand);
+    const std::optional<qint64> macCode = macTaste(x11Taste);
+    const bool modifier =
+        (x11Taste < d->modifierBits.size() && d->modifierBits[x11Taste] != 0) || (macCode && modifierFlag(*macCode));
+    bool schlucken = melde(gedrueckt, x11Taste, marker, zustand);
     if (!d || m_generation != generation)
         return; // stopped by the receiver; closing the connection gave the keyboard back
     Verbindung& v = *d;
@@ -586,6 +635,12 @@ void X11Tastatur::verarbeiteKern(bool gedrueckt, unsigned int x11Taste, unsigned
         v.halten = false;
         return;
     }
+    // A modifier let go (or pressed) while a swallowed key is down stays with us: passing it on
+    // would end the grab, and the swallowed key's release would reach the window. The server's
+    // keyboard state follows the modifier all the same, so the next key the window gets carries
+    // the right modifiers.
+    if (hieltSchon && modifier)
+        schlucken = true;
     if (schlucken) {
         // Keep the keyboard, and see its next event before anyone else.
         XAllowEvents(v.display, SyncKeyboard, zeit);
@@ -610,6 +665,8 @@ bool X11Tastatur::melde(bool gedrueckt, unsigned int x11Taste, bool marker, std:
     KeyEvent ereignis;
     ereignis.keyCode = *taste;
     ereignis.marker = marker;
+    // Only a core event comes from a grab of ours; a raw one has reached its window already.
+    ereignis.durchgelassen = !zustand.has_value();
     // A copy: the receiver may replace itself.
     const Empfaenger empfaenger = m_empfaenger;
     if (modifierFlag(*taste)) {

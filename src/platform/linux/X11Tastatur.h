@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QSet>
+#include <QString>
 
 #include <memory>
 #include <optional>
@@ -17,8 +19,12 @@
 /// A held-back key the receiver swallows keeps the keyboard with this source until the key comes
 /// up: every key event in between (its repeats, its release, other keys) reaches the receiver as a
 /// grabbed one and is swallowed or passed on to its window as the receiver answers; a modifier
-/// change is always passed on, and the first key passed on ends the hold, so the rest goes to the
-/// windows again. A held-back key passed on reaches its window as if nothing had held it.
+/// change in between is kept back (so a hotkey's release is swallowed whatever order its keys come
+/// up in), and the first key passed on ends the hold, so the rest goes to the windows again. A
+/// held-back key passed on reaches its window as if nothing had held it.
+///
+/// A combination another client holds already (the desktop's Alt+Escape, say) cannot be held back:
+/// its keys come marked `durchgelassen`, and the first refusal of each is said once on stderr.
 ///
 /// The X server repeats a held key by itself: a held-back key's repeats reach the receiver as
 /// further key-downs (X.Org stops repeating a grabbed key after its first repeat); the repeats of
@@ -55,6 +61,8 @@ private:
     std::unique_ptr<Verbindung> d;
     /// Counts connections opened and closed, so a read loop notices a stop from inside the receiver.
     quint64 m_generation = 0;
+    /// The combinations another client held, said once each.
+    QSet<QString> m_gemeldet;
     int m_leseTiefe = 0;
     QObject m_kontext;
 };

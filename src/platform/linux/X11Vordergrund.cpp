@@ -291,12 +291,19 @@ struct X11Vordergrund::Verbindung {
         return None;
     }
 
-    /// The active window: the window manager's word, else the window with the input focus.
+    /// The active window: the window manager's word, else (where no window manager keeps it) the
+    /// window with the input focus. With a window manager, no active window means none: the focus
+    /// then rests on the root or on the manager's own windows, which are no application.
     Window aktiv() const
     {
         Fehlerfalle falle(display);
-        if (const Window w = leseFenster(wurzel, aktivesFenster); w != None)
-            return w;
+        if (const Window w = leseFenster(wurzel, aktivesFenster); w != None) {
+            // A window manager may leave a closed window there until the next one is active.
+            XWindowAttributes merkmale;
+            return XGetWindowAttributes(display, w, &merkmale) != 0 ? w : None;
+        }
+        if (wmAktiviert())
+            return None;
         Window fokus = None;
         int zurueck = 0;
         XGetInputFocus(display, &fokus, &zurueck);
