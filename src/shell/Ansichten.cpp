@@ -21,9 +21,10 @@ QQmlEngine& Ansichten::motor()
     return *engine;
 }
 
-QQuickItem* Ansichten::erzeuge(const QString& name, const QVariantMap& eigenschaften, QObject* eltern)
+QQuickItem* Ansichten::erzeuge(const QString& name, const QVariantMap& eigenschaften, QObject* eltern,
+                               const QString& modul)
 {
-    QQmlComponent bauplan(&motor(), QUrl(u"qrc:/Velmora/Shell/"_s + name + u".qml"_s));
+    QQmlComponent bauplan(&motor(), QUrl(u"qrc:/Velmora/"_s + modul + u'/' + name + u".qml"_s));
     // Qt 6.4 crashes when a component that failed to load is asked for an instance.
     if (!bauplan.isReady()) {
         qWarning().noquote() << "Ansicht" << name << "nicht geladen:" << bauplan.errorString();

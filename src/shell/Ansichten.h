@@ -14,9 +14,11 @@ namespace Ansichten {
 /// The shared engine, made on first use.
 QQmlEngine& motor();
 
-/// A new instance of the view `name` of the shell's module (for example "PillView"), with its
-/// required and other initial properties set; null, with the reason on stderr, when it fails.
-QQuickItem* erzeuge(const QString& name, const QVariantMap& eigenschaften = {}, QObject* eltern = nullptr);
+/// A new instance of the view `name` of the module `modul` ("Shell" for Velmora.Shell, "Hub" for
+/// Velmora.Hub), with its required and other initial properties set; null, with the reason on
+/// stderr, when it fails.
+QQuickItem* erzeuge(const QString& name, const QVariantMap& eigenschaften = {}, QObject* eltern = nullptr,
+                    const QString& modul = QStringLiteral("Shell"));
 
 /// Lets every positioner and layout below `item` compute its size now, children before their
 /// parents, as the first frame would: a view's own size is needed before it is shown.

@@ -22,6 +22,7 @@
 #include <optional>
 
 Q_IMPORT_QML_PLUGIN(Velmora_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_HubPlugin)
 
 using namespace Qt::StringLiterals;
 

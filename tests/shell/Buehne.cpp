@@ -30,9 +30,9 @@ Buehne::~Buehne()
     delete m_ansicht;
 }
 
-QQuickItem* Buehne::zeige(const QString& name, const QVariantMap& eigenschaften)
+QQuickItem* Buehne::zeige(const QString& name, const QVariantMap& eigenschaften, const QString& modul)
 {
-    QQuickItem* ansicht = Ansichten::erzeuge(name, eigenschaften);
+    QQuickItem* ansicht = Ansichten::erzeuge(name, eigenschaften, nullptr, modul);
     return ansicht ? zeige(ansicht) : nullptr;
 }
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-/// A real window under Xvfb that shows one view of the shell's module at its natural size, drawn by
+/// A real window under Xvfb that shows one view of a program's module at its natural size, drawn by
 /// the software renderer, with the pointer driven through QTest.
 class Buehne
 {
@@ -25,9 +25,11 @@ public:
     Buehne();
     ~Buehne();
 
-    /// Makes the view `name` through the program's engine, shows it and waits until it is drawn.
-    /// Null when the view could not be made (the reason is on stderr).
-    QQuickItem* zeige(const QString& name, const QVariantMap& eigenschaften);
+    /// Makes the view `name` of the module `modul` ("Shell", "Hub") through the program's engine,
+    /// shows it and waits until it is drawn. Null when the view could not be made (the reason is on
+    /// stderr).
+    QQuickItem* zeige(const QString& name, const QVariantMap& eigenschaften,
+                      const QString& modul = QStringLiteral("Shell"));
     /// Shows an item made by the test (the stage takes it).
     QQuickItem* zeige(QQuickItem* item);
 
