@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
@@ -106,19 +107,50 @@ double hoechstens(const std::vector<double>& werte)
     return *std::max_element(werte.begin(), werte.end());
 }
 
-/// The processor time a process used so far (user and system), in seconds.
-double prozessorZeit(qint64 pid)
+/// The processor time (user and system) in seconds from the text of a `stat` file of /proc.
+double zeitAusStat(const QByteArray& zeile)
 {
-    QFile stat(u"/proc/%1/stat"_s.arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray zeile = stat.readAll();
     // The fields after the command name in parentheses; utime and stime are the 14th and 15th.
     const QList<QByteArray> felder = zeile.mid(zeile.lastIndexOf(')') + 2).split(' ');
     if (felder.size() < 13)
         return 0;
     return (felder[11].toDouble() + felder[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
 }
+
+QByteArray lies(const QString& pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+/// The processor time a process used so far, in seconds: the whole and the share of its threads
+/// that a held take keeps busy (threads that ended count in the whole only).
+struct Prozessorzeit {
+    double ganz = 0;
+    double haupt = 0;
+    double aufnahme = 0;
+    double tonserver = 0;
+
+    static Prozessorzeit von(qint64 pid)
+    {
+        Prozessorzeit z;
+        z.ganz = zeitAusStat(lies(u"/proc/%1/stat"_s.arg(pid)));
+        const QString aufgaben = u"/proc/%1/task"_s.arg(pid);
+        for (const QString& tid : QDir(aufgaben).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString ordner = aufgaben + u'/' + tid;
+            const double zeit = zeitAusStat(lies(ordner + u"/stat"_s));
+            const QByteArray name = lies(ordner + u"/comm"_s).trimmed();
+            if (tid.toLongLong() == pid)
+                z.haupt += zeit;
+            else if (name.startsWith("velmora.aufnah"))
+                z.aufnahme += zeit;
+            // libpulse's threaded main loop, which Qt Multimedia's capture and playback use.
+            else if (name == "threaded-ml")
+                z.tonserver += zeit;
+        }
+        return z;
+    }
+};
 
 /// The stage, made on first use; null, with the benchmark skipped, when it is not ready.
 Buehne* buehne(benchmark::State& state)
@@ -183,7 +215,8 @@ void BM_LoslassenBisText(benchmark::State& state)
 BENCHMARK(BM_LoslassenBisText)->Apply(fuenfzigTakes);
 
 // The program's processor time per second of a held take (microphone, waveform, pieces to the
-// service), in percent of one core. Goal: at most 2 %. Baseline: the same program at rest.
+// service), in percent of one core, with the share of the main thread, the capture thread and the sound
+// server client thread. Goal: at most 2 %. Baseline: the same program at rest.
 void gehalten(benchmark::State& state, bool halten)
 {
     Buehne* buehneOderNichts = buehne(state);
@@ -195,9 +228,16 @@ void gehalten(benchmark::State& state, bool halten)
         // Speech first, so the take has text to paste; then the measured seconds.
         if (halten && !sprich(b, state))
             return;
-        const double vorher = prozessorZeit(b.velmora->pid());
+        const Prozessorzeit vorher = Prozessorzeit::von(b.velmora->pid());
         QTest::qWait(sekunden * 1000);
-        state.counters["kern_prozent"] = (prozessorZeit(b.velmora->pid()) - vorher) / sekunden * 100;
+        const Prozessorzeit nachher = Prozessorzeit::von(b.velmora->pid());
+        const auto prozent = [](double sekundenVorher, double sekundenNachher) {
+            return (sekundenNachher - sekundenVorher) / sekunden * 100;
+        };
+        state.counters["kern_prozent"] = prozent(vorher.ganz, nachher.ganz);
+        state.counters["haupt_prozent"] = prozent(vorher.haupt, nachher.haupt);
+        state.counters["aufnahme_prozent"] = prozent(vorher.aufnahme, nachher.aufnahme);
+        state.counters["tonserver_prozent"] = prozent(vorher.tonserver, nachher.tonserver);
         if (halten) {
             // Let go: the take is pasted like every other, so the takes after it count on.
             ++b.takes;

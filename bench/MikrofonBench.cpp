@@ -1,10 +1,10 @@
 // From the start of a take to the first block of the microphone, through the program's own capture
-// (Qt Multimedia on the sound server), against a plain PulseAudio record stream opened in the same
+// (a record stream of its own on the sound server), against a plain PulseAudio record stream opened in the same
 // run with 10 ms fragments. Run under scripts/headless, which has a microphone fed from a sink:
 //   scripts/headless build/bench/velmora_mikrofon_bench
 // A silence stream plays into that sink meanwhile, so the microphone delivers at once. Goal: median
 // at most 15 ms, and at most 1.3 times the plain stream's.
-#include "platform/linux/QtAufnahmegeraet.h"
+#include "platform/linux/PulseAufnahmegeraet.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,7 +55,7 @@ void BM_ErsterBlockDesMikrofons(benchmark::State& state)
 {
     stille();
     for (auto _ : state) {
-        QtAufnahmegeraet geraet;
+        PulseAufnahmegeraet geraet;
         const PcmPuffer format = geraet.eingabeformat();
         std::mutex schloss;
         std::condition_variable da;

@@ -8,7 +8,7 @@
 #include "platform/Kompositor.h"
 #include "platform/linux/AtspiFokus.h"
 #include "platform/linux/PulseAusgabe.h"
-#include "platform/linux/QtAufnahmegeraet.h"
+#include "platform/linux/PulseAufnahmegeraet.h"
 #include "platform/linux/QtKlaenge.h"
 #include "platform/linux/QtZwischenablage.h"
 #include "platform/linux/X11Kompositor.h"
@@ -58,7 +58,7 @@ SessionController::Umgebung linuxUmgebung(std::shared_ptr<Paster>& paster,
 {
     SessionController::Umgebung u;
     u.zeit = Zeitgeber::echt();
-    u.mikrofon = [] { return std::make_unique<QtAufnahmegeraet>(); };
+    u.mikrofon = [] { return std::make_unique<PulseAufnahmegeraet>(); };
     u.ausgabe = std::make_shared<PulseAusgabe>();
     u.klaenge = std::make_shared<QtKlaenge>();
     auto vordergrund = std::make_shared<X11Vordergrund>();

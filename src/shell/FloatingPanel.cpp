@@ -82,8 +82,8 @@ FloatingPanel::FloatingPanel()
     connect(this, &QWindow::heightChanged, this, &FloatingPanel::platziereInhalt);
     // The cut follows what is drawn: every change of the view's look draws a frame, and each frame
     // is laid out before this signal. Without a frame only the compositing manager can change it.
-    connect(this, &QQuickWindow::afterAnimating, this, &FloatingPanel::formen);
-    connect(&Kompositor::aktuell(), &Kompositor::geaendert, this, &FloatingPanel::formen);
+    connect(this, &QQuickWindow::afterAnimating, this, [this] { formen(false); });
+    connect(&Kompositor::aktuell(), &Kompositor::geaendert, this, [this] { formen(false); });
 }
 
 FloatingPanel::~FloatingPanel()
@@ -177,16 +177,19 @@ void FloatingPanel::vergissUmriss(Umriss* umriss)
     m_umrisse.removeAll(umriss);
 }
 
-void FloatingPanel::formen()
+void FloatingPanel::formen(bool auchGleich)
 {
-    if (Kompositor::aktuell().laeuft()) {
-        setMask(QRegion());
-        return;
+    QRegion maske;
+    if (!Kompositor::aktuell().laeuft()) {
+        const QRegion region = umriss();
+        // An empty mask would be no cut at all: a pixel beside the window cuts everything away while
+        // nothing of the view is drawn (it fades in from nothing).
+        maske = region.isEmpty() && !m_umrisse.isEmpty() ? QRegion(-1, -1, 1, 1) : region;
     }
-    const QRegion region = umriss();
-    // An empty mask would be no cut at all: a pixel beside the window cuts everything away while
-    // nothing of the view is drawn (it fades in from nothing).
-    setMask(region.isEmpty() && !m_umrisse.isEmpty() ? QRegion(-1, -1, 1, 1) : region);
+    // Every frame asks, but a frame that moved nothing of the outline (the waveform of a take) sends
+    // the X server no new shape.
+    if (auchGleich || maske != mask())
+        setMask(maske);
 }
 
 void FloatingPanel::zeige()
@@ -197,7 +200,7 @@ void FloatingPanel::zeige()
         create();
         Schwebefenster::aktuell().vorbereiten(winId());
         Ansichten::poliere(contentItem());
-        formen();
+        formen(true);
         show();
     }
     raise();
@@ -247,5 +250,5 @@ void FloatingPanel::platziereInhalt()
     // A window that grew is cut anew at once, not at its next frame: until then the old cut would
     // send a click on the new part to the desktop. The new part may show black until it is drawn,
     // where a dark body is about to be.
-    formen();
+    formen(false);
 }

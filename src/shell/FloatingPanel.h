@@ -79,8 +79,9 @@ private:
     friend class Ziehflaeche;
 
     void platziereInhalt();
-    /// Cuts the window to `umriss` without a compositing manager, else takes the cut away.
-    void formen();
+    /// Cuts the window to `umriss` without a compositing manager, else takes the cut away; a cut
+    /// equal to the window's present one is sent again only when `auchGleich` (a new native window).
+    void formen(bool auchGleich);
     /// Announces `bewegt` when the place differs from the one announced last.
     void meldeOrt();
 

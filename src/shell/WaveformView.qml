@@ -6,27 +6,18 @@ Item {
     id: welle
     property real level: 0
     property int barCount: 13
-    // Seconds since 1 January 2001; follows the clock while `laeuft`.
-    property real zeit: Takt.jetzt()
-    property bool laeuft: true
+    // Seconds since 1 January 2001; follows the clock while `laeuft` and visible.
+    property alias zeit: balken.zeit
+    property alias laeuft: balken.laeuft
 
     implicitWidth: balken.implicitWidth
     implicitHeight: 18
-
-    Timer {
-        interval: 33
-        repeat: true
-        triggeredOnStart: true
-        running: welle.laeuft && welle.visible
-        onTriggered: welle.zeit = Takt.jetzt()
-    }
 
     Wellenform {
         id: balken
         objectName: "balken"
         anchors.fill: parent
         level: welle.level
-        zeit: welle.zeit
         barCount: welle.barCount
     }
 }

@@ -12,7 +12,40 @@ Wellenform::Wellenform(QQuickItem* parent)
 {
     connect(this, &QQuickItem::widthChanged, this, &Wellenform::aussehenAktualisieren);
     connect(this, &QQuickItem::heightChanged, this, &Wellenform::aussehenAktualisieren);
+    m_uhr.setInterval(33);
+    connect(&m_uhr, &QTimer::timeout, this,
+            [this] { setZeit(takt::sekundenSeit2001(QDateTime::currentDateTimeUtc())); });
     aussehenAktualisieren();
+    uhrStellen();
+}
+
+void Wellenform::setLaeuft(bool laeuft)
+{
+    if (m_laeuft == laeuft)
+        return;
+    m_laeuft = laeuft;
+    uhrStellen();
+    Q_EMIT laeuftChanged();
+}
+
+void Wellenform::itemChange(ItemChange aenderung, const ItemChangeData& daten)
+{
+    Gemalt::itemChange(aenderung, daten);
+    if (aenderung == ItemVisibleHasChanged)
+        uhrStellen();
+}
+
+void Wellenform::uhrStellen()
+{
+    const bool an = m_laeuft && isVisible();
+    if (an == m_uhr.isActive())
+        return;
+    if (!an) {
+        m_uhr.stop();
+        return;
+    }
+    m_uhr.start();
+    setZeit(takt::sekundenSeit2001(QDateTime::currentDateTimeUtc()));
 }
 
 void Wellenform::setLevel(double level)

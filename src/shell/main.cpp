@@ -1,5 +1,5 @@
 #include "platform/Aufnahmegeraet.h"
-#include "platform/linux/QtAufnahmegeraet.h"
+#include "platform/linux/PulseAufnahmegeraet.h"
 #include "platform/linux/SecretServiceSchluesselbund.h"
 #include "platform/linux/X11Schwebefenster.h"
 #include "service/Dienstumgebung.h"
@@ -98,9 +98,9 @@ int main(int argc, char* argv[])
     dienst.schluesselbund = std::make_shared<SecretServiceSchluesselbund>();
     Dienstumgebung::setzen(dienst);
 
-    // The microphone through Qt Multimedia. Its device list is made here on the main thread, before
-    // the audio thread of a take first asks for it.
-    Aufnahmegeraet::setzeFabrik([] { return std::make_unique<QtAufnahmegeraet>(); });
+    // The microphone: a record stream of our own on the device Qt Multimedia lists. Its device list
+    // is made here on the main thread, before the audio thread of a take first asks for it.
+    Aufnahmegeraet::setzeFabrik([] { return std::make_unique<PulseAufnahmegeraet>(); });
     [[maybe_unused]] const QMediaDevices geraete;
 
     // The overlays stand above every window on every workspace.

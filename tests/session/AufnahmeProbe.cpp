@@ -1,7 +1,7 @@
 // Tries one start of the recorder on the sound server the environment names and prints the
 // outcome: "gestartet", or the error's domain, code and text. Used to see the recorder without a
 // sound server, which a test cannot take away from its own process.
-#include "platform/linux/QtAufnahmegeraet.h"
+#include "platform/linux/PulseAufnahmegeraet.h"
 #include "session/AudioRecorder.h"
 
 #include <QCoreApplication>
@@ -11,7 +11,7 @@
 int main(int argc, char* argv[])
 {
     const QCoreApplication app(argc, argv);
-    Aufnahmegeraet::setzeFabrik([] { return std::make_unique<QtAufnahmegeraet>(); });
+    Aufnahmegeraet::setzeFabrik([] { return std::make_unique<PulseAufnahmegeraet>(); });
     QTextStream aus(stdout);
     AudioRecorder recorder;
     try {

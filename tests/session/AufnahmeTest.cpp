@@ -1,7 +1,7 @@
 // Real capture through the sound server of the headless session: what is played into "micfeed"
 // arrives at the default microphone "mic". The speech comes from espeak-ng.
 #include "media/PcmLeser.h"
-#include "platform/linux/QtAufnahmegeraet.h"
+#include "platform/linux/PulseAufnahmegeraet.h"
 #include "session/AudioRecorder.h"
 #include "support/TempHome.h"
 #include "support/Wav.h"
@@ -13,6 +13,7 @@
 #include <QProcessEnvironment>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 
 using namespace Qt::StringLiterals;
@@ -47,7 +48,7 @@ class AufnahmeTest : public ::testing::Test
 protected:
     AufnahmeTest()
     {
-        Aufnahmegeraet::setzeFabrik([] { return std::make_unique<QtAufnahmegeraet>(); });
+        Aufnahmegeraet::setzeFabrik([] { return std::make_unique<PulseAufnahmegeraet>(); });
     }
     ~AufnahmeTest() override { Aufnahmegeraet::setzeFabrik(nullptr); }
 
@@ -119,6 +120,65 @@ TEST_F(AufnahmeTest, SpeechFromTheMicrophoneBecomesATakeAndPiecesCutAtPauses)
     EXPECT_LE(inStuecken, qint64(aufgenommen.size()));
     EXPECT_GE(inStuecken, qint64(satz.size() * 2));
     QFile::remove(*take);
+}
+
+TEST_F(AufnahmeTest, TheCaptureDeliversEverySampleInOrderThroughItsLongerFragments)
+{
+    // A counting signal in the microphone's own format, so the server converts nothing: every frame
+    // holds its number (modulo 16384, minus 8192) in every channel. The feed delivers nothing until
+    // it plays, so the capture's first block, and its change to longer fragments after it, fall
+    // inside the count; a lost, doubled or reordered frame breaks it.
+    PulseAufnahmegeraet geraet;
+    const PcmPuffer format = geraet.eingabeformat();
+    ASSERT_GT(format.rate, 0);
+    ASSERT_EQ(format.art, Probenart::Float32);
+    const auto zahl = [](qint64 frame) { return int(frame % 16384 - 8192); };
+    const qint64 frames = format.rate * 2;
+    QByteArray zaehlung;
+    for (qint64 f = 0; f < frames; ++f)
+        for (int k = 0; k < format.kanaele; ++k) {
+            const auto wert = qint16(zahl(f));
+            zaehlung.append(reinterpret_cast<const char*>(&wert), 2);
+        }
+    const QString feed = home.dataHome() + u"/zaehlung.wav"_s;
+    QFile datei(feed);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(wav::datei(1, format.rate, format.kanaele, 16, zaehlung));
+    datei.close();
+
+    QMutex schloss;
+    std::vector<int> erster; // the first channel of everything captured, as 16-bit values
+    std::vector<qint64> bloecke; // frames per block
+    geraet.installiereAbgriff(AudioRecorder::abgriffRahmen, format, [&](const PcmPuffer& block) {
+        QMutexLocker lock(&schloss);
+        const auto* proben = reinterpret_cast<const float*>(block.daten.constData());
+        for (qint64 f = 0; f < block.frames(); ++f)
+            erster.push_back(qRound(proben[f * block.kanaele] * 32768.0f));
+        bloecke.push_back(block.frames());
+    });
+    geraet.starte();
+    QProcess zuspielung;
+    zuspielung.start(u"paplay"_s, {u"-d"_s, u"micfeed"_s, feed});
+    ASSERT_TRUE(zuspielung.waitForFinished());
+    QThread::msleep(300); // the last blocks on their way from the server
+    geraet.entferneAbgriff();
+    geraet.stoppe();
+
+    QMutexLocker lock(&schloss);
+    // From the first frame captured (the feed may swallow a few milliseconds as it wakes), the count
+    // runs on to the signal's last frame without a gap; after it comes silence or nothing.
+    const auto anfang = std::find_if(erster.begin(), erster.end(), [](int v) { return v != 0; });
+    ASSERT_NE(anfang, erster.end());
+    auto ende = anfang;
+    while (ende + 1 != erster.end() && ende[1] == (ende[0] + 8192 + 1) % 16384 - 8192)
+        ++ende;
+    EXPECT_EQ(*ende, zahl(frames - 1)) << "the count broke after " << (ende - anfang) << " frames";
+    EXPECT_GE(ende - anfang, frames * 9 / 10);
+    EXPECT_TRUE(std::all_of(ende + 1, erster.end(), [](int v) { return v == 0; }));
+    // Blocks of whole frames, none longer than the tap allows.
+    EXPECT_GE(bloecke.size(), 10u);
+    EXPECT_TRUE(std::all_of(bloecke.begin(), bloecke.end(),
+                            [](qint64 n) { return n > 0 && n <= AudioRecorder::abgriffRahmen; }));
 }
 
 TEST_F(AufnahmeTest, WithoutASoundServerTheRecorderHasNoMicrophone)

@@ -3,7 +3,7 @@
 // speakers are lowered while it records and restored after.
 #include "media/PcmLeser.h"
 #include "platform/linux/PulseAusgabe.h"
-#include "platform/linux/QtAufnahmegeraet.h"
+#include "platform/linux/PulseAufnahmegeraet.h"
 #include "session/SitzungTest.h"
 
 #include <QDir>
@@ -18,7 +18,7 @@ class EchteSitzung : public SitzungTest
 {
 public:
     EchteSitzung()
-        : SitzungTest([] { return std::make_unique<QtAufnahmegeraet>(); }, std::make_shared<PulseAusgabe>())
+        : SitzungTest([] { return std::make_unique<PulseAufnahmegeraet>(); }, std::make_shared<PulseAusgabe>())
     {
         ausgabe->setzeLautstaerke(u"speakers"_s, {1.0, 1.0});
         ausgabe->setzeStumm(u"speakers"_s, false);

@@ -261,4 +261,29 @@ TEST(WellenTest, TheDotsPulseByTimeAndTheClockRunsThem)
     EXPECT_TRUE(wartet([&] { return punkte->property("zeit").toDouble() >= jetzt; }));
 }
 
+TEST(WellenTest, TheWaveformsClockRunsOnlyWhileItRunsAndShows)
+{
+    const double t = 730987200.123;
+    Buehne buehne;
+    QQuickItem* welle = buehne.zeige(u"WaveformView"_s, {{u"laeuft"_s, false}, {u"zeit"_s, t}});
+    ASSERT_TRUE(welle);
+    const auto zeit = [welle] { return welle->property("zeit").toDouble(); };
+    // Running, the bars follow the clock; hidden or stopped, they keep their time.
+    welle->setProperty("laeuft", true);
+    EXPECT_GE(zeit(), Takt().jetzt() - 1);
+    const double gestellt = zeit();
+    EXPECT_TRUE(wartet([&] { return zeit() > gestellt; }));
+    for (const auto& [laeuft, sichtbar] : {std::pair{false, true}, std::pair{true, false}}) {
+        SCOPED_TRACE(laeuft);
+        welle->setProperty("laeuft", laeuft);
+        welle->setVisible(sichtbar);
+        welle->setProperty("zeit", t);
+        QTest::qWait(100);
+        EXPECT_EQ(zeit(), t);
+        welle->setProperty("laeuft", true);
+        welle->setVisible(true);
+        EXPECT_GT(zeit(), t);
+    }
+}
+
 } // namespace
