@@ -59,7 +59,7 @@ void BM_Meldungen(benchmark::State& state)
     const QDateTime jetzt = QDateTime::currentDateTime();
     for (auto _ : state) {
         const QList<Kopfzeile::Meldung> meldungen =
-            Kopfzeile::meldungen(Kopfzeile::lage(store, defaults, jetzt, berlin));
+            Kopfzeile::meldungen(Kopfzeile::lage(&store, defaults, jetzt, berlin));
         if (meldungen.size() != 5) // milestone, streak, tempo and both tips
             state.SkipWithError("unexpected list");
         benchmark::DoNotOptimize(meldungen.data());

@@ -49,14 +49,14 @@ void HubKopf::setStore(DataStore* store)
 {
     if (store == m_store)
         return;
-    for (auto& verbindung : m_storeVerbindungen)
-        disconnect(verbindung);
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
     m_store = store;
     if (m_store) {
-        m_storeVerbindungen[0] = connect(m_store, &DataStore::historyChanged, this, &HubKopf::auffrischen);
-        m_storeVerbindungen[1] = connect(m_store, &DataStore::dictionaryChanged, this, &HubKopf::auffrischen);
-        m_storeVerbindungen[2] = connect(m_store, &DataStore::snippetsChanged, this, &HubKopf::auffrischen);
-        m_storeVerbindungen[3] = connect(m_store, &DataStore::rulesChanged, this, &HubKopf::auffrischen);
+        connect(m_store, &DataStore::historyChanged, this, &HubKopf::auffrischen);
+        connect(m_store, &DataStore::dictionaryChanged, this, &HubKopf::auffrischen);
+        connect(m_store, &DataStore::snippetsChanged, this, &HubKopf::auffrischen);
+        connect(m_store, &DataStore::rulesChanged, this, &HubKopf::auffrischen);
     }
     Q_EMIT storeChanged();
     auffrischen();
@@ -79,14 +79,7 @@ void HubKopf::setUhr(std::function<QDateTime()> uhr, QTimeZone zone)
 
 void HubKopf::auffrischen()
 {
-    // Without a store (before the view hands it in) the figures are those of a new user.
-    const Kopfzeile::Lage lage = m_store
-                                     ? Kopfzeile::lage(*m_store, *m_defaults, m_uhr(), m_zone)
-                                     : Kopfzeile::Lage{
-                                         .meilensteine = m_defaults->schalter(DefaultsKey::mitteilungMeilensteine),
-                                         .vorschlaege = m_defaults->schalter(DefaultsKey::mitteilungVorschlaege),
-                                         .ankuendigungen = m_defaults->schalter(DefaultsKey::mitteilungAnkuendigungen),
-                                     };
+    const Kopfzeile::Lage lage = Kopfzeile::lage(m_store, *m_defaults, m_uhr(), m_zone);
     QList<Kopfzeile::Meldung> meldungen = Kopfzeile::meldungen(lage);
     const int ungesehen = int(Kopfzeile::ungesehen(meldungen.size(), m_defaults->zahl(DefaultsKey::glockeGesehen)));
     const QString vorname = m_defaults->text(DefaultsKey::kontoVorname);

@@ -82,7 +82,6 @@ private:
 
     UserDefaults* m_defaults;
     QPointer<DataStore> m_store;
-    QMetaObject::Connection m_storeVerbindungen[4];
     std::function<QDateTime()> m_uhr;
     QTimeZone m_zone;
 

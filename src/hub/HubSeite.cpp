@@ -19,6 +19,7 @@ struct Eintrag {
     QStringList argumente;
 };
 
+// In the order of the enumeration: a page's entry is found by its case's value.
 const QList<Eintrag>& katalog()
 {
     static const QList<Eintrag> eintraege{

@@ -38,19 +38,22 @@ QString erstesZeichen(const QString& text)
 
 } // namespace
 
-Lage lage(const DataStore& store, const UserDefaults& defaults, const QDateTime& jetzt, const QTimeZone& zone)
+Lage lage(const DataStore* store, const UserDefaults& defaults, const QDateTime& jetzt, const QTimeZone& zone)
 {
-    const QList<HistoryItem>& verlauf = store.history();
-    return Lage{
-        .woerter = Statistik::wordsTotal(verlauf),
-        .serie = Statistik::streakDays(verlauf, jetzt, zone),
-        .woerterProMinute = Statistik::wordsPerMinute(verlauf),
-        .woerterbuchLeer = store.dictionary().isEmpty(),
-        .bausteineLeer = store.snippets().isEmpty(),
+    Lage lage{
         .meilensteine = defaults.schalter(DefaultsKey::mitteilungMeilensteine),
         .vorschlaege = defaults.schalter(DefaultsKey::mitteilungVorschlaege),
         .ankuendigungen = defaults.schalter(DefaultsKey::mitteilungAnkuendigungen),
     };
+    if (store) {
+        const QList<HistoryItem>& verlauf = store->history();
+        lage.woerter = Statistik::wordsTotal(verlauf);
+        lage.serie = Statistik::streakDays(verlauf, jetzt, zone);
+        lage.woerterProMinute = Statistik::wordsPerMinute(verlauf);
+        lage.woerterbuchLeer = store->dictionary().isEmpty();
+        lage.bausteineLeer = store->snippets().isEmpty();
+    }
+    return lage;
 }
 
 QList<Meldung> meldungen(const Lage& lage)

@@ -33,10 +33,10 @@ struct Lage {
     bool ankuendigungen = true;
 };
 
-/// The situation now: the store's figures (the streak counted at `jetzt` in `zone`) and the
-/// switches "mitteilung.meilensteine", "mitteilung.vorschlaege" and "mitteilung.ankuendigungen",
-/// each on unless stored as off.
-Lage lage(const DataStore& store, const UserDefaults& defaults, const QDateTime& jetzt, const QTimeZone& zone);
+/// The situation now: the store's figures (the streak counted at `jetzt` in `zone`; without a store
+/// those of a new user) and the switches "mitteilung.meilensteine", "mitteilung.vorschlaege" and
+/// "mitteilung.ankuendigungen", each on unless stored as off.
+Lage lage(const DataStore* store, const UserDefaults& defaults, const QDateTime& jetzt, const QTimeZone& zone);
 
 /// The notification list, in order: the largest milestone reached, the streak from 3 days, the tempo
 /// above 80 words per minute, the dictionary and snippet tips, the announcement; the single

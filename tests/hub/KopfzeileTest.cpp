@@ -112,7 +112,7 @@ TEST(Kopfzeile, TheSituationComesFromTheStoreAndTheSwitches)
     const QTimeZone berlin("Europe/Berlin");
     const QDateTime jetzt(QDate(2026, 3, 10), QTime(9, 0), berlin);
 
-    const Lage neu = Kopfzeile::lage(store, defaults, jetzt, berlin);
+    const Lage neu = Kopfzeile::lage(&store, defaults, jetzt, berlin);
     EXPECT_EQ(Kopfzeile::meldungen(neu), (QList<Meldung>{woerterbuchTipp, bausteinTipp, ankuendigung}));
 
     // Three days in a row up to yesterday evening in Berlin, 1000 words in 10 minutes.
@@ -129,7 +129,7 @@ TEST(Kopfzeile, TheSituationComesFromTheStoreAndTheSwitches)
     defaults.setzen(DefaultsKey::mitteilungAnkuendigungen, u"no"_s);
     defaults.setzen(DefaultsKey::mitteilungVorschlaege, u"vielleicht"_s);
 
-    const Lage danach = Kopfzeile::lage(store, defaults, jetzt, berlin);
+    const Lage danach = Kopfzeile::lage(&store, defaults, jetzt, berlin);
     EXPECT_EQ(danach.woerter, 1000);
     EXPECT_EQ(danach.serie, 3);
     EXPECT_EQ(danach.woerterProMinute, 100);
@@ -139,7 +139,7 @@ TEST(Kopfzeile, TheSituationComesFromTheStoreAndTheSwitches)
     EXPECT_TRUE(danach.vorschlaege);
     EXPECT_FALSE(danach.ankuendigungen);
     // Two days later the streak has ended.
-    EXPECT_EQ(Kopfzeile::lage(store, defaults, jetzt.addDays(2), berlin).serie, 0);
+    EXPECT_EQ(Kopfzeile::lage(&store, defaults, jetzt.addDays(2), berlin).serie, 0);
 }
 
 TEST(Kopfzeile, InitialsTitleAndSubtitleOfTheAccountMenu)
