@@ -20,13 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The user's time zone; UTC when the system names none that is known (TZ set to a zone without data).
-QTimeZone userZone()
-{
-    const QTimeZone zone = QTimeZone::systemTimeZone();
-    return zone.isValid() ? zone : QTimeZone::utc();
-}
-
 // A list whose file was read, or did not exist, is written back at once: a missing file appears
 // holding an empty array, and an overlong history file is cut. An unreadable file is left alone.
 template <typename T>
@@ -261,10 +254,10 @@ qint64 DataStore::wordsPerMinute() const
 
 qint64 DataStore::streakDays() const
 {
-    return Statistik::streakDays(m_history, QDateTime::currentDateTime(), userZone());
+    return Statistik::streakDays(m_history, QDateTime::currentDateTime(), Statistik::zoneDesNutzers());
 }
 
 QList<HistoryDay> DataStore::historyByDay() const
 {
-    return Statistik::historyByDay(m_history, userZone());
+    return Statistik::historyByDay(m_history, Statistik::zoneDesNutzers());
 }

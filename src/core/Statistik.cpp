@@ -6,6 +6,12 @@
 
 namespace Statistik {
 
+QTimeZone zoneDesNutzers()
+{
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    return zone.isValid() ? zone : QTimeZone::utc();
+}
+
 qint64 woerter(QStringView text)
 {
     qint64 count = 0;

@@ -19,6 +19,10 @@ struct HistoryDay {
 /// figures are the same on every machine and can be checked across clock changes.
 namespace Statistik {
 
+/// The user's time zone: the system's, or UTC when the system names none that is known (TZ set to a
+/// zone without data).
+QTimeZone zoneDesNutzers();
+
 /// Words of a text: the non-empty pieces between single spaces (tabs and line breaks do not separate).
 qint64 woerter(QStringView text);
 

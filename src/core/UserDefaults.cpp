@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <array>
 #include <cerrno>
 
 using namespace Qt::StringLiterals;
@@ -41,26 +42,31 @@ const QHash<QString, QVariant>& standardWerte()
         // The recording pill credits the product; the idle bar offers the scratch notes.
         {DefaultsKey::extraMacher, false},
         {DefaultsKey::zettelInLeiste, true},
+        // The hub's header: nothing seen yet, no name, every kind of notification on.
+        {DefaultsKey::glockeGesehen, 0},
+        {DefaultsKey::kontoVorname, QString()},
+        {DefaultsKey::kontoNachname, QString()},
+        {DefaultsKey::mitteilungMeilensteine, true},
+        {DefaultsKey::mitteilungVorschlaege, true},
+        {DefaultsKey::mitteilungAnkuendigungen, true},
     };
     return table;
 }
+
+// Families of keys that share one default: the prefix and that default.
+const std::array<std::pair<QLatin1StringView, bool>, 1> familien{{
+    // An intro card stays open until its close button is pressed.
+    {DefaultsKey::heroZu, false},
+}};
 
 // The stored value in the type of the key's default; none when it cannot be read as that type.
 std::optional<QVariant> inTypeOf(const QVariant& stored, const QVariant& standard)
 {
     switch (standard.typeId()) {
-    case QMetaType::Bool:
-        if (stored.typeId() == QMetaType::Bool)
-            return stored;
-        if (stored.typeId() == QMetaType::QString) {
-            // A settings file holds text; only the two words a switch writes count.
-            const QString text = stored.toString();
-            if (text == "true"_L1)
-                return QVariant(true);
-            if (text == "false"_L1)
-                return QVariant(false);
-        }
-        return std::nullopt;
+    case QMetaType::Bool: {
+        const std::optional<bool> an = UserDefaults::alsSchalter(stored);
+        return an ? std::optional<QVariant>(*an) : std::nullopt;
+    }
     case QMetaType::Int: {
         bool ok = false;
         const int value = stored.toInt(&ok);
@@ -124,7 +130,42 @@ UserDefaults::UserDefaults(QString filePath, QObject* parent)
 
 QVariant UserDefaults::standardWert(QAnyStringView key)
 {
-    return standardWerte().value(key.toString());
+    const QString name = key.toString();
+    if (const auto it = standardWerte().constFind(name); it != standardWerte().cend())
+        return *it;
+    for (const auto& [praefix, standard] : familien) {
+        if (name.startsWith(praefix) && name.size() > praefix.size())
+            return standard;
+    }
+    return {};
+}
+
+std::optional<bool> UserDefaults::alsSchalter(const QVariant& stored)
+{
+    switch (stored.typeId()) {
+    case QMetaType::Bool:
+        return stored.toBool();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return stored.toLongLong() != 0;
+    case QMetaType::QString: {
+        // A settings file holds text: the words a switch may be written as, or a whole number.
+        const QString text = stored.toString();
+        if (text == "true"_L1 || text == "yes"_L1)
+            return true;
+        if (text == "false"_L1 || text == "no"_L1)
+            return false;
+        bool ganzeZahl = false;
+        const qlonglong zahl = text.toLongLong(&ganzeZahl);
+        if (ganzeZahl)
+            return zahl != 0;
+        return std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
 }
 
 bool UserDefaults::istGesetzt(QAnyStringView key) const

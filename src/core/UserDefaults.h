@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 /// Keys of the feature switches, dotted and lower case, grouped by the feature that reads them.
 namespace DefaultsKey {
@@ -26,11 +27,21 @@ inline constexpr QLatin1StringView umformerAn("umformer.an");
 inline constexpr QLatin1StringView kontoEmail("kontoEmail");
 inline constexpr QLatin1StringView extraMacher("extra.macher");
 inline constexpr QLatin1StringView zettelInLeiste("zettel.inLeiste");
+// The hub's header: notifications seen, the user's name, the three kinds of notification.
+inline constexpr QLatin1StringView glockeGesehen("glocke.gesehen");
+inline constexpr QLatin1StringView kontoVorname("konto.vorname");
+inline constexpr QLatin1StringView kontoNachname("konto.nachname");
+inline constexpr QLatin1StringView mitteilungMeilensteine("mitteilung.meilensteine");
+inline constexpr QLatin1StringView mitteilungVorschlaege("mitteilung.vorschlaege");
+inline constexpr QLatin1StringView mitteilungAnkuendigungen("mitteilung.ankuendigungen");
+/// A family of keys: "hero.zu." followed by an intro card's feature, true once the card was closed.
+inline constexpr QLatin1StringView heroZu("hero.zu.");
 } // namespace DefaultsKey
 
 /// The user's loose feature switches ("stil.privat", "experiment.enter", ...), kept in one settings
 /// file apart from "config.json". Each key has its own default and its own type; a key never
-/// written, or holding a value of another type, reads as that default. Every change is signalled,
+/// written, or holding a value of another type, reads as that default (a switch reads as
+/// `alsSchalter` says). Every change is signalled,
 /// so every window showing a switch follows it. Reading and writing are safe from any thread.
 /// The file is INI text (`IniText`): a file that is no such text, or a link in its place, reads as
 /// the defaults and is kept aside under a new name before the first write replaces it.
@@ -49,7 +60,11 @@ public:
     explicit UserDefaults(QString filePath, QObject* parent = nullptr);
 
     /// The default of a key: what it reads as while it was never written. Invalid for an unknown key.
+    /// Every key of a family ("hero.zu.<feature>") has the family's default.
     static QVariant standardWert(QAnyStringView key);
+    /// A stored value read as a switch: true, "true", "yes" or an integer other than 0 is on; false,
+    /// "false", "no" or "0" is off; anything else is no answer, and the switch reads as its default.
+    static std::optional<bool> alsSchalter(const QVariant& stored);
 
     /// Whether a value was ever written for the key (absent and set apart).
     bool istGesetzt(QAnyStringView key) const;

@@ -27,8 +27,8 @@ QCoro::Task<QString> llm(QString system, QList<Nachricht> messages, Abbruch abbr
     for (const Nachricht& nachricht : std::as_const(messages))
         liste.append(QJsonObject{{u"role"_s, nachricht.role}, {u"content"_s, nachricht.content}});
     const QJsonObject inhalt{{u"system"_s, system}, {u"messages"_s, liste}};
-    const Rahmen::Anfrage anfrage{"POST", u"/api/llm"_s, 60s, "application/json", kompakt(inhalt),
-                                  Rahmen::Anfrage::textHoechstens};
+    const Rahmen::Anfrage anfrage{
+        "POST", u"/api/llm"_s, 60s, "application/json", kompakt(inhalt), Rahmen::Anfrage::textHoechstens};
     const QByteArray antwort = co_await Rahmen::aufrufen(anfrage, abbruch);
     const QJsonValue text = Rahmen::jsonObjekt(antwort).value("text"_L1);
     if (!text.isString())
@@ -72,20 +72,29 @@ QCoro::Task<void> notizFreigabeZuruecknehmen(QString token)
     co_await Rahmen::aufrufen(anfrage, nie);
 }
 
-QCoro::Task<Kontostand> kontostand()
+QCoro::Task<Kontostand> kontostand(Abbruch abbruch)
 {
     const Rahmen::Anfrage anfrage{"GET", u"/api/me"_s, 20s, {}, {}};
-    const Abbruch nie;
-    const QByteArray antwort = co_await Rahmen::aufrufen(anfrage, nie);
+    const QByteArray antwort = co_await Rahmen::aufrufen(anfrage, abbruch);
     co_return Kontostand::ausJson(Rahmen::jsonObjekt(antwort));
+}
+
+QCoro::Task<Kontostand> kontostand()
+{
+    return kontostand(Abbruch());
+}
+
+QUrl webSeite(const QString& pfad)
+{
+    QUrl url = Dienstumgebung::aktuell().installation.dienstBasis;
+    if (!url.isEmpty())
+        url.setPath(url.path() + pfad);
+    return url;
 }
 
 QUrl upgradeSeite()
 {
-    QUrl url = Dienstumgebung::aktuell().installation.dienstBasis;
-    if (!url.isEmpty())
-        url.setPath(url.path() + u"/upgrade"_s);
-    return url;
+    return webSeite(u"/upgrade"_s);
 }
 
 } // namespace VelmoraAPI

@@ -78,8 +78,12 @@ QCoro::Task<void> notizFreigabeZuruecknehmen(QString token);
 // Account
 
 /// The signed-in user's account record.
+QCoro::Task<Kontostand> kontostand(Abbruch abbruch);
 QCoro::Task<Kontostand> kontostand();
 
+/// A page of the service's web site: `pfad` ("/team", or empty for the home page) on the web
+/// service's address. Empty when the installation names no usable address.
+QUrl webSeite(const QString& pfad);
 /// The service's upgrade page ("/upgrade" on the web service's address).
 QUrl upgradeSeite();
 

@@ -43,6 +43,14 @@ TEST_F(UserDefaultsTest, KeysNeverWrittenReadAsTheirOwnDefaults)
         {DefaultsKey::zettelKurzbefehl, true},
         {DefaultsKey::umformerAn, true},
         {DefaultsKey::kontoEmail, QString()},
+        {DefaultsKey::glockeGesehen, 0},
+        {DefaultsKey::kontoVorname, QString()},
+        {DefaultsKey::kontoNachname, QString()},
+        {DefaultsKey::mitteilungMeilensteine, true},
+        {DefaultsKey::mitteilungVorschlaege, true},
+        {DefaultsKey::mitteilungAnkuendigungen, true},
+        {QLatin1StringView("hero.zu.woerterbuch"), false},
+        {QLatin1StringView("hero.zu.bausteine"), false},
     };
     for (const auto& [key, expected] : cases) {
         EXPECT_FALSE(defaults.istGesetzt(key)) << key.data();
@@ -84,6 +92,55 @@ TEST_F(UserDefaultsTest, AValueOfTheWrongTypeReadsAsTheDefault)
     EXPECT_TRUE(defaults.istGesetzt(DefaultsKey::umformerAn));
     EXPECT_FALSE(defaults.schalter(DefaultsKey::codingDateien));
     EXPECT_EQ(defaults.text(DefaultsKey::kontoEmail), u"b@example.org"_s);
+}
+
+TEST_F(UserDefaultsTest, EverySwitchReadsItsStoredTextByOneRule)
+{
+    // A switch that is on by default and one that is off: text that is no answer reads as each default.
+    struct Fall {
+        QByteArray gespeichert;
+        std::optional<bool> gelesen; // none: the switch's default
+    };
+    const std::vector<Fall> faelle{
+        {"true", true}, {"yes", true},      {"1", true},  {"2", true}, {"-1", true}, {"false", false}, {"no", false},
+        {"0", false},   {"vielleicht", {}}, {"True", {}}, {"YES", {}}, {"1.5", {}},  {"", {}},
+    };
+    const std::array<QLatin1StringView, 2> schalter{DefaultsKey::mitteilungMeilensteine,
+                                                    QLatin1StringView("hero.zu.woerterbuch")};
+    for (const Fall& fall : faelle) {
+        TempHome::write(path(), "[General]\nmitteilung.meilensteine=" + fall.gespeichert
+                                    + "\nhero.zu.woerterbuch=" + fall.gespeichert + "\n");
+        const UserDefaults defaults(path());
+        for (const QLatin1StringView key : schalter) {
+            const bool standard = UserDefaults::standardWert(key).toBool();
+            EXPECT_EQ(defaults.schalter(key), fall.gelesen.value_or(standard))
+                << key.data() << " = \"" << fall.gespeichert.constData() << '"';
+            EXPECT_EQ(defaults.wert(key), QVariant(fall.gelesen.value_or(standard))) << key.data();
+        }
+    }
+}
+
+TEST_F(UserDefaultsTest, SwitchesWrittenAsBooleansOrNumbersReadBack)
+{
+    UserDefaults defaults(path());
+    defaults.setzen(DefaultsKey::mitteilungVorschlaege, false);
+    defaults.setzen(DefaultsKey::umformerAn, 0);
+    defaults.setzen(DefaultsKey::experimentEnter, 7);
+    defaults.setzen(u"hero.zu.bausteine"_s, true);
+    const UserDefaults reopened(path());
+    EXPECT_FALSE(reopened.schalter(DefaultsKey::mitteilungVorschlaege));
+    EXPECT_FALSE(reopened.schalter(DefaultsKey::umformerAn));
+    EXPECT_TRUE(reopened.schalter(DefaultsKey::experimentEnter));
+    EXPECT_TRUE(reopened.schalter(u"hero.zu.bausteine"_s));
+    EXPECT_FALSE(reopened.schalter(u"hero.zu.woerterbuch"_s));
+}
+
+TEST_F(UserDefaultsTest, OnlyKeysBelowTheIntroCardsPrefixShareItsDefault)
+{
+    EXPECT_EQ(UserDefaults::standardWert(u"hero.zu.umformer"_s), QVariant(false));
+    EXPECT_FALSE(UserDefaults::standardWert(u"hero.zu."_s).isValid());
+    EXPECT_FALSE(UserDefaults::standardWert(u"hero.zuwoerterbuch"_s).isValid());
+    EXPECT_FALSE(UserDefaults::standardWert(u"hero.woerterbuch"_s).isValid());
 }
 
 TEST_F(UserDefaultsTest, EveryChangeIsSignalled)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -31,4 +32,24 @@ TEST(Vorgabe, ReadsWritesAndFollowsItsKey)
     vorgabe.setWert(true);
     EXPECT_TRUE(ablage.schalter(u"zettel.inLeiste"_s));
     EXPECT_EQ(geaendert.size(), 2);
+}
+
+TEST(Vorgabe, AnIntroCardsKeyReadsAsASwitchOfItsFamily)
+{
+    const QTemporaryDir ordner;
+    const QString datei = ordner.filePath(u"velmora.conf"_s);
+    QFile ini(datei);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[General]\nhero.zu.bausteine=yes\nhero.zu.umformer=vielleicht\n");
+    ini.close();
+    UserDefaults ablage(datei);
+    Vorgabe vorgabe(&ablage);
+    // The view's own default does not hold for a key of the family: the family's does.
+    vorgabe.setStandard(true);
+    vorgabe.setSchluessel(u"hero.zu.woerterbuch"_s);
+    EXPECT_EQ(vorgabe.wert(), QVariant(false));
+    vorgabe.setSchluessel(u"hero.zu.bausteine"_s);
+    EXPECT_EQ(vorgabe.wert(), QVariant(true));
+    vorgabe.setSchluessel(u"hero.zu.umformer"_s);
+    EXPECT_EQ(vorgabe.wert(), QVariant(false));
 }
