@@ -148,6 +148,34 @@ TEST(SymboleTest, EveryNameTheViewsUseHasAGlyph)
     EXPECT_EQ(Symbole::glyphe(u"sparkles"), QString(QChar(0xF068)));
 }
 
+TEST(SymboleTest, TheHubsSidebarHeadersAndKitHaveTheirGlyphs)
+{
+    for (const QString& name : {u"mic"_s,
+                                u"record.circle"_s,
+                                u"note.text"_s,
+                                u"bolt"_s,
+                                u"book.closed"_s,
+                                u"scissors"_s,
+                                u"textformat"_s,
+                                u"wand.and.rays"_s,
+                                u"chart.bar"_s,
+                                u"person.2"_s,
+                                u"gift"_s,
+                                u"gearshape"_s,
+                                u"questionmark.circle"_s,
+                                u"flag.checkered"_s,
+                                u"flame"_s,
+                                u"bell"_s,
+                                u"bell.slash"_s,
+                                u"sparkles"_s,
+                                u"rectangle.portrait.and.arrow.right"_s,
+                                u"plus"_s,
+                                u"play.circle"_s,
+                                u"xmark"_s}) {
+        EXPECT_EQ(Symbole::glyphe(name).size(), 1) << name.toStdString();
+    }
+}
+
 TEST(SymboleTest, AnUnknownNameHasNoGlyph)
 {
     EXPECT_TRUE(Symbole::glyphe(u"gibt.es.nicht").isEmpty());
