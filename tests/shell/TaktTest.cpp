@@ -127,17 +127,19 @@ TEST(NufoMarkTest, SizedByTheSmallerSideAndCentred)
 
 TEST(SymboleTest, EveryNameTheViewsUseHasAGlyph)
 {
-    // The symbol names written in the module's views: a Symbol's name, a bar button's symbol.
+    // The symbol names written in the modules' views: a Symbol's name, a bar button's symbol.
     const QRegularExpression benannt(uR"re(\b(?:(?:Symbol|Verlaufssymbol)\s*\{[^}]*?\bname|symbol):\s*"([^"]+)")re"_s);
     QStringList benutzt;
-    const QDir modul(u":/Velmora/Shell"_s);
-    const QStringList dateien = modul.entryList({u"*.qml"_s}, QDir::Files);
-    ASSERT_FALSE(dateien.isEmpty());
-    for (const QString& datei : dateien) {
-        QFile f(modul.filePath(datei));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << datei.toStdString();
-        for (const auto& treffer : benannt.globalMatch(QString::fromUtf8(f.readAll())))
-            benutzt.append(treffer.captured(1));
+    for (const QString& pfad : {u":/Velmora/Shell"_s, u":/Velmora/Hub"_s}) {
+        const QDir modul(pfad);
+        const QStringList dateien = modul.entryList({u"*.qml"_s}, QDir::Files);
+        ASSERT_FALSE(dateien.isEmpty()) << pfad.toStdString();
+        for (const QString& datei : dateien) {
+            QFile f(modul.filePath(datei));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << datei.toStdString();
+            for (const auto& treffer : benannt.globalMatch(QString::fromUtf8(f.readAll())))
+                benutzt.append(treffer.captured(1));
+        }
     }
     ASSERT_GE(benutzt.size(), 10);
     for (const QString& name : std::as_const(benutzt)) {
