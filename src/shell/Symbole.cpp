@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Code points of fonts-materialdesignicons-webfont 1.6.50; the font's own glyph name beside each.
-constexpr std::array<std::pair<QStringView, char16_t>, 25> tabelle{{
+constexpr std::array<std::pair<QStringView, char16_t>, 42> tabelle{{
     {u"mic.fill", 0xF36C},                      // microphone
     {u"record.circle", 0xF43E},                 // radiobox-marked
     {u"note.text", 0xF39E},                     // note-text
@@ -37,6 +37,24 @@ constexpr std::array<std::pair<QStringView, char16_t>, 25> tabelle{{
     {u"arrow.down.doc", 0xF220},           // file-import
     {u"bolt.fill", 0xF241},                // flash
     {u"square.and.arrow.down", 0xF1DA},    // download
+    // the hub's sidebar, page headers and design kit
+    {u"mic", 0xF36C},                                // microphone
+    {u"bolt", 0xF241},                               // flash
+    {u"book.closed", 0xF0BA},                        // book
+    {u"scissors", 0xF190},                           // content-cut
+    {u"textformat", 0xF27F},                         // format-size
+    {u"wand.and.rays", 0xF068},                      // auto-fix
+    {u"chart.bar", 0xF128},                          // chart-bar
+    {u"person.2", 0xF00E},                           // account-multiple
+    {u"gift", 0xF2A1},                               // gift
+    {u"gearshape", 0xF493},                          // settings
+    {u"questionmark.circle", 0xF625},                // help-circle-outline
+    {u"flag.checkered", 0xF23C},                     // flag-checkered
+    {u"flame", 0xF238},                              // fire
+    {u"bell.slash", 0xF09B},                         // bell-off
+    {u"rectangle.portrait.and.arrow.right", 0xF343}, // logout
+    {u"plus", 0xF415},                               // plus
+    {u"play.circle", 0xF40D},                        // play-circle-outline
 }};
 
 } // namespace

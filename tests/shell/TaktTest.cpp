@@ -127,17 +127,19 @@ TEST(NufoMarkTest, SizedByTheSmallerSideAndCentred)
 
 TEST(SymboleTest, EveryNameTheViewsUseHasAGlyph)
 {
-    // The symbol names written in the module's views: a Symbol's name, a bar button's symbol.
+    // The symbol names written in the modules' views: a Symbol's name, a bar button's symbol.
     const QRegularExpression benannt(uR"re(\b(?:(?:Symbol|Verlaufssymbol)\s*\{[^}]*?\bname|symbol):\s*"([^"]+)")re"_s);
     QStringList benutzt;
-    const QDir modul(u":/Velmora/Shell"_s);
-    const QStringList dateien = modul.entryList({u"*.qml"_s}, QDir::Files);
-    ASSERT_FALSE(dateien.isEmpty());
-    for (const QString& datei : dateien) {
-        QFile f(modul.filePath(datei));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << datei.toStdString();
-        for (const auto& treffer : benannt.globalMatch(QString::fromUtf8(f.readAll())))
-            benutzt.append(treffer.captured(1));
+    for (const QString& pfad : {u":/Velmora/Shell"_s, u":/Velmora/Hub"_s}) {
+        const QDir modul(pfad);
+        const QStringList dateien = modul.entryList({u"*.qml"_s}, QDir::Files);
+        ASSERT_FALSE(dateien.isEmpty()) << pfad.toStdString();
+        for (const QString& datei : dateien) {
+            QFile f(modul.filePath(datei));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << datei.toStdString();
+            for (const auto& treffer : benannt.globalMatch(QString::fromUtf8(f.readAll())))
+                benutzt.append(treffer.captured(1));
+        }
     }
     ASSERT_GE(benutzt.size(), 10);
     for (const QString& name : std::as_const(benutzt)) {
@@ -146,6 +148,34 @@ TEST(SymboleTest, EveryNameTheViewsUseHasAGlyph)
     }
     EXPECT_EQ(Symbole::glyphe(u"checkmark"), QString(QChar(0xF12C)));
     EXPECT_EQ(Symbole::glyphe(u"sparkles"), QString(QChar(0xF068)));
+}
+
+TEST(SymboleTest, TheHubsSidebarHeadersAndKitHaveTheirGlyphs)
+{
+    for (const QString& name : {u"mic"_s,
+                                u"record.circle"_s,
+                                u"note.text"_s,
+                                u"bolt"_s,
+                                u"book.closed"_s,
+                                u"scissors"_s,
+                                u"textformat"_s,
+                                u"wand.and.rays"_s,
+                                u"chart.bar"_s,
+                                u"person.2"_s,
+                                u"gift"_s,
+                                u"gearshape"_s,
+                                u"questionmark.circle"_s,
+                                u"flag.checkered"_s,
+                                u"flame"_s,
+                                u"bell"_s,
+                                u"bell.slash"_s,
+                                u"sparkles"_s,
+                                u"rectangle.portrait.and.arrow.right"_s,
+                                u"plus"_s,
+                                u"play.circle"_s,
+                                u"xmark"_s}) {
+        EXPECT_EQ(Symbole::glyphe(name).size(), 1) << name.toStdString();
+    }
 }
 
 TEST(SymboleTest, AnUnknownNameHasNoGlyph)

@@ -1,0 +1,24 @@
+import QtQuick
+import Velmora.Hub
+
+// A chip inside an intro card: white on a faint white capsule, or ink on white when `hell`.
+Rectangle {
+    id: chip
+    property string text
+    property bool hell: false
+    implicitWidth: beschriftung.implicitWidth + 24
+    implicitHeight: beschriftung.implicitHeight + 14
+    radius: height / 2
+    color: hell ? "white" : Qt.rgba(1, 1, 1, 0.16)
+
+    Text {
+        id: beschriftung
+        anchors.centerIn: parent
+        text: chip.text
+        textFormat: Text.PlainText
+        wrapMode: Text.NoWrap
+        font.pixelSize: 12
+        font.weight: Font.Medium
+        color: chip.hell ? Heft.tinte : Qt.rgba(1, 1, 1, 0.9)
+    }
+}
