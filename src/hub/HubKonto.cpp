@@ -1,6 +1,7 @@
 #include "hub/HubKonto.h"
 
 #include "service/Installation.h"
+#include "service/Sitzung.h"
 #include "service/VelmoraAPI.h"
 
 #include <QDesktopServices>
@@ -23,8 +24,6 @@ QString HubKonto::abzeichenVon(const std::optional<VelmoraAPI::Kontostand>& kont
 
 void HubKonto::laden()
 {
-    if (!VelmoraAPI::isSignedIn())
-        return;
     m_abbruch.ausloesen();
     m_abbruch = Abbruch();
     setLaedt(true);
@@ -40,7 +39,10 @@ QCoro::Task<void> HubKonto::holen(QPointer<HubKonto> selbst, quint64 ladung, Abb
 {
     std::optional<VelmoraAPI::Kontostand> konto;
     try {
-        konto = co_await VelmoraAPI::kontostand(abbruch);
+        // Right after the start the keychain may still be read: the answer waits for it. Signed
+        // out, nothing is asked.
+        if (co_await Sitzung::laden(Sitzung::accessToken) && !abbruch.ausgeloest())
+            konto = co_await VelmoraAPI::kontostand(abbruch);
     } catch (...) {
         // No network, an expired sign-in, a service error, an unreadable reply, a cancellation:
         // the badge keeps what it showed.

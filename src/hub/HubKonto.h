@@ -39,8 +39,8 @@ public:
     const std::optional<VelmoraAPI::Kontostand>& konto() const { return m_konto; }
     bool laedt() const { return m_laedt; }
 
-    /// Loads the record when the user is signed in; without a sign-in nothing is asked. A load
-    /// still under way gives way to the new one.
+    /// Loads the record when the user is signed in (once the keychain was read); without a
+    /// sign-in nothing is asked. A load still under way gives way to the new one.
     Q_INVOKABLE void laden();
     /// Cancels the load under way, if any.
     Q_INVOKABLE void abbrechen();

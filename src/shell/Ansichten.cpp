@@ -8,6 +8,32 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+/// Runs a function when the signal it is connected to arrives: what a QML view's signal calls.
+class Rueckruf : public QObject
+{
+    Q_OBJECT
+
+public:
+    Rueckruf(QObject* eltern, std::function<void()> tat)
+        : QObject(eltern)
+        , m_tat(std::move(tat))
+    {}
+
+public Q_SLOTS:
+    void ausloesen() const
+    {
+        if (m_tat)
+            m_tat();
+    }
+
+private:
+    std::function<void()> m_tat;
+};
+
+} // namespace
+
 QQmlEngine& Ansichten::motor()
 {
     static QQmlEngine* engine = [] {
@@ -50,3 +76,11 @@ void Ansichten::poliere(QQuickItem* item)
         poliere(kind);
     item->ensurePolished();
 }
+
+void Ansichten::beiSignal(QObject* sender, const char* signal, std::function<void()> tat)
+{
+    auto* rueckruf = new Rueckruf(sender, std::move(tat));
+    QObject::connect(sender, signal, rueckruf, SLOT(ausloesen()));
+}
+
+#include "Ansichten.moc"

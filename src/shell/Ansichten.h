@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
+
 class QQmlEngine;
 class QQuickItem;
 class QObject;
@@ -19,6 +21,10 @@ QQmlEngine& motor();
 /// stderr, when it fails.
 QQuickItem* erzeuge(const QString& name, const QVariantMap& eigenschaften = {}, QObject* eltern = nullptr,
                     const QString& modul = QStringLiteral("Shell"));
+
+/// Calls `tat` whenever `sender` emits its argument-less `signal` (a QML view's signal, given as
+/// with SIGNAL()), while `sender` lives.
+void beiSignal(QObject* sender, const char* signal, std::function<void()> tat);
 
 /// Lets every positioner and layout below `item` compute its size now, children before their
 /// parents, as the first frame would: a view's own size is needed before it is shown.

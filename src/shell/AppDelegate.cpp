@@ -34,6 +34,7 @@
 #include "shell/Speicherwarnung.h"
 #include "shell/Statussymbol.h"
 #include "shell/Transkriptionsdienst.h"
+#include "shell/Hubfenster.h"
 #include "shell/Transkriptionsfenster.h"
 
 #include <QAction>
@@ -90,9 +91,11 @@ AppDelegate::AppDelegate(QStringList argumente, QObject* parent)
 
 AppDelegate::~AppDelegate()
 {
-    // The panels observe the session, the transcription window the transcriber: they go first.
+    // The panels observe the session, the transcription window the transcriber, the hub the
+    // shared state: they go first.
     m_panels.reset();
     m_transcribeWindow.reset();
+    m_mainWindow.reset();
     m_appState.reset();
     // The watch reads its connection through the event loop, which ends with the application.
     Kompositor::setzen(nullptr);
@@ -263,7 +266,7 @@ void AppDelegate::setupStatusItem()
         connect(a, &QAction::triggered, this, aktion);
         return a;
     };
-    QAction* oeffnen = eintrag(u"Velmora öffnen"_s, u"O"_s, &AppDelegate::openFromMenu);
+    eintrag(u"Velmora öffnen"_s, u"O"_s, &AppDelegate::openFromMenu);
     m_menu->addSeparator();
     eintrag(u"Freihändiges Diktat starten"_s, u"D"_s, &AppDelegate::startHandsFree);
     eintrag(u"Freihändigen Agent starten"_s, u"A"_s, &AppDelegate::startHandsFreeAgent);
@@ -273,8 +276,7 @@ void AppDelegate::setupStatusItem()
     QAction* updates = m_menu->addAction(u"Nach Updates suchen …"_s);
     m_menu->addSeparator();
     eintrag(u"Velmora beenden"_s, u"Q"_s, [] { QCoreApplication::quit(); });
-    // The hub and the self-update are not part of the program yet.
-    oeffnen->setEnabled(false);
+    // The self-update is not part of the program yet.
     updates->setEnabled(false);
 
     // A desktop may have no tray at all: the user learns where the program is and how it ends.
@@ -326,7 +328,8 @@ void AppDelegate::aktivierungAnwenden(Dockpolitik::Aktivierung aktivierung)
         return;
     QTimer::singleShot(0, this, [this] {
         for (QWindow* fenster :
-             {m_mainWindow.data(), static_cast<QWindow*>(m_transcribeWindow.get()), m_einrichtungWindow.data()}) {
+             {static_cast<QWindow*>(m_mainWindow.get()), static_cast<QWindow*>(m_transcribeWindow.get()),
+              m_einrichtungWindow.data()}) {
             if (fenster && fenster->isVisible()) {
                 fenster->requestActivate();
                 return;
@@ -373,10 +376,38 @@ void AppDelegate::setEinzelinstanz(Einzelinstanz* einzelinstanz)
     m_einzelinstanz = einzelinstanz;
 }
 
-// The windows are not part of the program yet; each opener shows its window once it is.
-void AppDelegate::openMainWindow() {}
+void AppDelegate::openMainWindow()
+{
+    if (!m_mainWindow) {
+        const QPointer<AppDelegate> selbst(this);
+        m_mainWindow = Hubfenster::bauen(m_appState.get(), Hubfenster::Aktionen{
+                                                               .oeffneEinstellungen =
+                                                                   [selbst] {
+                                                                       if (selbst)
+                                                                           selbst->openEinstellungenWindow();
+                                                                   },
+                                                               .oeffneUebung =
+                                                                   [selbst] {
+                                                                       if (selbst)
+                                                                           selbst->openEinrichtungWindow(u"probe"_s);
+                                                                   },
+                                                           });
+        if (!m_mainWindow)
+            return;
+        connect(m_mainWindow.get(), &RegulaeresFenster::geschlossen, this, [this] {
+            if (m_dock)
+                m_dock->fensterSchliesst();
+        });
+    }
+    // Built once: later calls bring it forward with the page it shows.
+    m_mainWindow->zeigen();
+    updateDockVisibility();
+}
+
+// The settings window and the setup wizard are not part of the program yet; their openers show
+// them once they are.
 void AppDelegate::openEinstellungenWindow() {}
-void AppDelegate::openEinrichtungWindow() {}
+void AppDelegate::openEinrichtungWindow(const QString&) {}
 void AppDelegate::meetingNotizOeffnen() {}
 void AppDelegate::zettelOeffnen() {}
 

@@ -64,7 +64,8 @@ public:
     void openMainWindow();
     void openEinstellungenWindow();
     void openTranscribeWindow();
-    void openEinrichtungWindow();
+    /// The setup wizard at the step named by its raw value ("willkommen", "probe", ...).
+    void openEinrichtungWindow(const QString& ab = QStringLiteral("willkommen"));
     void meetingNotizOeffnen();
     void zettelOeffnen();
     /// Applies the dock policy to the windows visible now.
@@ -106,7 +107,7 @@ private:
     QSystemTrayIcon* m_statusItem = nullptr;
     std::unique_ptr<QMenu> m_menu;
     QTimer* m_hotkeyRetryTimer = nullptr;
-    QPointer<QWindow> m_mainWindow;
+    std::unique_ptr<RegulaeresFenster> m_mainWindow;
     std::unique_ptr<RegulaeresFenster> m_transcribeWindow;
     std::unique_ptr<AppState> m_appState;
     std::unique_ptr<Speicherwarnung> m_speicherwarnung;

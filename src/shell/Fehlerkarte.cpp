@@ -116,8 +116,8 @@ void Fehlerkarte::zeigen(const QString& meldung)
         {{u"symbol"_s, d.symbol}, {u"titel"_s, d.titel}, {u"text"_s, d.text}, {u"knopf"_s, d.knopf}});
     if (!ansicht)
         return;
-    Schwebekarte::beiSignal(ansicht, SIGNAL(tat()), [ziel = d.ziel] { tat(ziel); });
-    Schwebekarte::beiSignal(ansicht, SIGNAL(schliessen()), [] { schliessen(); });
+    Ansichten::beiSignal(ansicht, SIGNAL(tat()), [ziel = d.ziel] { tat(ziel); });
+    Ansichten::beiSignal(ansicht, SIGNAL(schliessen()), [] { schliessen(); });
     karte().zeige(ansicht);
 }
 

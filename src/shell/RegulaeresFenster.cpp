@@ -16,6 +16,8 @@ RegulaeresFenster::RegulaeresFenster(QQuickItem* inhalt, const Aussehen& aussehe
     if (aussehen.groesseFest) {
         setMinimumSize(aussehen.groesse);
         setMaximumSize(aussehen.groesse);
+    } else if (!aussehen.mindestens.isEmpty()) {
+        setMinimumSize(aussehen.mindestens);
     }
 
     // Centred on the screen's free area (without panels) once, when built; afterwards the window

@@ -25,6 +25,8 @@ public:
         QColor hintergrund;
         /// The user cannot resize the window.
         bool groesseFest = false;
+        /// The smallest size the content allows; none when empty.
+        QSize mindestens{};
         /// Without a close control the window refuses to close; only the program hides it.
         bool schliessbar = true;
     };

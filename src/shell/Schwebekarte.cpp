@@ -10,31 +10,6 @@
 
 #include <cmath>
 
-namespace {
-
-/// Runs a function when the signal it is connected to arrives: what a QML view's signal calls.
-class Rueckruf : public QObject
-{
-    Q_OBJECT
-
-public:
-    Rueckruf(QObject* eltern, std::function<void()> tat)
-        : QObject(eltern)
-        , m_tat(std::move(tat))
-    {}
-
-public Q_SLOTS:
-    void ausloesen() const
-    {
-        if (m_tat)
-            m_tat();
-    }
-
-private:
-    std::function<void()> m_tat;
-};
-
-} // namespace
 
 Schwebekarte::Schwebekarte(Zeitgeber::Dauer anzeigedauer)
     : m_anzeigedauer(anzeigedauer)
@@ -96,11 +71,3 @@ void Schwebekarte::passen()
         m_panel->setPosition(ursprung(bildschirm->availableGeometry(), fenster).toPoint());
     }
 }
-
-void Schwebekarte::beiSignal(QObject* sender, const char* signal, std::function<void()> tat)
-{
-    auto* rueckruf = new Rueckruf(sender, std::move(tat));
-    QObject::connect(sender, signal, rueckruf, SLOT(ausloesen()));
-}
-
-#include "Schwebekarte.moc"

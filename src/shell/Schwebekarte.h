@@ -42,10 +42,6 @@ public:
     /// The clock of the close; null puts back the real one.
     void setzeZeitgeber(std::shared_ptr<Zeitgeber> zeitgeber);
 
-    /// Calls `tat` whenever `sender` emits its argument-less `signal` (a QML view's signal, given as
-    /// with SIGNAL()), while `sender` lives.
-    static void beiSignal(QObject* sender, const char* signal, std::function<void()> tat);
-
 private:
     /// Sizes the panel to the card's own size and places it.
     void passen();

@@ -138,8 +138,8 @@ void Umformschau::zeigen(const QString& roh, const QString& fertig)
                                                                     {u"roh"_s, roh}});
     if (!ansicht)
         return;
-    Schwebekarte::beiSignal(ansicht, SIGNAL(fertigTat()), [] { schliessen(); });
-    Schwebekarte::beiSignal(ansicht, SIGNAL(kopieren()), [roh] {
+    Ansichten::beiSignal(ansicht, SIGNAL(fertigTat()), [] { schliessen(); });
+    Ansichten::beiSignal(ansicht, SIGNAL(kopieren()), [roh] {
         // Replaces everything the clipboard held by the plain text.
         QGuiApplication::clipboard()->setText(roh, QClipboard::Clipboard);
     });

@@ -31,8 +31,10 @@ protected:
             .einstellungen = einstellungen(),
             .dienst = peer.basis(),
         });
-        // Up once its idle bar shows.
+        // Up once its idle bar and, the setup being done, its hub window show; then the user works
+        // in the other application.
         ASSERT_TRUE(QTest::qWaitFor([this] { return !velmora->sichtbareFenster().isEmpty(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return hubDa(); }, 20000));
         ASSERT_TRUE(fenster.nimmtTasten());
         QGuiApplication::clipboard()->setText(vorher);
     }
@@ -54,11 +56,19 @@ protected:
         QProcess::execute(QStringLiteral(VELMORA_XTEST_TASTEN), schritte);
     }
 
-    /// Whether a window of the program at least `breite` wide shows.
+    /// Whether the hub window shows.
+    bool hubDa() const
+    {
+        const QList<QRect> alle = velmora->sichtbareFenster();
+        return std::any_of(alle.cbegin(), alle.cend(), [](const QRect& r) { return r.height() >= 640; });
+    }
+
+    /// Whether an overlay of the program (a window lower than the hub) at least `breite` wide shows.
     bool zeigtFenster(int breite) const
     {
         const QList<QRect> alle = velmora->sichtbareFenster();
-        return std::any_of(alle.cbegin(), alle.cend(), [breite](const QRect& r) { return r.width() >= breite; });
+        return std::any_of(alle.cbegin(), alle.cend(),
+                           [breite](const QRect& r) { return r.width() >= breite && r.height() < 640; });
     }
 
     /// Holds `taste` while German test speech plays into the microphone, once the pill shows the take.
