@@ -5,6 +5,7 @@
 #include "core/Statistik.h"
 #include "core/UserDefaults.h"
 #include "hub/Kopfzeile.h"
+#include "VollerVerlauf.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,17 +23,7 @@ DataStore& volleAblage()
 {
     static DataStore* const ablage = [] {
         auto* store = new DataStore;
-        QList<HistoryItem> verlauf;
-        const QDateTime jetzt = QDateTime::currentDateTimeUtc();
-        for (int i = 0; i < int(DataStore::historyFileLimit); ++i) {
-            HistoryItem item;
-            item.date = jetzt.addSecs(-i * 11'000);
-            item.raw = u"ähm also ich wollte sagen dass wir das Treffen auf Donnerstag verschieben "_s.repeated(3);
-            item.cleaned = u"Ich wollte sagen, dass wir das Treffen auf Donnerstag verschieben. "_s.repeated(3);
-            item.seconds = 14.5;
-            verlauf.append(item);
-        }
-        store->setHistory(verlauf);
+        store->setHistory(vollerVerlauf());
         return store;
     }();
     return *ablage;

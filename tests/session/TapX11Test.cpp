@@ -113,6 +113,18 @@ public:
     bool hat(const QString& zeile) { return fenster.zeilen().mid(gesehen).contains(zeile); }
     void vergiss() { gesehen = fenster.zeilen().size(); }
 
+    /// A hands-free take that records until the test ends it; the service holds its pieces back.
+    ::testing::AssertionResult nimmFreihaendigAuf()
+    {
+        peer().antworte(u"/api/transcribe"_s, PeerAntwort::mit(PeerAntwort::Art::zurueckhalten));
+        sitzung->handsFreeTogglePressed(SessionMode::dictate);
+        if (!warteBis([this] { return klaenge().contains(Klang::Pop); }))
+            return ::testing::AssertionFailure() << "the take did not start";
+        if (!mikrofon.spiele(0.6))
+            return ::testing::AssertionFailure() << "the microphone took no sound";
+        return ::testing::AssertionSuccess();
+    }
+
     HotkeyTap tap{std::make_shared<X11Tastatur>()};
     FremdesFenster fenster;
     qsizetype gesehen = 0;
@@ -141,10 +153,7 @@ TEST_F(TapX11Test, EscapeAndReturnAreSwallowedOnlyWhereTheSessionTakesThem)
     vergiss();
 
     // Recording: Escape asks whether to cancel and is swallowed; the "a" after it arrives.
-    peer().antworte(u"/api/transcribe"_s, PeerAntwort::mit(PeerAntwort::Art::zurueckhalten));
-    sitzung->handsFreeTogglePressed(SessionMode::dictate);
-    ASSERT_TRUE(warteBis([this] { return klaenge().contains(Klang::Pop); }));
-    ASSERT_TRUE(mikrofon.spiele(0.6));
+    ASSERT_TRUE(nimmFreihaendigAuf());
     sende({u"tippe"_s, u"Escape"_s, u"tippe"_s, u"a"_s});
     ASSERT_TRUE(warteBis([this] { return hat(tasteA); }));
     EXPECT_FALSE(hat(escapeImFenster));
@@ -164,10 +173,7 @@ TEST_F(TapX11Test, EscapeIsHeldBackBesideTheDesktopsOwnEscapeCombinations)
     // openbox holds Alt+Escape; another client holds Super+Escape.
     const FremderGriff superEscape(XK_Escape, Mod4Mask);
     const Warnungen warnungen;
-    peer().antworte(u"/api/transcribe"_s, PeerAntwort::mit(PeerAntwort::Art::zurueckhalten));
-    sitzung->handsFreeTogglePressed(SessionMode::dictate);
-    ASSERT_TRUE(warteBis([this] { return klaenge().contains(Klang::Pop); }));
-    ASSERT_TRUE(mikrofon.spiele(0.6));
+    ASSERT_TRUE(nimmFreihaendigAuf());
 
     sende({u"tippe"_s, u"Escape"_s, u"tippe"_s, u"a"_s});
     ASSERT_TRUE(warteBis([this] { return hat(tasteA); }));

@@ -25,18 +25,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// The user-defaults file of the whole program run, in a home of its own.
-class EigenesHeim : public ::testing::Environment
-{
-public:
-    void SetUp() override { m_heim = std::make_unique<TempHome>(); }
-    void TearDown() override { m_heim.reset(); }
-
-private:
-    std::unique_ptr<TempHome> m_heim;
-};
-
-[[maybe_unused]] const auto* const heim = ::testing::AddGlobalTestEnvironment(new EigenesHeim);
+// The user-defaults file of the whole program run, in a home of its own.
+[[maybe_unused]] const auto* const heim = ::testing::AddGlobalTestEnvironment(new TempHomeFuerDenLauf);
 
 class KartenTest : public ::testing::Test
 {

@@ -6,7 +6,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <map>
+#include <memory>
 #include <optional>
 
 /// A fresh home for one test: XDG_DATA_HOME, XDG_CONFIG_HOME and TMPDIR point into a temporary folder
@@ -35,4 +38,17 @@ public:
 private:
     QTemporaryDir m_dir;
     std::map<QByteArray, std::optional<QByteArray>> m_saved;
+};
+
+/// One TempHome for a whole test program's run, for programs whose views read the program's one
+/// user-defaults file: `[[maybe_unused]] const auto* heim =
+/// ::testing::AddGlobalTestEnvironment(new TempHomeFuerDenLauf);`
+class TempHomeFuerDenLauf : public ::testing::Environment
+{
+public:
+    void SetUp() override { m_heim = std::make_unique<TempHome>(); }
+    void TearDown() override { m_heim.reset(); }
+
+private:
+    std::unique_ptr<TempHome> m_heim;
 };
