@@ -47,8 +47,13 @@ public:
                     std::shared_ptr<Zeitgeber> zeit = Zeitgeber::echt(), QObject* parent = nullptr);
     ~PanelController() override;
 
-    /// Rebuilds the agent answer view with the agent hotkey's current label.
+    /// Rebuilds the agent answer view with the agent hotkey's current label, once it exists.
     void refreshAgentKeyLabel();
+    /// Once the idle bar is on the screen (its first frame; at once when it is hidden): builds the
+    /// views that are not shown at start, then calls `danach` for the program's own deferred steps.
+    void nachDemErstenBild(std::function<void()> danach);
+    /// How long `nachDemErstenBild` waits at most for the bar's first frame.
+    static constexpr int ersterBildSpaetestensMs = 1000;
     /// After a settings change: re-aligns the pill and puts up, re-places or takes down the idle bar.
     void leisteNeuAusrichten();
 
@@ -70,6 +75,8 @@ public:
     bool wirdGezogen() const { return m_wirdGezogen; }
 
 private:
+    /// Builds the agent answer view with the agent hotkey's current label.
+    void baueAgentAnsicht();
     /// Shows, places and hides the panels for a new session state.
     void apply(const SessionState& state);
     /// Rebuilds the pill view when the docking place changed (always when `erzwingen`).
