@@ -132,6 +132,10 @@ void PanelController::nachDemErstenBild(std::function<void()> danach)
     auto schritte = [weak = QPointer<PanelController>(this), danach = std::move(danach)] {
         if (!weak)
             return;
+        // The pill's contents of a take, then the agent's answer view.
+        weak->m_mitInhalten = true;
+        if (QQuickItem* pill = weak->m_pillPanel->inhalt())
+            pill->setProperty("mitInhalten", true);
         if (!weak->m_agentPanel->inhalt())
             weak->baueAgentAnsicht();
         if (danach)
@@ -255,6 +259,7 @@ QVariantMap PanelController::pillEigenschaften(LeistenAnzeige* anzeige) const
         {u"session"_s, QVariant::fromValue(m_session.data())},
         {u"senkrecht"_s, m_zeigtSenkrecht},
         {u"anzeige"_s, QVariant::fromValue(anzeige)},
+        {u"mitInhalten"_s, m_mitInhalten},
     };
 }
 

@@ -49,8 +49,9 @@ public:
 
     /// Rebuilds the agent answer view with the agent hotkey's current label, once it exists.
     void refreshAgentKeyLabel();
-    /// Once the idle bar is on the screen (its first frame; at once when it is hidden): builds the
-    /// views that are not shown at start, then calls `danach` for the program's own deferred steps.
+    /// Once the idle bar is on the screen (its first frame; at once when it is hidden): builds what
+    /// does not show at rest (the pill's contents of a take, the agent's answer view), then calls
+    /// `danach` for the program's own later steps. Until then a take builds what it shows itself.
     void nachDemErstenBild(std::function<void()> danach);
     /// How long `nachDemErstenBild` waits at most for the bar's first frame.
     static constexpr int ersterBildSpaetestensMs = 1000;
@@ -125,6 +126,8 @@ private:
     /// the pointer), and the release of the button in this program (an application-wide filter).
     QMetaObject::Connection m_mausWacheGlobal;
     std::unique_ptr<QObject> m_mausWacheLokal;
+    /// Whether the pill view holds the contents of a take at rest (after `nachDemErstenBild`).
+    bool m_mitInhalten = false;
     bool m_zeigtSenkrecht = false;
     std::unique_ptr<LeistenAnzeige> m_anzeige;
     /// The pending fold (or shrink) after the pointer left the bar; one at a time.

@@ -185,7 +185,7 @@ TEST_F(PanelTest, EachStateShowsItsPanelAtTheDockingPlace)
     EXPECT_EQ(sichtbar().right() - pill().geometry().right(), 14);
 }
 
-TEST_F(PanelTest, TheAgentViewIsBuiltOnceTheBarIsOnTheScreenWithTheStartsLaterSteps)
+TEST_F(PanelTest, WhatDoesNotShowAtRestIsBuiltOnceTheBarIsOnTheScreenWithTheStartsLaterSteps)
 {
     // Shown: after the bar's first frame. Hidden: at the next turn of the event loop. The clock
     // stands still, so the fallback for a bar that never shows plays no part.
@@ -197,12 +197,14 @@ TEST_F(PanelTest, TheAgentViewIsBuiltOnceTheBarIsOnTheScreenWithTheStartsLaterSt
         steuerung->leisteNeuAusrichten();
         ASSERT_EQ(pill().isVisible(), immerZeigen);
         EXPECT_EQ(agent().inhalt(), nullptr);
+        EXPECT_EQ(finde(pill().contentItem(), u"aufnahmeZeile"_s), nullptr);
 
         int danach = 0;
         steuerung->nachDemErstenBild([&danach] { ++danach; });
         ASSERT_TRUE(warteBis([&danach] { return danach > 0; }));
         EXPECT_NE(agent().inhalt(), nullptr);
         EXPECT_FALSE(agent().isVisible());
+        EXPECT_NE(finde(pill().contentItem(), u"aufnahmeZeile"_s), nullptr);
         if (immerZeigen) {
             // A later frame runs nothing again.
             QSignalSpy bild(&pill(), &QQuickWindow::frameSwapped);
