@@ -191,8 +191,7 @@ void AppDelegate::applicationDidFinishLaunching()
             selbst->aktivierungAnwenden(aktivierung);
     };
 
-    // The tray icon and its menu. Not after the first frame: asking whether a tray exists waits for
-    // the tray host, which may be busy with the program's start just then (a test that started it).
+    // The tray menu (its icon follows once the idle bar is up).
     setupStatusItem();
 
     // First run or the setup asked for: no permission prompts, the login item. Else the
@@ -250,6 +249,9 @@ void AppDelegate::startVollenden()
     // The sign-in tokens are read from the keychain once, in the background; no call waits for it later.
     Sitzung::vorladen();
 
+    // The tray icon: asking whether there is a tray waits for the tray host's answer.
+    setupStatusIcon();
+
     // The codec and recogniser libraries, on a thread of their own: a take started at once finds
     // them loaded, and its capture thread never waits for them. Last: while the thread loads them,
     // every library the main thread loads (the keychain's, the bus's) waits for it.
@@ -294,6 +296,15 @@ void AppDelegate::setupStatusItem()
     oeffnen->setEnabled(false);
     updates->setEnabled(false);
 
+    // A right click on the idle bar opens the same menu.
+    PillAktionen::menueZeigen = [selbst = QPointer<AppDelegate>(this)] {
+        if (selbst && selbst->m_menu)
+            selbst->m_menu->popup(QCursor::pos());
+    };
+}
+
+void AppDelegate::setupStatusIcon()
+{
     // A desktop may have no tray at all: the user learns where the program is and how it ends.
     // Asked before the icon exists: the question looks at the tray host through a connection of
     // its own, which takes the icon's menu off the bus when it goes.
@@ -312,12 +323,6 @@ void AppDelegate::setupStatusItem()
             m_menu->popup(QCursor::pos());
     });
     m_statusItem->show();
-
-    // A right click on the idle bar opens the same menu.
-    PillAktionen::menueZeigen = [selbst = QPointer<AppDelegate>(this)] {
-        if (selbst && selbst->m_menu)
-            selbst->m_menu->popup(QCursor::pos());
-    };
 }
 
 void AppDelegate::openFromMenu()

@@ -79,6 +79,7 @@ public:
     AppState* appState() const { return m_appState.get(); }
     SessionController* session() const { return m_session; }
     PanelController* panels() const { return m_panels.get(); }
+    /// The tray icon; none until the idle bar is on the screen.
     QSystemTrayIcon* statusItem() const { return m_statusItem; }
     FileTranscriber* fileTranscriber() const { return m_fileTranscriber; }
 
@@ -88,7 +89,10 @@ public:
 private:
     /// The start's steps that the idle bar does not need, once it is on the screen.
     void startVollenden();
+    /// The tray menu, and the right click on the idle bar that opens it.
     void setupStatusItem();
+    /// The tray icon with that menu.
+    void setupStatusIcon();
     void aktivierungAnwenden(Dockpolitik::Aktivierung aktivierung);
     /// The tap is re-created when it does not run (the desktop was unreachable or went away).
     void hotkeysPruefen();
