@@ -188,7 +188,7 @@ TEST_F(PanelTest, EachStateShowsItsPanelAtTheDockingPlace)
 TEST_F(PanelTest, WhatDoesNotShowAtRestIsBuiltOnceTheBarIsOnTheScreenWithTheStartsLaterSteps)
 {
     // Shown: after the bar's first frame. Hidden: at the next turn of the event loop. The clock
-    // stands still, so the fallback for a bar that never shows plays no part.
+    // stands still, so the fallback for a bar that never shows cannot be what runs them.
     for (const bool immerZeigen : {true, false}) {
         SCOPED_TRACE(immerZeigen ? "Leiste gezeigt" : "Leiste verborgen");
         einstellungen.leisteImmerZeigen = immerZeigen;
