@@ -54,8 +54,10 @@ namespace {
 /// The session's desktop: the microphone, the sound outputs and sounds, the frontmost application,
 /// the insertion through the clipboard and XTEST. `zwischenablage`: the clipboard it uses, which
 /// the file transcriber's polish reads as well.
+/// `fokus`: the focused element, which connects to the accessibility bus once `verbinden` is called.
 SessionController::Umgebung linuxUmgebung(std::shared_ptr<Paster>& paster,
-                                          std::shared_ptr<Zwischenablage>& zwischenablage)
+                                          std::shared_ptr<Zwischenablage>& zwischenablage,
+                                          std::shared_ptr<AtspiFokus>& fokus)
 {
     SessionController::Umgebung u;
     u.zeit = Zeitgeber::echt();
@@ -66,8 +68,9 @@ SessionController::Umgebung linuxUmgebung(std::shared_ptr<Paster>& paster,
     u.vordergrund = vordergrund;
     zwischenablage = std::make_shared<QtZwischenablage>();
     u.zwischenablage = zwischenablage;
-    paster = std::make_shared<Paster>(zwischenablage, std::make_shared<XTestTastensender>(u.zeit),
-                                      std::make_shared<AtspiFokus>(), vordergrund, u.zeit);
+    fokus = std::make_shared<AtspiFokus>(AtspiFokus::Verbindung::spaeter);
+    paster = std::make_shared<Paster>(zwischenablage, std::make_shared<XTestTastensender>(u.zeit), fokus,
+                                      vordergrund, u.zeit);
     u.einfueger = paster;
     u.oberflaeche = std::make_shared<Karten>();
     return u;
@@ -79,7 +82,7 @@ AppDelegate::AppDelegate(QStringList argumente, QObject* parent)
     : QObject(parent)
     , m_argumente(std::move(argumente))
 {
-    m_session = new SessionController(linuxUmgebung(m_paster, m_zwischenablage), this);
+    m_session = new SessionController(linuxUmgebung(m_paster, m_zwischenablage, m_fokus), this);
     m_store = new DataStore(this);
     m_hotkeys = new HotkeyTap(std::make_shared<X11Tastatur>(), this);
     m_hotkeys->setConfig([] { return AppConfig{}; });
@@ -144,9 +147,6 @@ void AppDelegate::applicationDidFinishLaunching()
     m_speicherwarnung->beobachte(UserDefaults::geteilt());
     m_speicherwarnung->beobachte(NotizStore::geteilt());
 
-    // The sign-in tokens are read from the keychain once, in the background; no call waits for it later.
-    Sitzung::vorladen();
-
     // The session and the file transcriber read the current settings and keep history.
     m_session->setConfig(einstellungsGetter());
     m_session->setStore(m_store);
@@ -194,7 +194,7 @@ void AppDelegate::applicationDidFinishLaunching()
             selbst->aktivierungAnwenden(aktivierung);
     };
 
-    // The tray icon and its menu.
+    // The tray menu (its icon follows once the idle bar is up).
     setupStatusItem();
 
     // First run or the setup asked for: no permission prompts, the login item. Else the
@@ -237,8 +237,27 @@ void AppDelegate::applicationDidFinishLaunching()
     // The command-line switches, once the first window is up.
     QTimer::singleShot(800, this, &AppDelegate::befehlszeileAusfuehren);
 
-    // The codec and recogniser libraries, beside the first turns of the event loop: a take
-    // started at once finds them loaded, and its capture thread never waits for them.
+    // What the idle bar does not need follows once it is on the screen.
+    m_panels->nachDemErstenBild([selbst] {
+        if (selbst)
+            selbst->startVollenden();
+    });
+}
+
+void AppDelegate::startVollenden()
+{
+    // The accessibility bus for the focused element (a paste before this connects it itself).
+    m_fokus->verbinden();
+
+    // The sign-in tokens are read from the keychain once, in the background; no call waits for it later.
+    Sitzung::vorladen();
+
+    // The tray icon: asking whether there is a tray waits for the tray host's answer.
+    setupStatusIcon();
+
+    // The codec and recogniser libraries, on a thread of their own: a take started at once finds
+    // them loaded, and its capture thread never waits for them. Last: while the thread loads them,
+    // every library the main thread loads (the keychain's, the bus's) waits for it.
     nachladen::imHintergrundLaden();
 }
 
@@ -279,6 +298,15 @@ void AppDelegate::setupStatusItem()
     // The self-update is not part of the program yet.
     updates->setEnabled(false);
 
+    // A right click on the idle bar opens the same menu.
+    PillAktionen::menueZeigen = [selbst = QPointer<AppDelegate>(this)] {
+        if (selbst && selbst->m_menu)
+            selbst->m_menu->popup(QCursor::pos());
+    };
+}
+
+void AppDelegate::setupStatusIcon()
+{
     // A desktop may have no tray at all: the user learns where the program is and how it ends.
     // Asked before the icon exists: the question looks at the tray host through a connection of
     // its own, which takes the icon's menu off the bus when it goes.
@@ -297,12 +325,6 @@ void AppDelegate::setupStatusItem()
             m_menu->popup(QCursor::pos());
     });
     m_statusItem->show();
-
-    // A right click on the idle bar opens the same menu.
-    PillAktionen::menueZeigen = [selbst = QPointer<AppDelegate>(this)] {
-        if (selbst && selbst->m_menu)
-            selbst->m_menu->popup(QCursor::pos());
-    };
 }
 
 void AppDelegate::openFromMenu()

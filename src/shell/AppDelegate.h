@@ -11,6 +11,7 @@
 #include <memory>
 
 class AppState;
+class AtspiFokus;
 class DataStore;
 class Einzelinstanz;
 class FileTranscriber;
@@ -79,6 +80,7 @@ public:
     AppState* appState() const { return m_appState.get(); }
     SessionController* session() const { return m_session; }
     PanelController* panels() const { return m_panels.get(); }
+    /// The tray icon; none until the idle bar is on the screen.
     QSystemTrayIcon* statusItem() const { return m_statusItem; }
     FileTranscriber* fileTranscriber() const { return m_fileTranscriber; }
 
@@ -86,7 +88,12 @@ public:
     static constexpr int hotkeyRetryMs = 2000;
 
 private:
+    /// The start's steps that the idle bar does not need, once it is on the screen.
+    void startVollenden();
+    /// The tray menu, and the right click on the idle bar that opens it.
     void setupStatusItem();
+    /// The tray icon with that menu.
+    void setupStatusIcon();
     void aktivierungAnwenden(Dockpolitik::Aktivierung aktivierung);
     /// The tap is re-created when it does not run (the desktop was unreachable or went away).
     void hotkeysPruefen();
@@ -113,6 +120,7 @@ private:
     std::unique_ptr<Speicherwarnung> m_speicherwarnung;
     std::unique_ptr<PanelController> m_panels;
     std::shared_ptr<Paster> m_paster;
+    std::shared_ptr<AtspiFokus> m_fokus;
     SessionController* m_session = nullptr;
     DataStore* m_store = nullptr;
     HotkeyTap* m_hotkeys = nullptr;

@@ -10,9 +10,11 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QScreen>
+#include <QTimer>
 
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -57,8 +59,8 @@ PanelController::PanelController(SessionController* session, std::function<AppCo
     , m_anzeige(std::make_unique<LeistenAnzeige>(false, false))
     , m_feldPanel(std::make_unique<FloatingPanel>())
 {
-    // The agent answer has a text field for written follow-ups.
-    refreshAgentKeyLabel();
+    // The agent answer has a text field for written follow-ups. Its view is built once the idle bar
+    // is on the screen (`nachDemErstenBild`), or when the first answer comes before that.
     m_agentPanel->setAllowsKey(true);
 
     // A panel follows its view while it shows: the pill's "Stop?", its error, the agent's
@@ -121,6 +123,43 @@ PanelController::~PanelController()
 
 void PanelController::refreshAgentKeyLabel()
 {
+    if (m_agentPanel->inhalt())
+        baueAgentAnsicht();
+}
+
+void PanelController::nachDemErstenBild(std::function<void()> danach)
+{
+    auto schritte = [weak = QPointer<PanelController>(this), danach = std::move(danach)] {
+        if (!weak)
+            return;
+        // The pill's contents of a take, then the agent's answer view.
+        weak->m_mitInhalten = true;
+        if (QQuickItem* pill = weak->m_pillPanel->inhalt())
+            pill->setProperty("mitInhalten", true);
+        if (!weak->m_agentPanel->inhalt())
+            weak->baueAgentAnsicht();
+        if (danach)
+            danach();
+    };
+    if (!m_pillPanel->isVisible()) {
+        QTimer::singleShot(0, this, std::move(schritte));
+        return;
+    }
+    // Once, on the first frame or after the fallback, whichever comes first: a window manager may
+    // map the bar late or not at all. Never inside the frame: the renderer is still at work.
+    auto einmal = std::make_shared<std::function<void()>>(std::move(schritte));
+    const auto ausfuehren = [einmal] {
+        if (const auto schritt = std::exchange(*einmal, nullptr))
+            schritt();
+    };
+    connect(
+        m_pillPanel.get(), &QQuickWindow::frameSwapped, this,
+        [this, ausfuehren] { QTimer::singleShot(0, this, ausfuehren); }, Qt::SingleShotConnection);
+    m_zeit->nach(Zeitgeber::Dauer(ersterBildSpaetestensMs), this, ausfuehren);
+}
+
+void PanelController::baueAgentAnsicht()
+{
     QQuickItem* ansicht = Ansichten::erzeuge(u"AgentResultView"_s,
                                              {
                                                  {u"session"_s, QVariant::fromValue(m_session.data())},
@@ -160,6 +199,8 @@ void PanelController::apply(const SessionState& state)
         m_agentPanel->verstecke();
         break;
     case Art::agentResult:
+        if (!m_agentPanel->inhalt())
+            baueAgentAnsicht();
         m_pillPanel->verstecke();
         layout(*m_agentPanel, agentAbstand);
         m_agentPanel->zeige();
@@ -218,6 +259,7 @@ QVariantMap PanelController::pillEigenschaften(LeistenAnzeige* anzeige) const
         {u"session"_s, QVariant::fromValue(m_session.data())},
         {u"senkrecht"_s, m_zeigtSenkrecht},
         {u"anzeige"_s, QVariant::fromValue(anzeige)},
+        {u"mitInhalten"_s, m_mitInhalten},
     };
 }
 

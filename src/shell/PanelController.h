@@ -47,8 +47,14 @@ public:
                     std::shared_ptr<Zeitgeber> zeit = Zeitgeber::echt(), QObject* parent = nullptr);
     ~PanelController() override;
 
-    /// Rebuilds the agent answer view with the agent hotkey's current label.
+    /// Rebuilds the agent answer view with the agent hotkey's current label, once it exists.
     void refreshAgentKeyLabel();
+    /// Once the idle bar is on the screen (its first frame; at once when it is hidden): builds what
+    /// does not show at rest (the pill's contents of a take, the agent's answer view), then calls
+    /// `danach` for the program's own later steps. Until then a take builds what it shows itself.
+    void nachDemErstenBild(std::function<void()> danach);
+    /// How long `nachDemErstenBild` waits at most for the bar's first frame.
+    static constexpr int ersterBildSpaetestensMs = 1000;
     /// After a settings change: re-aligns the pill and puts up, re-places or takes down the idle bar.
     void leisteNeuAusrichten();
 
@@ -70,6 +76,8 @@ public:
     bool wirdGezogen() const { return m_wirdGezogen; }
 
 private:
+    /// Builds the agent answer view with the agent hotkey's current label.
+    void baueAgentAnsicht();
     /// Shows, places and hides the panels for a new session state.
     void apply(const SessionState& state);
     /// Rebuilds the pill view when the docking place changed (always when `erzwingen`).
@@ -118,6 +126,8 @@ private:
     /// the pointer), and the release of the button in this program (an application-wide filter).
     QMetaObject::Connection m_mausWacheGlobal;
     std::unique_ptr<QObject> m_mausWacheLokal;
+    /// Whether the pill view holds the contents of a take at rest (after `nachDemErstenBild`).
+    bool m_mitInhalten = false;
     bool m_zeigtSenkrecht = false;
     std::unique_ptr<LeistenAnzeige> m_anzeige;
     /// The pending fold (or shrink) after the pointer left the bar; one at a time.

@@ -26,15 +26,25 @@ const char* alsText(FocusVerdict urteil)
     return "?";
 }
 
+/// When AtspiFokus connects to the bus, relative to the window taking the focus.
+enum class Verbunden {
+    vorher,  ///< the focus event tells of it
+    nachher, ///< the focus was set before AtspiFokus existed, so no event tells of it
+    beimUrteil, ///< made to connect later, the first judgement connects it
+};
+
 struct FokusFall {
     const char* fokus;
     FocusVerdict urteil;
-    bool fokusVorher; ///< the focus was set before AtspiFokus existed, so no event tells of it
+    Verbunden verbunden;
 };
 
 void PrintTo(const FokusFall& fall, std::ostream* out)
 {
-    *out << fall.fokus << (fall.fokusVorher ? "_vorher_gesetzt" : "");
+    *out << fall.fokus
+         << (fall.verbunden == Verbunden::nachher      ? "_vorher_gesetzt"
+             : fall.verbunden == Verbunden::beimUrteil ? "_beim_urteil_verbunden"
+                                                        : "");
 }
 
 class FokusUrteil : public ::testing::TestWithParam<FokusFall>
@@ -44,12 +54,14 @@ class FokusUrteil : public ::testing::TestWithParam<FokusFall>
 TEST_P(FokusUrteil, NachDemFokussiertenElement)
 {
     std::optional<AtspiFokus> fokus;
-    if (!GetParam().fokusVorher)
+    if (GetParam().verbunden == Verbunden::vorher)
         fokus.emplace();
+    else if (GetParam().verbunden == Verbunden::beimUrteil)
+        fokus.emplace(AtspiFokus::Verbindung::spaeter);
     const FremdesFenster fenster({QStringLiteral("--klasse"), QStringLiteral("velmora-fokus"),
                                   QStringLiteral("--fokus"), QString::fromUtf8(GetParam().fokus)});
     ASSERT_NE(fenster.fenster(), 0u);
-    if (GetParam().fokusVorher)
+    if (GetParam().verbunden == Verbunden::nachher)
         fokus.emplace();
 
     // The window's process joins the accessibility bus a moment after it shows.
@@ -64,10 +76,12 @@ TEST_P(FokusUrteil, NachDemFokussiertenElement)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, FokusUrteil,
-                         ::testing::Values(FokusFall{"feld", FocusVerdict::textTarget, false},
-                                           FokusFall{"knopf", FocusVerdict::notText, false},
-                                           FokusFall{"feld", FocusVerdict::textTarget, true},
-                                           FokusFall{"knopf", FocusVerdict::notText, true}));
+                         ::testing::Values(FokusFall{"feld", FocusVerdict::textTarget, Verbunden::vorher},
+                                           FokusFall{"knopf", FocusVerdict::notText, Verbunden::vorher},
+                                           FokusFall{"feld", FocusVerdict::textTarget, Verbunden::nachher},
+                                           FokusFall{"knopf", FocusVerdict::notText, Verbunden::nachher},
+                                           FokusFall{"feld", FocusVerdict::textTarget, Verbunden::beimUrteil},
+                                           FokusFall{"knopf", FocusVerdict::notText, Verbunden::beimUrteil}));
 
 TEST(FokusOhneBus, ZaehltAlsTextfeld)
 {

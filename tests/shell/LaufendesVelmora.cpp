@@ -239,7 +239,9 @@ LaufendesVelmora::Lauf LaufendesVelmora::weitererStart(const QStringList& argume
     start.setProcessEnvironment(m_prozess.processEnvironment());
     start.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     start.start(QStringLiteral(VELMORA_PROGRAMM), argumente);
-    if (!start.waitForFinished(10000)) {
+    // Waits with the event loop running: the tray host on this bus answers meanwhile, as a
+    // desktop's does.
+    if (!QTest::qWaitFor([&start] { return start.state() == QProcess::NotRunning; }, 10000)) {
         start.kill();
         start.waitForFinished(5000);
         return {-1, QString::fromUtf8(start.readAllStandardError())};

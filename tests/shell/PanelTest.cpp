@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
@@ -182,6 +183,37 @@ TEST_F(PanelTest, EachStateShowsItsPanelAtTheDockingPlace)
     ASSERT_TRUE(warteBis([this] { return pill().isVisible(); }));
     EXPECT_EQ(pill().geometry().top() - sichtbar().top(), 28);
     EXPECT_EQ(sichtbar().right() - pill().geometry().right(), 14);
+}
+
+TEST_F(PanelTest, WhatDoesNotShowAtRestIsBuiltOnceTheBarIsOnTheScreenWithTheStartsLaterSteps)
+{
+    // Shown: after the bar's first frame. Hidden: at the next turn of the event loop. The clock
+    // stands still, so the fallback for a bar that never shows cannot be what runs them.
+    for (const bool immerZeigen : {true, false}) {
+        SCOPED_TRACE(immerZeigen ? "Leiste gezeigt" : "Leiste verborgen");
+        einstellungen.leisteImmerZeigen = immerZeigen;
+        steuerung = std::make_unique<PanelController>(
+            sitzung.get(), [this] { return einstellungen; }, zeit);
+        steuerung->leisteNeuAusrichten();
+        ASSERT_EQ(pill().isVisible(), immerZeigen);
+        EXPECT_EQ(agent().inhalt(), nullptr);
+        EXPECT_EQ(finde(pill().contentItem(), u"aufnahmeZeile"_s), nullptr);
+
+        int danach = 0;
+        steuerung->nachDemErstenBild([&danach] { ++danach; });
+        ASSERT_TRUE(warteBis([&danach] { return danach > 0; }));
+        EXPECT_NE(agent().inhalt(), nullptr);
+        EXPECT_FALSE(agent().isVisible());
+        EXPECT_NE(finde(pill().contentItem(), u"aufnahmeZeile"_s), nullptr);
+        if (immerZeigen) {
+            // A later frame runs nothing again.
+            QSignalSpy bild(&pill(), &QQuickWindow::frameSwapped);
+            pill().update();
+            ASSERT_TRUE(bild.wait());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(danach, 1);
+        }
+    }
 }
 
 TEST_F(PanelTest, AnAgentAnswerTakesThePlaceOfThePill)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -221,16 +222,25 @@ struct AtspiFokus::Verfolgung {
     static constexpr const char* ereignisart = "object:state-changed:focused";
 };
 
-AtspiFokus::AtspiFokus()
+AtspiFokus::AtspiFokus(Verbindung verbindung)
 {
-    if (busDa())
-        m_verfolgung = std::make_unique<Verfolgung>();
+    if (verbindung == Verbindung::sofort)
+        verbinden();
 }
 
 AtspiFokus::~AtspiFokus() = default;
 
+void AtspiFokus::verbinden()
+{
+    if (std::exchange(m_verbunden, true))
+        return;
+    if (busDa())
+        m_verfolgung = std::make_unique<Verfolgung>();
+}
+
 FocusVerdict AtspiFokus::urteil()
 {
+    verbinden();
     if (!m_verfolgung)
         return FocusVerdict::textTarget;
     const auto element = m_verfolgung->fokussiert();

@@ -11,14 +11,22 @@
 class AtspiFokus : public Fokus
 {
 public:
-    AtspiFokus();
+    /// When the connection to the accessibility bus is made: at once, or with `verbinden` (the
+    /// program's start does not wait for the bus; the first judgement connects at the latest).
+    enum class Verbindung { sofort, spaeter };
+
+    explicit AtspiFokus(Verbindung verbindung = Verbindung::sofort);
     ~AtspiFokus() override;
     AtspiFokus(const AtspiFokus&) = delete;
     AtspiFokus& operator=(const AtspiFokus&) = delete;
+
+    /// Connects to the accessibility bus and starts following the focus; once.
+    void verbinden();
 
     FocusVerdict urteil() override;
 
 private:
     struct Verfolgung;
+    bool m_verbunden = false;
     std::unique_ptr<Verfolgung> m_verfolgung; ///< follows the focus over the bus; none without a bus
 };
