@@ -228,12 +228,6 @@ void AppDelegate::applicationDidFinishLaunching()
     m_hotkeyRetryTimer->start();
     m_appState->hotkeysActive = [selbst] { return selbst && selbst->m_hotkeys->laeuft() && zugriffErlaubt(); };
 
-    // The first window.
-    if (m_einrichtungZuerst)
-        openEinrichtungWindow();
-    else
-        openMainWindow();
-
     // The command-line switches, once the first window is up.
     QTimer::singleShot(800, this, &AppDelegate::befehlszeileAusfuehren);
 
@@ -246,6 +240,12 @@ void AppDelegate::applicationDidFinishLaunching()
 
 void AppDelegate::startVollenden()
 {
+    // The first window: the setup, or the hub once the setup is done.
+    if (m_einrichtungZuerst)
+        openEinrichtungWindow();
+    else
+        openMainWindow();
+
     // The accessibility bus for the focused element (a paste before this connects it itself).
     m_fokus->verbinden();
 
