@@ -1,5 +1,6 @@
 #include "core/Zeichen.h"
 
+#include <QStringList>
 #include <QTextBoundaryFinder>
 
 namespace zeichen {
@@ -11,6 +12,32 @@ QString anfang(const QString& text, int anzahl)
     while (gezaehlt < anzahl && finder.toNextBoundary() != -1)
         ++gezaehlt;
     return gezaehlt < anzahl ? text : text.left(finder.position());
+}
+
+QStringList sichtbare(const QString& text)
+{
+    QStringList liste;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype vorher = 0;
+    for (qsizetype grenze = finder.toNextBoundary(); grenze != -1; grenze = finder.toNextBoundary()) {
+        liste.append(text.sliced(vorher, grenze - vorher));
+        vorher = grenze;
+    }
+    return liste;
+}
+
+qsizetype anzahl(const QString& text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype gezaehlt = 0;
+    while (finder.toNextBoundary() != -1)
+        ++gezaehlt;
+    return gezaehlt;
+}
+
+int wortzahl(const QString& text)
+{
+    return int(QStringView(text).split(u' ', Qt::SkipEmptyParts).size());
 }
 
 } // namespace zeichen

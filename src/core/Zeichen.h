@@ -8,4 +8,14 @@ namespace zeichen {
 /// The first `anzahl` characters of `text` as the user sees them; the whole text when it is shorter.
 QString anfang(const QString& text, int anzahl);
 
+/// The characters of `text` as the user sees them, each as the text of its grapheme cluster.
+QStringList sichtbare(const QString& text);
+
+/// The number of characters of `text` as the user sees them.
+qsizetype anzahl(const QString& text);
+
+/// The words of `text`: its pieces between single spaces (U+0020 only), empty pieces not counted;
+/// line breaks and tabs separate nothing.
+int wortzahl(const QString& text);
+
 } // namespace zeichen

@@ -24,12 +24,6 @@ QString costLine(double dauer)
     return QString::asprintf("%lld min Audio · ca. %.1f Cent", minuten, cent);
 }
 
-int wortzahl(const QString& text)
-{
-    // Line breaks and tabs join their neighbours into one word.
-    return int(QStringView(text).split(u' ', Qt::SkipEmptyParts).size());
-}
-
 QString unterzeile(int fertig, int gesamt)
 {
     if (gesamt < 2)

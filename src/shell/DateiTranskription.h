@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Zeichen.h"
 #include "recognition/FileTranscriber.h"
 
 #include <QList>
@@ -16,8 +17,8 @@ namespace dateitranskription {
 /// What the recognition of `dauer` seconds of audio costs, about: "%d min Audio · ca. %.1f Cent",
 /// the minutes truncated, the cents at 0.111 per hour of audio up to 300 s and 0.04 above.
 QString costLine(double dauer);
-/// The words of `text`: its pieces between single spaces (U+0020 only), empty pieces not counted.
-int wortzahl(const QString& text);
+/// The words of `text`, counted as everywhere in the program.
+using zeichen::wortzahl;
 /// The sub line while pieces are recognised: "Einen Moment" for fewer than two pieces, else
 /// "Abschnitt <the piece being worked on> von <all>".
 QString unterzeile(int fertig, int gesamt);

@@ -1,0 +1,23 @@
+#include "meetings/Nachbesserung.h"
+
+using namespace Qt::StringLiterals;
+
+namespace mitschreiber {
+
+QString Nachbesserung::wort() const
+{
+    switch (m_art) {
+    case Art::zuKurz:
+        return u"verworfen (nur "_s + QString::number(m_cloud) + u" von "_s + QString::number(m_bisher)
+               + u" Wörtern)"_s;
+    case Art::ersetzen:
+        return u"ersetzt"_s;
+    case Art::leer:
+        return u"verworfen (Cloud lieferte nichts)"_s;
+    case Art::halluziniert:
+        return u"verworfen (Halluzination)"_s;
+    }
+    return {};
+}
+
+} // namespace mitschreiber
