@@ -34,6 +34,7 @@
 #include "shell/Speicherwarnung.h"
 #include "shell/Statussymbol.h"
 #include "shell/Transkriptionsdienst.h"
+#include "shell/Befehlszeile.h"
 #include "shell/Hubfenster.h"
 #include "shell/Transkriptionsfenster.h"
 
@@ -199,7 +200,7 @@ void AppDelegate::applicationDidFinishLaunching()
 
     // First run or the setup asked for: no permission prompts, the login item. Else the
     // permissions the program still lacks (on X11 only the microphone could be missing).
-    const bool einrichtungVerlangt = m_argumente.mid(1).contains(u"--einrichtung"_s);
+    const bool einrichtungVerlangt = Befehlszeile(m_argumente).hat(Befehlszeile::Schalter::einrichtung);
     if (config.onboardingDone && !einrichtungVerlangt) {
         AudioRecorder::requestPermission([](bool) {});
     } else {
