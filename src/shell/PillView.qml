@@ -150,7 +150,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 62
                     height: 18
-                    level: pill.session.level
+                    pegel: pill.session.pegel
                 }
 
                 Text {
