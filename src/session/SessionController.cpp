@@ -21,9 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// How often the input level reaches the views at most: once a frame of the waveform.
-constexpr std::chrono::milliseconds pegelTakt{30};
-
 QString unbekannt()
 {
     return u"Unbekannter Fehler"_s;
@@ -174,29 +171,9 @@ void SessionController::neuerAudiothread()
     connect(m_audioThread.get(), &QThread::finished, m_audioKontext, &QObject::deleteLater);
     m_audioThread->start();
 
-    // Levels come on the capture thread with every block (100 a second); they are published on the
-    // main thread at most once a frame of the waveform, the latest one.
-    auto pegel = std::make_shared<Pegelpost>();
-    m_recorder->setOnLevel([this, pegel](float level) {
-        pegel->wert.store(level);
-        if (!pegel->unterwegs.exchange(true)) {
-            QMetaObject::invokeMethod(this, [this, pegel] { pegelVeroeffentlichen(pegel); }, Qt::QueuedConnection);
-        }
-    });
-}
-
-void SessionController::pegelVeroeffentlichen(const std::shared_ptr<Pegelpost>& pegel)
-{
-    const float level = pegel->wert.load();
-    if (m_level != level) {
-        m_level = level;
-        Q_EMIT levelChanged();
-    }
-    QTimer::singleShot(pegelTakt, this, [this, pegel, level] {
-        pegel->unterwegs.store(false);
-        if (pegel->wert.load() != level && !pegel->unterwegs.exchange(true))
-            pegelVeroeffentlichen(pegel);
-    });
+    // Levels come on the capture thread with every block; the waveform reads the latest when it
+    // draws a frame, so the blocks never wake the main thread.
+    m_recorder->setOnLevel([pegel = m_pegel](float level) { pegel->setze(level); });
 }
 
 void SessionController::audiothreadLoslassen()

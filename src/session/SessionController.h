@@ -7,6 +7,7 @@
 #include "platform/Aufnahmegeraet.h"
 #include "platform/Vordergrund.h"
 #include "recognition/Cleaner.h"
+#include "session/Pegelstand.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -118,7 +119,7 @@ class SessionController : public QObject
     Q_OBJECT
     Q_PROPERTY(SessionState state READ state NOTIFY stateChanged)
     Q_PROPERTY(bool handsFree READ handsFree NOTIFY handsFreeChanged)
-    Q_PROPERTY(float level READ level NOTIFY levelChanged)
+    Q_PROPERTY(Pegelstand* pegel READ pegel CONSTANT)
     Q_PROPERTY(QString agentText READ agentText NOTIFY agentTextChanged)
     Q_PROPERTY(QList<ChatMessage> chat READ chat NOTIFY chatChanged)
     Q_PROPERTY(double elapsed READ elapsed NOTIFY elapsedChanged)
@@ -161,7 +162,8 @@ public:
 
     SessionState state() const { return m_state; }
     bool handsFree() const { return m_handsFree; }
-    float level() const { return m_level; }
+    /// The input level of the take, read by the waveform on each of its frames.
+    Pegelstand* pegel() const { return m_pegel.get(); }
     QString agentText() const { return m_agentText; }
     QList<ChatMessage> chat() const { return m_chat; }
     double elapsed() const { return m_elapsed; }
@@ -204,7 +206,6 @@ public:
 Q_SIGNALS:
     void stateChanged();
     void handsFreeChanged();
-    void levelChanged();
     void agentTextChanged();
     void chatChanged();
     void elapsedChanged();
@@ -333,16 +334,8 @@ private:
 
     SessionState m_state;
     bool m_handsFree = false;
-    float m_level = 0;
-    /// The capture thread's latest level and whether a publication of it is on its way or the
-    /// publication gate is shut.
-    struct Pegelpost {
-        std::atomic<float> wert{0};
-        std::atomic<bool> unterwegs{false};
-    };
-    /// Publishes the latest level on the main thread, then keeps the gate shut for one frame of the
-    /// waveform; a level that came meanwhile is published at its end.
-    void pegelVeroeffentlichen(const std::shared_ptr<Pegelpost>& pegel);
+    /// Shared with the capture thread's level callback, which may run until it is taken away.
+    std::shared_ptr<Pegelstand> m_pegel = std::make_shared<Pegelstand>();
     QString m_agentText;
     QList<ChatMessage> m_chat;
     double m_elapsed = 0;

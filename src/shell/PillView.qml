@@ -161,7 +161,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 62
                         height: 18
-                        level: pill.session.level
+                        pegel: pill.session.pegel
                     }
 
                     Text {

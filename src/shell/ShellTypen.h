@@ -14,6 +14,13 @@ struct SessionControllerFremd {
     QML_UNCREATABLE("Die Sitzung gehört der Shell.")
 };
 
+struct PegelstandFremd {
+    Q_GADGET
+    QML_FOREIGN(Pegelstand)
+    QML_NAMED_ELEMENT(Pegelstand)
+    QML_UNCREATABLE("Den Pegel misst die Sitzung.")
+};
+
 struct SessionStateFremd {
     Q_GADGET
     QML_FOREIGN(SessionState)

@@ -1,22 +1,28 @@
 #pragma once
 
-#include "shell/Gemalt.h"
+#include "session/Pegelstand.h"
 
 #include <QList>
+#include <QPointer>
+#include <QQuickItem>
 #include <QRectF>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
-/// The waveform's bars in one painted item: `barCount` white capsules of 2.5 points with 2 points
-/// between them, centred in the item, each as tall as `takt::balkenhoehe` gives for `level` at
-/// `zeit`, to the whole pixel. While `laeuft` and visible, `zeit` follows the clock up to 30 times a
-/// second, from a timer of its own (a QML timer would run the script engine for every frame). It
-/// repaints only when a bar changed, so a still level and a paused clock cost nothing.
-class Wellenform : public Gemalt
+/// The waveform's bars: `barCount` white capsules of 2.5 points with 2 points between them,
+/// centred in the item, each as tall as `takt::balkenhoehe` gives for `level` at `zeit`, to the
+/// whole pixel. While `laeuft` and visible, `zeit` follows the clock up to 30 times a second, from
+/// a timer of its own (a QML timer would run the script engine for every frame); with a `pegel`,
+/// each of those frames also takes its latest level, so one wake-up of the clock is the whole
+/// frame. The bars are one node of the scene graph that paints them straight into the window's
+/// frame (no image of their own to re-rasterise), and only when a bar changed, so a still level
+/// and a paused clock cost nothing.
+class Wellenform : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double level READ level WRITE setLevel NOTIFY aussehenGeaendert)
+    Q_PROPERTY(Pegelstand* pegel READ pegel WRITE setPegel NOTIFY pegelChanged)
     Q_PROPERTY(double zeit READ zeit WRITE setZeit NOTIFY aussehenGeaendert)
     Q_PROPERTY(int barCount READ barCount WRITE setBarCount NOTIFY aussehenGeaendert)
     Q_PROPERTY(bool laeuft READ laeuft WRITE setLaeuft NOTIFY laeuftChanged)
@@ -29,6 +35,9 @@ public:
 
     double level() const { return m_level; }
     void setLevel(double level);
+    /// Where each frame of the clock reads the level from; none keeps `level` as set.
+    Pegelstand* pegel() const { return m_pegel; }
+    void setPegel(Pegelstand* pegel);
     double zeit() const { return m_zeit; }
     void setZeit(double zeit);
     int barCount() const { return m_anzahl; }
@@ -39,21 +48,33 @@ public:
     /// The bars as drawn now, in the item's coordinates, from left to right.
     Q_INVOKABLE QList<QRectF> balken() const;
 
-    void paint(QPainter* painter) override;
-
 Q_SIGNALS:
+    void aussehenGeaendert();
+    void pegelChanged();
     void laeuftChanged();
 
 protected:
     void itemChange(ItemChange aenderung, const ItemChangeData& daten) override;
-    /// Sets the size the bars need and repaints when a bar moved.
-    void aussehenAktualisieren() override;
+    QSGNode* updatePaintNode(QSGNode* alt, UpdatePaintNodeData* daten) override;
 
 private:
-    /// Runs the clock while the bars run and show, reading the time at once when it starts.
+    /// Runs the clock while the bars run and show, taking a frame at once when it starts.
     void uhrStellen();
+    /// One frame of the clock: the current time and, with a `pegel`, its latest level.
+    void bild();
+    /// Sets the size the bars need and repaints when a bar moved.
+    void aussehenAktualisieren();
+    template <typename T>
+    void aendere(T& feld, const T& wert)
+    {
+        if (feld == wert)
+            return;
+        feld = wert;
+        Q_EMIT aussehenGeaendert();
+    }
 
     QTimer m_uhr;
+    QPointer<Pegelstand> m_pegel;
     bool m_laeuft = true;
     double m_level = 0;
     double m_zeit = 0;

@@ -82,6 +82,33 @@ TEST_F(PillViewTest, ARecordingShowsTheBadgeAndTheWaveformInEitherMode)
     EXPECT_EQ(seitlich.ansicht()->height(), 32);
 }
 
+TEST_F(PillViewTest, TheWaveformTakesTheSpokenLevelOnItsFramesAndRestsAfterTheTake)
+{
+    ASSERT_TRUE(zeigePill());
+    nimmAuf();
+    const auto* form = qobject_cast<const Wellenform*>(buehne.teil(u"balken"_s));
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->pegel());
+    // Speech raises the bars, silence lets them fall back to their ripple of 3 to 4.2 points.
+    EXPECT_TRUE(warteBis([form] { return form->level() > 0.1; }));
+    const double zeitLaut = form->zeit();
+    EXPECT_TRUE(warteBis([form, zeitLaut] { return form->zeit() > zeitLaut; }));
+    ASSERT_TRUE(mikrofon.spiele(0.5, false));
+    EXPECT_TRUE(warteBis([form] { return form->level() < 0.01; }));
+    const QList<QRectF> leise = form->balken();
+    EXPECT_TRUE(std::all_of(leise.cbegin(), leise.cend(), [](const QRectF& r) { return r.height() <= 4.2; }));
+    // Still silent, the bars keep moving with the clock.
+    EXPECT_TRUE(warteBis([form, leise] { return form->balken() != leise; }));
+
+    // After the take the waveform is gone and its clock stands.
+    sitzung->cancel(true);
+    zeit->vorspulen(1);
+    EXPECT_TRUE(warteBis([form] { return !form->isVisible(); }));
+    const double stand = form->zeit();
+    QTest::qWait(100);
+    EXPECT_EQ(form->zeit(), stand);
+}
+
 TEST_F(PillViewTest, HoveringTurnsTheBadgeIntoACheckThatFinishesTheTake)
 {
     peer().antworte(u"/api/transcribe"_s, PeerAntwort::mit(PeerAntwort::Art::zurueckhalten));
