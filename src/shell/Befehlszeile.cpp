@@ -2,27 +2,7 @@
 
 #include "core/Files.h"
 
-#include <array>
-
 using namespace Qt::StringLiterals;
-
-namespace {
-
-constexpr std::array alleSchalter{
-    Befehlszeile::Schalter::einrichtung,
-    Befehlszeile::Schalter::notiz,
-    Befehlszeile::Schalter::zettel,
-    Befehlszeile::Schalter::politurtest,
-    Befehlszeile::Schalter::erkennungsvergleich,
-    Befehlszeile::Schalter::selbsttest,
-    Befehlszeile::Schalter::titel,
-    Befehlszeile::Schalter::meldung,
-    Befehlszeile::Schalter::kalender,
-    Befehlszeile::Schalter::kalenderbericht,
-    Befehlszeile::Schalter::fehler,
-};
-
-} // namespace
 
 Befehlszeile::Befehlszeile(const QStringList& argumente)
     // The program's own name is no switch, nor a switch's value.
@@ -31,31 +11,7 @@ Befehlszeile::Befehlszeile(const QStringList& argumente)
 
 QString Befehlszeile::name(Schalter schalter)
 {
-    switch (schalter) {
-    case Schalter::einrichtung:
-        return u"--einrichtung"_s;
-    case Schalter::notiz:
-        return u"--notiz"_s;
-    case Schalter::zettel:
-        return u"--zettel"_s;
-    case Schalter::politurtest:
-        return u"--politurtest"_s;
-    case Schalter::erkennungsvergleich:
-        return u"--erkennungsvergleich"_s;
-    case Schalter::selbsttest:
-        return u"--selbsttest"_s;
-    case Schalter::titel:
-        return u"--titel"_s;
-    case Schalter::meldung:
-        return u"--meldung"_s;
-    case Schalter::kalender:
-        return u"--kalender"_s;
-    case Schalter::kalenderbericht:
-        return u"--kalenderbericht"_s;
-    case Schalter::fehler:
-        return u"--fehler"_s;
-    }
-    return {};
+    return rawValue(schalter);
 }
 
 bool Befehlszeile::hat(Schalter schalter) const
@@ -74,7 +30,7 @@ std::optional<QString> Befehlszeile::wert(Schalter schalter) const
 QList<Befehlszeile::Schalter> Befehlszeile::gegeben() const
 {
     QList<Schalter> liste;
-    for (const Schalter schalter : alleSchalter) {
+    for (const Schalter schalter : allCases<Schalter>()) {
         if (hat(schalter))
             liste.append(schalter);
     }

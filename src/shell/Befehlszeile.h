@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RawValue.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -49,4 +51,23 @@ public:
 
 private:
     QStringList m_argumente;
+};
+
+/// Each switch as it is written, in the order the start-up handles them.
+template <>
+struct RawValues<Befehlszeile::Schalter> {
+    using S = Befehlszeile::Schalter;
+    static constexpr std::array<std::pair<S, QLatin1StringView>, 11> cases{{
+        {S::einrichtung, QLatin1StringView("--einrichtung")},
+        {S::notiz, QLatin1StringView("--notiz")},
+        {S::zettel, QLatin1StringView("--zettel")},
+        {S::politurtest, QLatin1StringView("--politurtest")},
+        {S::erkennungsvergleich, QLatin1StringView("--erkennungsvergleich")},
+        {S::selbsttest, QLatin1StringView("--selbsttest")},
+        {S::titel, QLatin1StringView("--titel")},
+        {S::meldung, QLatin1StringView("--meldung")},
+        {S::kalender, QLatin1StringView("--kalender")},
+        {S::kalenderbericht, QLatin1StringView("--kalenderbericht")},
+        {S::fehler, QLatin1StringView("--fehler")},
+    }};
 };
