@@ -35,6 +35,11 @@ const QHash<QString, QVariant>& standardWerte()
         // Option-M and Option-S anywhere.
         {DefaultsKey::mitschreiberKurzbefehl, true},
         {DefaultsKey::zettelKurzbefehl, true},
+        // The meeting transcript grows in the note and is recognised once more after the stop;
+        // a recording stops after two hours.
+        {DefaultsKey::mitschreiberLive, true},
+        {DefaultsKey::mitschreiberNachbessern, true},
+        {DefaultsKey::mitschreiberMaxStunden, 2},
         // The transformers' master switch and with it the change preview card.
         {DefaultsKey::umformerAn, true},
         // The e-mail address of the last sign-in.

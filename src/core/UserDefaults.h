@@ -23,6 +23,11 @@ inline constexpr QLatin1StringView codingDateien("coding.dateien");
 inline constexpr QLatin1StringView experimentEnter("experiment.enter");
 inline constexpr QLatin1StringView mitschreiberKurzbefehl("mitschreiber.kurzbefehl");
 inline constexpr QLatin1StringView zettelKurzbefehl("zettel.kurzbefehl");
+// The meeting note-taker: the transcript written while recording, the re-recognition after the
+// stop, the longest recording in hours.
+inline constexpr QLatin1StringView mitschreiberLive("mitschreiber.live");
+inline constexpr QLatin1StringView mitschreiberNachbessern("mitschreiber.nachbessern");
+inline constexpr QLatin1StringView mitschreiberMaxStunden("mitschreiber.maxstunden");
 inline constexpr QLatin1StringView umformerAn("umformer.an");
 inline constexpr QLatin1StringView kontoEmail("kontoEmail");
 inline constexpr QLatin1StringView extraMacher("extra.macher");

@@ -5,6 +5,7 @@
 #include "core/Files.h"
 #include "media/PcmLeser.h"
 #include "support/TempHome.h"
+#include "support/Zuspielgeraet.h"
 
 #include <gtest/gtest.h>
 
@@ -19,83 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// What the test sets up for the engines the recorder makes, and sees of them.
-struct Zuspielung {
-    PcmPuffer format{.rate = 16000, .kanaele = 1, .art = Probenart::Int16, .daten = {}};
-    int abgriffFehlschlaege = 0; // installations that throw before one succeeds
-    bool startFehler = false;
-    Aufnahmegeraet::Abgriff abgriff;
-    int installiert = 0;
-    int rahmen = 0;
-};
-
-class ZuspielGeraet : public Aufnahmegeraet
-{
-public:
-    explicit ZuspielGeraet(Zuspielung& z)
-        : m_z(z)
-    {}
-    void waehleGeraet(const QByteArray&) override {}
-    PcmPuffer eingabeformat() override { return m_z.format; }
-    void installiereAbgriff(int rahmen, const PcmPuffer&, Abgriff abgriff) override
-    {
-        if (m_z.abgriffFehlschlaege > 0) {
-            --m_z.abgriffFehlschlaege;
-            throw std::runtime_error("input format changed");
-        }
-        ++m_z.installiert;
-        m_z.rahmen = rahmen;
-        m_z.abgriff = std::move(abgriff);
-    }
-    void entferneAbgriff() override { m_z.abgriff = nullptr; }
-    void starte() override
-    {
-        if (m_z.startFehler)
-            throw DomainFehler(u"QtMultimedia"_s, 1, u"Das Mikrofon lässt sich nicht öffnen"_s);
-    }
-    void stoppe() override {}
-
-private:
-    Zuspielung& m_z;
-};
-
-/// A block of `frames` frames whose first channel holds `wert` (alternating in sign, so it is no
-/// constant offset) and whose other channels hold silence.
-PcmPuffer block(const PcmPuffer& format, qint64 frames, float wert)
-{
-    PcmPuffer p = format;
-    p.daten = QByteArray(qsizetype(frames * p.bytesProFrame()), '\0');
-    char* roh = p.daten.data();
-    for (qint64 f = 0; f < frames; ++f) {
-        const float v = f % 2 ? -wert : wert;
-        for (int k = 0; k < p.kanaele; ++k) {
-            const float s = k == 0 ? v : 0.0f;
-            const qint64 i = f * p.kanaele + k;
-            switch (p.art) {
-            case Probenart::UInt8:
-                roh[i] = char(quint8(std::lround(128.0f + s * 128.0f)));
-                break;
-            case Probenart::Int16: {
-                const auto x = qint16(std::lround(s * 32767.0f));
-                std::memcpy(roh + i * 2, &x, 2);
-                break;
-            }
-            case Probenart::Int32: {
-                const auto x = qint32(std::llround(double(s) * 2147483647.0));
-                std::memcpy(roh + i * 4, &x, 4);
-                break;
-            }
-            case Probenart::Float32:
-                std::memcpy(roh + i * 4, &s, 4);
-                break;
-            case Probenart::Andere:
-                break;
-            }
-        }
-    }
-    return p;
-}
-
 constexpr float laut = 0.5f;
 constexpr float still = 0.0f;
 
@@ -108,21 +32,11 @@ class AudioRecorderTest : public ::testing::Test
 {
 protected:
     AudioRecorderTest()
-        : recorder([this] { return std::make_unique<ZuspielGeraet>(z); })
+        : recorder(z.fabrik())
     {}
 
     /// Feeds `sekunden` of input in blocks of 800 frames at 16 kHz (0.05 s; the last may be shorter).
-    void spiele(double sekunden, float wert)
-    {
-        qint64 rest = std::llround(sekunden * z.format.rate);
-        const qint64 groesse = z.format.rate / 20;
-        while (rest > 0) {
-            const qint64 n = std::min(rest, groesse);
-            ASSERT_TRUE(z.abgriff) << "no tap installed";
-            z.abgriff(block(z.format, n, wert));
-            rest -= n;
-        }
-    }
+    void spiele(double sekunden, float wert) { ASSERT_TRUE(z.spiele(sekunden, wert)) << "no tap installed"; }
     void sammleStuecke()
     {
         recorder.setOnStueck([this](int index, const QString& datei) {
@@ -389,7 +303,7 @@ TEST_F(AudioRecorderTest, ATapThatFailsOnceWorksOnTheRetryAndTheFirstFileIsGone)
 
 TEST_F(AudioRecorderTest, AnInputThatDoesNotStartPassesItsErrorOnAndLeavesNoFile)
 {
-    z.startFehler = true;
+    z.startFehler = 1;
     try {
         recorder.starteEinmal();
         FAIL() << "started";
@@ -411,7 +325,7 @@ TEST_F(AudioRecorderTest, AnAbandonedTakeLeavesNoFiles)
     recorder.starteEinmal();
     spiele(0.8, laut);
     {
-        AudioRecorder zweiter([this] { return std::make_unique<ZuspielGeraet>(z); });
+        AudioRecorder zweiter(z.fabrik());
         zweiter.starteEinmal();
     }
     const auto take = recorder.stop();
