@@ -5,6 +5,7 @@
 #include "core/NotizStore.h"
 #include "core/UserDefaults.h"
 #include "media/Nachladen.h"
+#include "meetings/Mitschreiber.h"
 #include "platform/Kompositor.h"
 #include "platform/linux/AtspiFokus.h"
 #include "platform/linux/PulseAusgabe.h"
@@ -431,7 +432,20 @@ void AppDelegate::openMainWindow()
 // them once they are.
 void AppDelegate::openEinstellungenWindow() {}
 void AppDelegate::openEinrichtungWindow(const QString&) {}
-void AppDelegate::meetingNotizOeffnen() {}
+
+void AppDelegate::meetingNotizOeffnen()
+{
+    // The note being recorded, or a new meeting note that starts recording now.
+    Mitschreiber* const schreiber = Mitschreiber::geteilt();
+    NotizStore* const notizen = NotizStore::geteilt();
+    const std::optional<QUuid> id = schreiber->notizID();
+    const bool nimmtAuf = schreiber->laeuft() && id &&
+                          std::any_of(notizen->notizen().begin(), notizen->notizen().end(),
+                                      [&id](const Notiz& n) { return n.id == *id; });
+    if (!nimmtAuf)
+        schreiber->start(notizen->neu(u"mitschrift"_s));
+    // The meeting-note window is not part of the program yet: the idle bar shows the recording.
+}
 void AppDelegate::zettelOeffnen() {}
 
 void AppDelegate::fehlerkarteVerbinden()
@@ -482,6 +496,17 @@ void AppDelegate::transkribierenAusBefehlszeile()
     }
 }
 
+void AppDelegate::mitschreiberVerbinden()
+{
+    Mitschreiber* const schreiber = Mitschreiber::geteilt();
+    schreiber->config = einstellungsGetter();
+    schreiber->woerterbuch = [selbst = QPointer<AppDelegate>(this)] {
+        return selbst && selbst->m_store ? selbst->m_store->dictionary() : QList<DictEntry>();
+    };
+    m_panels->setSchreiber(schreiber);
+    // A recording still running when the program quits keeps its transcript so far.
+    connect(qApp, &QCoreApplication::aboutToQuit, schreiber, &Mitschreiber::beenden);
+}
+
 // Components that join the program later connect here.
-void AppDelegate::mitschreiberVerbinden() {}
 void AppDelegate::meetingWachenStarten() {}

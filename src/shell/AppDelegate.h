@@ -101,9 +101,10 @@ private:
     /// so there is no permission to wait for.
     static bool zugriffErlaubt() { return true; }
 
-    // Steps whose components are not part of the program yet: they connect nothing.
     void dateiTranskriptionAnmelden();
+    /// The meeting note-taker reads the settings and the dictionary; the idle bar shows it.
     void mitschreiberVerbinden();
+    // Steps whose components are not part of the program yet: they connect nothing.
     void fehlerkarteVerbinden();
     void meetingWachenStarten();
     void befehlszeileAusfuehren();

@@ -260,7 +260,15 @@ QVariantMap PanelController::pillEigenschaften(LeistenAnzeige* anzeige) const
         {u"senkrecht"_s, m_zeigtSenkrecht},
         {u"anzeige"_s, QVariant::fromValue(anzeige)},
         {u"mitInhalten"_s, m_mitInhalten},
+        {u"schreiber"_s, QVariant::fromValue(m_schreiber.data())},
     };
+}
+
+void PanelController::setSchreiber(QObject* schreiber)
+{
+    m_schreiber = schreiber;
+    if (QQuickItem* ansicht = m_pillPanel->inhalt())
+        ansicht->setProperty("schreiber", QVariant::fromValue(schreiber));
 }
 
 std::optional<QRect> PanelController::rahmenFuer(FloatingPanel& panel, double abstand) const

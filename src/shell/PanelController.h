@@ -53,6 +53,8 @@ public:
     /// does not show at rest (the pill's contents of a take, the agent's answer view), then calls
     /// `danach` for the program's own later steps. Until then a take builds what it shows itself.
     void nachDemErstenBild(std::function<void()> danach);
+    /// The meeting note-taker whose recording the idle bar shows.
+    void setSchreiber(QObject* schreiber);
     /// How long `nachDemErstenBild` waits at most for the bar's first frame.
     static constexpr int ersterBildSpaetestensMs = 1000;
     /// After a settings change: re-aligns the pill and puts up, re-places or takes down the idle bar.
@@ -118,6 +120,7 @@ private:
     std::unique_ptr<FloatingPanel> m_pillPanel;
     std::unique_ptr<FloatingPanel> m_agentPanel;
     QPointer<SessionController> m_session;
+    QPointer<QObject> m_schreiber;
     std::function<AppConfig()> m_config;
     std::shared_ptr<Zeitgeber> m_zeit;
     /// A drag of the pill is under way: the bar neither folds nor moves its panel meanwhile.

@@ -1,7 +1,8 @@
 #pragma once
 
 // The session's types as the views see them: the controller they observe and call, its state; the
-// file transcriber its window observes.
+// file transcriber its window observes; the meeting note-taker.
+#include "meetings/Mitschreiber.h"
 #include "recognition/FileTranscriber.h"
 #include "session/SessionController.h"
 
@@ -46,4 +47,11 @@ struct FileTranscriberFremd {
     QML_FOREIGN(FileTranscriber)
     QML_NAMED_ELEMENT(FileTranscriber)
     QML_UNCREATABLE("Den Transkribierer legt die Shell an.")
+};
+
+struct MitschreiberFremd {
+    Q_GADGET
+    QML_FOREIGN(Mitschreiber)
+    QML_NAMED_ELEMENT(Mitschreiber)
+    QML_UNCREATABLE("Den Mitschreiber legt die Shell an.")
 };
