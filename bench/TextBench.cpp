@@ -3,6 +3,8 @@
 // at any length (time linear in the text, not in text × entries).
 // Baseline: one guarded case-insensitive regex per entry over the whole text, entry after entry, what
 // the clean-up would cost without its one walk for all entries of a kind.
+#include "core/NotizStore.h"
+#include "meetings/Mitschreiber.h"
 #include "recognition/SofortPolitur.h"
 
 #include <benchmark/benchmark.h>
@@ -205,3 +207,47 @@ BENCHMARK(BM_Baseline_EinRegexProEintrag)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// A store of 100 meeting notes: the one being recorded first, 99 earlier meetings of 2,000 words.
+struct Notizen {
+    NotizStore store;
+    QUuid meeting;
+
+    Notizen()
+    {
+        QList<Notiz> notizen;
+        for (int i = 0; i < 99; ++i) {
+            Notiz frueher;
+            frueher.titel = u"Meeting "_s + QString::number(i);
+            frueher.mitschrift = diktat(2'000, woerterbuch().gesprochen);
+            notizen.append(frueher);
+        }
+        const Notiz neu;
+        meeting = neu.id;
+        notizen.prepend(neu);
+        store.setNotizen(notizen);
+    }
+};
+
+// The note-taker's write after a recognised piece, late in a two-hour meeting (about 18,000 words):
+// the clean-up with the 500 entries and the whole notes file saved. Goal: under 50 ms.
+void BM_MeetingNotizSchreiben(benchmark::State& state)
+{
+    Notizen notizen;
+    const QString transkript = diktat(18'000, woerterbuch().gesprochen);
+    for (auto _ : state)
+        Mitschreiber::inNotizSchreiben(notizen.store, notizen.meeting, {}, transkript, std::nullopt,
+                                       woerterbuch().eintraege);
+}
+BENCHMARK(BM_MeetingNotizSchreiben)->Unit(benchmark::kMillisecond);
+
+// Baseline: the same store with the transcript already in it, saved as it is.
+void BM_Baseline_NotizenSichern(benchmark::State& state)
+{
+    Notizen notizen;
+    Mitschreiber::inNotizSchreiben(notizen.store, notizen.meeting, {}, diktat(18'000, woerterbuch().gesprochen),
+                                   std::nullopt, woerterbuch().eintraege);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(notizen.store.sichern());
+}
+BENCHMARK(BM_Baseline_NotizenSichern)->Unit(benchmark::kMillisecond);

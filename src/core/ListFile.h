@@ -40,6 +40,9 @@ public:
     /// Where the last `save` moved the unreadable file to; empty when it moved nothing.
     QString keptAside() const { return m_keptAside; }
 
+    /// The file's text for these records: the array as `QJsonDocument::Indented` writes it.
+    static QByteArray text(const QJsonArray& array);
+
 private:
     std::optional<QJsonArray> readArray();
     Schreibergebnis writeArray(const QJsonArray& array);

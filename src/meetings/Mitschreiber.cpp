@@ -366,29 +366,34 @@ void Mitschreiber::schreibeInNotiz(const Lauf& lauf)
     // A newer run that records the same note owns its transcript now.
     if (!istAktuell(lauf) && m_lauf && !m_lauf->verworfen && m_lauf->notizId == lauf.notizId)
         return;
-    const QList<Notiz>& notizen = m_teile.notizen->notizen();
-    const auto gefunden =
-        std::find_if(notizen.begin(), notizen.end(), [&lauf](const Notiz& n) { return n.id == lauf.notizId; });
-    if (gefunden == notizen.end())
+    inNotizSchreiben(*m_teile.notizen, lauf.notizId, lauf.vorlauf, lauf.zusammengesetzt(), lauf.erkannterTitel,
+                     woerterbuch());
+}
+
+void Mitschreiber::inNotizSchreiben(NotizStore& notizen, const QUuid& id, const QString& vorlauf,
+                                    const QString& transkript, const std::optional<QString>& titel,
+                                    const QList<DictEntry>& woerterbuch)
+{
+    const auto gefunden = std::find_if(notizen.notizen().begin(), notizen.notizen().end(),
+                                       [&id](const Notiz& n) { return n.id == id; });
+    if (gefunden == notizen.notizen().end())
         return;
     Notiz notiz = *gefunden;
 
-    QString text = lauf.zusammengesetzt();
-    if (!text.isEmpty())
-        text = SofortPolitur::anwenden(text, woerterbuch(), {}, false);
-    if (!lauf.vorlauf.isEmpty())
-        text = lauf.vorlauf + u"\n\n"_s + text;
+    QString text = transkript.isEmpty() ? transkript : SofortPolitur::anwenden(transkript, woerterbuch, {}, false);
+    if (!vorlauf.isEmpty())
+        text = vorlauf + u"\n\n"_s + text;
     notiz.mitschrift = text;
 
     // A note without a title of its own is named after the meeting, or its date.
     if (notiz.titel.isEmpty() || notiz.titel == u"Ohne Titel"_s) {
-        if (lauf.erkannterTitel && !lauf.erkannterTitel->isEmpty())
-            notiz.titel = *lauf.erkannterTitel;
+        if (titel && !titel->isEmpty())
+            notiz.titel = *titel;
         else
             notiz.titel = u"Meeting am "_s +
                           QLocale(QLocale::German, QLocale::Germany).toString(notiz.datum.toLocalTime(), u"d. MMMM, HH:mm"_s);
     }
-    m_teile.notizen->aktualisieren(notiz);
+    notizen.aktualisieren(notiz);
 }
 
 std::optional<QString> Mitschreiber::anhalten()

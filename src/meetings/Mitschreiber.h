@@ -116,6 +116,13 @@ public:
     QString sprache() const;
     static QString spracheAusUmgebung(const QLocale& gebiet);
 
+    /// Writes a meeting's transcript into the stored note with this id: `transkript` after the
+    /// instant clean-up with the dictionary (filler sounds kept), behind the note's earlier
+    /// transcript `vorlauf` and an empty line. A note without a title of its own is named after
+    /// the meeting's `titel`, else its date. Nothing when the store has no such note.
+    static void inNotizSchreiben(NotizStore& notizen, const QUuid& id, const QString& vorlauf, const QString& transkript,
+                                 const std::optional<QString>& titel, const QList<DictEntry>& woerterbuch);
+
     /// The most hours a run may last ("mitschreiber.maxstunden": 2 when absent, at least 1).
     int maxStunden() const;
 
