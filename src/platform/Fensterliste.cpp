@@ -1,0 +1,3 @@
+#include "platform/Fensterliste.h"
+
+Fensterliste::~Fensterliste() = default;

@@ -1,0 +1,3 @@
+#include "platform/Kalenderquelle.h"
+
+Kalenderquelle::~Kalenderquelle() = default;

@@ -1,0 +1,12 @@
+#include "platform/Mikrofonbelegung.h"
+
+#include <algorithm>
+
+Mikrofonbelegung::~Mikrofonbelegung() = default;
+
+bool Mikrofonbelegung::belegt(const QList<Aufnahmestrom>& stroeme, qint64 eigenerProzess)
+{
+    return std::any_of(stroeme.begin(), stroeme.end(), [eigenerProzess](const Aufnahmestrom& strom) {
+        return !strom.angehalten && !strom.vomMonitor && strom.pid != eigenerProzess;
+    });
+}

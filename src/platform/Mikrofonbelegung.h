@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+
+/// One capture stream of the sound server, as far as the question "is someone on a call" needs it.
+struct Aufnahmestrom {
+    qint64 pid = 0;          ///< the recording process ("application.process.id"); 0 when it does not say
+    bool angehalten = false; ///< corked: it records nothing now
+    bool vomMonitor = false; ///< it records from an output's monitor, not from a microphone
+
+    bool operator==(const Aufnahmestrom&) const = default;
+};
+
+/// Whether another program uses a microphone now: the call watcher's sign of a call. Main thread.
+class Mikrofonbelegung
+{
+public:
+    virtual ~Mikrofonbelegung();
+
+    /// True while another process records from a microphone; false when the sound server does not
+    /// answer in time.
+    virtual bool belegt() = 0;
+
+    /// The rule over the server's capture streams: one that runs, of a process other than
+    /// `eigenerProzess` (the program's own capture never counts), from a source that is no monitor.
+    static bool belegt(const QList<Aufnahmestrom>& stroeme, qint64 eigenerProzess);
+};

@@ -1,0 +1,3 @@
+#include "platform/Prozesse.h"
+
+Prozesse::~Prozesse() = default;
