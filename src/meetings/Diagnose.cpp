@@ -63,11 +63,11 @@ QString abgebrochen(const QString& fehlerzeile, const QStringList& bisher)
 
 PcmPuffer alsPuffer(const std::vector<qint16>& samples)
 {
-    return PcmPuffer{.rate = rate,
-                     .kanaele = 1,
-                     .art = Probenart::Int16,
-                     .daten = QByteArray(reinterpret_cast<const char*>(samples.data()),
-                                         qsizetype(samples.size() * sizeof(qint16)))};
+    return PcmPuffer{
+        .rate = rate,
+        .kanaele = 1,
+        .art = Probenart::Int16,
+        .daten = QByteArray(reinterpret_cast<const char*>(samples.data()), qsizetype(samples.size() * sizeof(qint16)))};
 }
 
 } // namespace

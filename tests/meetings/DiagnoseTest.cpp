@@ -66,7 +66,8 @@ protected:
         return pfad;
     }
 
-    static QString vergleich(const QStringList& dateien, const QString& sprache, const QList<DictEntry>& woerterbuch = {})
+    static QString vergleich(const QStringList& dateien, const QString& sprache,
+                             const QList<DictEntry>& woerterbuch = {})
     {
         auto ausgang = warte(mitschreiber::erkennungsvergleich(dateien, sprache, woerterbuch));
         EXPECT_TRUE(ausgang.ok()) << ausgang.beschreibung().toStdString();
@@ -95,8 +96,8 @@ protected:
 
 TEST_F(DiagnoseTest, WithoutFilesTheComparisonShowsTheDictionaryAndPassesEverySafeguard)
 {
-    EXPECT_EQ(vergleich({}, u"de"_s), u"Erkennung: auf diesem Rechner gegen Cloud\nDateien: 0\n\n"_s
-                                          + ohneWoerterbuchUndSicherungen);
+    EXPECT_EQ(vergleich({}, u"de"_s),
+              u"Erkennung: auf diesem Rechner gegen Cloud\nDateien: 0\n\n"_s + ohneWoerterbuchUndSicherungen);
     EXPECT_TRUE(m_peer.anfragen().isEmpty());
 }
 
@@ -177,7 +178,8 @@ TEST_F(DiagnoseTest, TheSelfTestPlaysTheFileAtItsPaceAndReportsThePartialResults
 {
     const QStringList zeilen = selbsttest(goforward(), u"en"_s).split(u'\n');
     ASSERT_EQ(zeilen.size(), 7) << zeilen.join(u'\n').toStdString();
-    EXPECT_EQ(zeilen.first(3), (QStringList{u"Selbsttest der Live-Erkennung"_s, u"Datei: goforward.wav"_s, u"Länge: 2.8 s"_s}));
+    EXPECT_EQ(zeilen.first(3),
+              (QStringList{u"Selbsttest der Live-Erkennung"_s, u"Datei: goforward.wav"_s, u"Länge: 2.8 s"_s}));
 
     static const QRegularExpression teilergebnisse(
         uR"(^Erstes Teilergebnis nach: (\d+\.\d) s · insgesamt (\d+) Zwischenstände, letzter nach (\d+\.\d) s$)"_s);
@@ -199,7 +201,8 @@ TEST(TestBoxTest, CountsEveryPartialResultAndTimesTheFirstWithText)
         QString bericht;
     } faelle[] = {
         {"none", {}, u"Erstes Teilergebnis nach: nie · insgesamt 0 Zwischenstände, letzter nach 0.0 s"_s},
-        {"only empty ones", {{0.4, QString()}, {1.04, QString()}},
+        {"only empty ones",
+         {{0.4, QString()}, {1.04, QString()}},
          u"Erstes Teilergebnis nach: nie · insgesamt 2 Zwischenstände, letzter nach 1.0 s"_s},
         {"the first with text counts",
          {{0.2, QString()}, {0.6, u"go"_s}, {1.2, u"go forward"_s}, {1.46, QString()}},
@@ -223,7 +226,7 @@ TEST(TestBoxTest, CountsEveryPartialResultAndTimesTheFirstWithText)
 
 TEST(DiagnoseTextTest, TheRecognisedTextIsCutAfter400CharactersAndCountedWhole)
 {
-    const QString lang = u"wort "_s.repeated(90).trimmed(); // 449 characters
+    const QString lang = u"wort "_s.repeated(90).trimmed();      // 449 characters
     const QString akzent = u"a"_s.repeated(399) + u"e\u0301b"_s; // the 400th character is two code points
     const struct {
         const char* warum;
@@ -234,7 +237,8 @@ TEST(DiagnoseTextTest, TheRecognisedTextIsCutAfter400CharactersAndCountedWhole)
         {"nothing", QString(), u"Erkannt (0 Wörter):\n"_s},
         {"long", lang, u"Erkannt (90 Wörter):\n"_s + lang.left(400)},
         {"cut between characters, never inside one", akzent, u"Erkannt (1 Wörter):\n"_s + akzent.left(401)},
-        {"only single spaces part words", u"eins\nzwei\tdrei  vier "_s, u"Erkannt (2 Wörter):\neins\nzwei\tdrei  vier "_s},
+        {"only single spaces part words", u"eins\nzwei\tdrei  vier "_s,
+         u"Erkannt (2 Wörter):\neins\nzwei\tdrei  vier "_s},
     };
     for (const auto& fall : faelle)
         EXPECT_EQ(mitschreiber::erkanntZeilen(fall.text), fall.zeilen) << fall.warum;
