@@ -36,6 +36,7 @@
 #include "shell/Statussymbol.h"
 #include "shell/Transkriptionsdienst.h"
 #include "shell/Befehlszeile.h"
+#include "shell/Diagnoseschalter.h"
 #include "shell/Hubfenster.h"
 #include "shell/Transkriptionsfenster.h"
 
@@ -481,6 +482,12 @@ void AppDelegate::dateiTranskriptionAnmelden()
 
 void AppDelegate::befehlszeileAusfuehren()
 {
+    // The reports run on by themselves; nothing waits for them.
+    const Befehlszeile zeile(m_argumente);
+    diagnoseschalter::erkennungsvergleich(zeile, [store = QPointer<DataStore>(m_store)] {
+        return store ? store->dictionary() : QList<DictEntry>();
+    });
+    diagnoseschalter::selbsttest(zeile, Zeitgeber::echt());
     transkribierenAusBefehlszeile();
 }
 
