@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString transcribePfad = u"/api/transcribe"_s;
+const QString cloudPfad = u"/api/transcribe"_s;
 
 /// The end of the comparison report whatever the files: the dictionary without entries and the
 /// five safeguards, all passed.
@@ -119,7 +119,7 @@ TEST_F(DiagnoseTest, EachFileIsRecognisedHereAndInTheCloudAndJudgedInItsOrder)
 {
     anmelden();
     // The cloud hears one word of the four the engine here recognises: too short to replace them.
-    m_peer.antworteImmer(transcribePfad, PeerAntwort::json(200, R"({"text":"go"})"));
+    m_peer.antworteImmer(cloudPfad, PeerAntwort::json(200, R"({"text":"go"})"));
     QStringList zeilen = ohneZeiten(vergleich({kaputt(), goforward()}, u"en"_s)).split(u'\n');
     ASSERT_GE(zeilen.size(), 6);
     // The broken file's cloud error is the decoder's, in its words.
@@ -142,7 +142,7 @@ Dateien: 2
    → Nachbesserung: verworfen (nur 1 von 4 Wörtern)
 
 )"_s + ohneWoerterbuchUndSicherungen);
-    EXPECT_EQ(m_peer.anfragen(transcribePfad).size(), 1) << "the broken file never reaches the cloud";
+    EXPECT_EQ(m_peer.anfragen(cloudPfad).size(), 1) << "the broken file never reaches the cloud";
 }
 
 TEST_F(DiagnoseTest, ACloudErrorIsShownInItsOwnWordsAndJudgedLikeAText)
