@@ -40,6 +40,13 @@ const QHash<QString, QVariant>& standardWerte()
         {DefaultsKey::mitschreiberLive, true},
         {DefaultsKey::mitschreiberNachbessern, true},
         {DefaultsKey::mitschreiberMaxStunden, 2},
+        // Calls are noticed and offered, and a quitting meeting application stops the recording;
+        // the calendar is not read until the user asks for it, and reminds a minute ahead.
+        {DefaultsKey::mitschreiberAutoerkennen, true},
+        {DefaultsKey::mitschreiberAutostopp, true},
+        {DefaultsKey::kalenderErinnern, false},
+        {DefaultsKey::kalenderVorlauf, 60},
+        {DefaultsKey::kalenderZugriff, false},
         // The transformers' master switch and with it the change preview card.
         {DefaultsKey::umformerAn, true},
         // The e-mail address of the last sign-in.

@@ -28,6 +28,14 @@ inline constexpr QLatin1StringView zettelKurzbefehl("zettel.kurzbefehl");
 inline constexpr QLatin1StringView mitschreiberLive("mitschreiber.live");
 inline constexpr QLatin1StringView mitschreiberNachbessern("mitschreiber.nachbessern");
 inline constexpr QLatin1StringView mitschreiberMaxStunden("mitschreiber.maxstunden");
+// The meeting watchers: offers when a call seems to go on, a recording stopped when the meeting
+// application quits, the calendar's reminders with their lead time in seconds, and whether the
+// user ever asked for the calendar.
+inline constexpr QLatin1StringView mitschreiberAutoerkennen("mitschreiber.autoerkennen");
+inline constexpr QLatin1StringView mitschreiberAutostopp("mitschreiber.autostopp");
+inline constexpr QLatin1StringView kalenderErinnern("kalender.erinnern");
+inline constexpr QLatin1StringView kalenderVorlauf("kalender.vorlauf");
+inline constexpr QLatin1StringView kalenderZugriff("kalender.zugriff");
 inline constexpr QLatin1StringView umformerAn("umformer.an");
 inline constexpr QLatin1StringView kontoEmail("kontoEmail");
 inline constexpr QLatin1StringView extraMacher("extra.macher");
