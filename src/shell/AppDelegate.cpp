@@ -5,6 +5,8 @@
 #include "core/NotizStore.h"
 #include "core/UserDefaults.h"
 #include "media/Nachladen.h"
+#include "meetings/KalenderWache.h"
+#include "meetings/MeetingWache.h"
 #include "meetings/Mitschreiber.h"
 #include "platform/Kompositor.h"
 #include "platform/linux/AtspiFokus.h"
@@ -25,6 +27,8 @@
 #include "session/Oberflaeche.h"
 #include "session/Paster.h"
 #include "session/SessionController.h"
+#include "core/BerichtSchreiber.h"
+#include "shell/Angebotsplatz.h"
 #include "shell/AppState.h"
 #include "shell/Einzelinstanz.h"
 #include "shell/Fehlerkarte.h"
@@ -251,6 +255,10 @@ void AppDelegate::startVollenden()
 
     // The accessibility bus for the focused element (a paste before this connects it itself).
     m_fokus->verbinden();
+
+    // The meeting watchers: the active window, the microphone, the calendar.
+    m_meetingWache->start();
+    m_kalenderWache->start();
 
     // The sign-in tokens are read from the keychain once, in the background; no call waits for it later.
     Sitzung::vorladen();
@@ -484,10 +492,17 @@ void AppDelegate::befehlszeileAusfuehren()
 {
     // The reports run on by themselves; nothing waits for them.
     const Befehlszeile zeile(m_argumente);
-    diagnoseschalter::erkennungsvergleich(zeile, [store = QPointer<DataStore>(m_store)] {
-        return store ? store->dictionary() : QList<DictEntry>();
-    });
+    diagnoseschalter::erkennungsvergleich(zeile, [] { return Mitschreiber::geteilt()->woerterbuch(); });
     diagnoseschalter::selbsttest(zeile, Zeitgeber::echt());
+    // The meeting watchers' reports and sample cards.
+    if (zeile.hat(Befehlszeile::Schalter::titel))
+        m_meetingWache->titelBericht();
+    if (zeile.hat(Befehlszeile::Schalter::meldung))
+        m_meetingWache->zeigeKarte(u"Zoom"_s);
+    if (zeile.hat(Befehlszeile::Schalter::kalender))
+        m_kalenderWache->zeigeKarte(u"Quartalsgespräch"_s, 300);
+    if (zeile.hat(Befehlszeile::Schalter::kalenderbericht))
+        BerichtSchreiber::schreiben(BerichtSchreiber::Bericht::kalender, m_kalenderWache->bericht());
     transkribierenAusBefehlszeile();
 }
 
@@ -515,5 +530,42 @@ void AppDelegate::mitschreiberVerbinden()
     connect(qApp, &QCoreApplication::aboutToQuit, schreiber, &Mitschreiber::beenden);
 }
 
-// Components that join the program later connect here.
-void AppDelegate::meetingWachenStarten() {}
+void AppDelegate::meetingWachenStarten()
+{
+    // The watchers read the desktop only once they are started, after the idle bar's first frame.
+    const QPointer<AppDelegate> selbst(this);
+    Mitschreiber* const schreiber = Mitschreiber::geteilt();
+    m_kalenderWache = std::make_unique<KalenderWache>(KalenderWache::Teile{
+        .quelle = {},
+        .karte = std::make_shared<Angebotsplatz>(),
+        .defaults = nullptr,
+        .zeit = nullptr,
+        .schreiber = schreiber,
+        .jetzt = {},
+        .zone = std::nullopt,
+    });
+    m_meetingWache = std::make_unique<MeetingWache>(MeetingWache::Teile{
+        .mikrofon = {},
+        .fenster = {},
+        .prozesse = {},
+        .karte = std::make_shared<Angebotsplatz>(),
+        .defaults = nullptr,
+        .zeit = nullptr,
+        .schreiber = schreiber,
+        .kalender = m_kalenderWache.get(),
+    });
+    const auto oeffnen = [selbst] {
+        if (selbst)
+            selbst->meetingNotizOeffnen();
+    };
+    m_meetingWache->meetingStarten = oeffnen;
+    m_meetingWache->eigenesDiktatLaeuft = [selbst] {
+        return selbst && (selbst->m_session->state().ist(SessionState::Art::recording) ||
+                          selbst->m_session->state().ist(SessionState::Art::processing));
+    };
+    m_kalenderWache->meetingStarten = oeffnen;
+    // A new meeting note is named after the meeting going on now.
+    schreiber->meetingTitel = [wache = QPointer<MeetingWache>(m_meetingWache.get())] {
+        return wache ? wache->meetingTitel() : std::nullopt;
+    };
+}

@@ -16,6 +16,8 @@ class DataStore;
 class Einzelinstanz;
 class FileTranscriber;
 class HotkeyTap;
+class KalenderWache;
+class MeetingWache;
 class Mausrad;
 class Paster;
 class PanelController;
@@ -104,8 +106,8 @@ private:
     void dateiTranskriptionAnmelden();
     /// The meeting note-taker reads the settings and the dictionary; the idle bar shows it.
     void mitschreiberVerbinden();
-    // Steps whose components are not part of the program yet: they connect nothing.
     void fehlerkarteVerbinden();
+    /// The call watcher and the calendar watcher, which offer the note-taker; started later.
     void meetingWachenStarten();
     void befehlszeileAusfuehren();
     /// "--transkribieren" on the first start's command line.
@@ -135,5 +137,7 @@ private:
     QPointer<QWindow> m_zettelWindow;
     std::unique_ptr<Dockpolitik> m_dock;
     std::unique_ptr<Anmeldeeintrag> m_anmeldeeintrag;
+    std::unique_ptr<KalenderWache> m_kalenderWache;
+    std::unique_ptr<MeetingWache> m_meetingWache;
     bool m_einrichtungZuerst = false;
 };

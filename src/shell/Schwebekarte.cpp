@@ -11,14 +11,20 @@
 #include <cmath>
 
 
-Schwebekarte::Schwebekarte(Zeitgeber::Dauer anzeigedauer)
+Schwebekarte::Schwebekarte(Zeitgeber::Dauer anzeigedauer, Platz platz)
     : m_anzeigedauer(anzeigedauer)
+    , m_platz(platz)
     , m_zeitgeber(Zeitgeber::echt())
 {}
 
 QPointF Schwebekarte::ursprung(const QRectF& sichtbar, const QSizeF& groesse)
 {
     return {sichtbar.center().x() - groesse.width() / 2, sichtbar.bottom() - abstandUnten - groesse.height()};
+}
+
+QPointF Schwebekarte::obenRechts(const QRectF& sichtbar, const QSizeF& groesse)
+{
+    return {sichtbar.x() + sichtbar.width() - groesse.width() - 16, sichtbar.top() + 10};
 }
 
 void Schwebekarte::zeige(QQuickItem* ansicht)
@@ -68,6 +74,6 @@ void Schwebekarte::passen()
     // Without a screen the card shows wherever the desktop puts it.
     if (QScreen* bildschirm = QGuiApplication::primaryScreen()) {
         m_panel->setScreen(bildschirm);
-        m_panel->setPosition(ursprung(bildschirm->availableGeometry(), fenster).toPoint());
+        m_panel->setPosition(m_platz(bildschirm->availableGeometry(), fenster).toPoint());
     }
 }

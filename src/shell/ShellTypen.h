@@ -1,7 +1,8 @@
 #pragma once
 
 // The session's types as the views see them: the controller they observe and call, its state; the
-// file transcriber its window observes; the meeting note-taker.
+// file transcriber its window observes; the meeting note-taker and the calendar with today's meetings.
+#include "meetings/KalenderWache.h"
 #include "meetings/Mitschreiber.h"
 #include "recognition/FileTranscriber.h"
 #include "session/SessionController.h"
@@ -54,4 +55,18 @@ struct MitschreiberFremd {
     QML_FOREIGN(Mitschreiber)
     QML_NAMED_ELEMENT(Mitschreiber)
     QML_UNCREATABLE("Den Mitschreiber legt die Shell an.")
+};
+
+struct KalenderWacheFremd {
+    Q_GADGET
+    QML_FOREIGN(KalenderWache)
+    QML_NAMED_ELEMENT(KalenderWache)
+    QML_UNCREATABLE("Den Kalender liest die Shell.")
+};
+
+struct KalenderTerminFremd {
+    Q_GADGET
+    QML_FOREIGN(KalenderTermin)
+    QML_VALUE_TYPE(kalenderTermin)
+    QML_UNCREATABLE("Termine liest der Kalender.")
 };

@@ -1,6 +1,7 @@
 // Pictures of the error card and the change preview card as they stand on the screen, for people
 // to look at: PNG files in the folder named by VELMORA_BILDER, else in the build folder's "bilder".
 #include "Bilder.h"
+#include "shell/Angebotsplatz.h"
 #include "shell/Fehlerkarte.h"
 #include "shell/FloatingPanel.h"
 #include "shell/Umformschau.h"
@@ -58,6 +59,24 @@ TEST(KartenBilder, ErrorCardsAndThePreview)
     Umformschau::panel()->inhalt()->setProperty("kopiert", true);
     aufnehmen(Umformschau::panel(), u"umformschau-kopiert"_s);
     Umformschau::schliessen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(KartenBilder, OfferCards)
+{
+    const TempHome heim;
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    ASSERT_TRUE(QDir().mkpath(bilder::ordner()));
+    Angebotsplatz platz;
+    platz.zeige(Angebot{u"Meeting erkannt"_s, u"Zoom"_s, u"video.fill"_s, QColor(74, 222, 128)}, {});
+    aufnehmen(platz.panel(), u"angebot-anruf"_s);
+    platz.zeige(Angebot{u"Gleich: Quartalsgespräch"_s, u"in 5 Minuten"_s, u"calendar"_s, QColor(250, 204, 21)}, {});
+    aufnehmen(platz.panel(), u"angebot-kalender"_s);
+    platz.zeige(Angebot{u"Gleich: Abstimmung der Jahresplanung mit allen Abteilungsleitungen und Gästen"_s,
+                        u"in einer Minute"_s, u"calendar"_s, QColor(250, 204, 21)},
+                {});
+    aufnehmen(platz.panel(), u"angebot-lang"_s);
+    platz.schliesse();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

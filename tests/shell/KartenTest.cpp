@@ -3,6 +3,7 @@
 #include "Buehne.h"
 
 #include "core/UserDefaults.h"
+#include "shell/Angebotsplatz.h"
 #include "shell/Ansichten.h"
 #include "shell/Fehlerkarte.h"
 #include "shell/FloatingPanel.h"
@@ -392,6 +393,104 @@ TEST(FlussLayoutItemTest, PlacesItsVisibleChildrenInRowsAndFollowsThem)
     leer->ensurePolished();
     EXPECT_EQ(leer->width(), 600);
     EXPECT_EQ(leer->implicitHeight(), 0);
+}
+
+// ---- the meeting watchers' offer cards -----------------------------------------------------
+
+/// A watcher's card place on the test clock, with what its start button did.
+struct Platz {
+    explicit Platz(std::shared_ptr<TestZeitgeber> zeit) { ort.setzeZeitgeber(std::move(zeit)); }
+
+    void zeige(const QString& kopf, const QString& appName)
+    {
+        ort.zeige(Angebot{kopf, appName, u"video.fill"_s, QColor(74, 222, 128)}, [this] {
+            // The card is closed before the note-taker starts.
+            geschlossenBeimStart = ort.panel() == nullptr;
+            ++gestartet;
+        });
+    }
+
+    Angebotsplatz ort;
+    int gestartet = 0;
+    bool geschlossenBeimStart = false;
+};
+
+TEST_F(KartenTest, AnOfferCardStandsAtTheTopRightAndItsStartButtonClosesItFirst)
+{
+    Platz anruf(zeit);
+    anruf.zeige(u"Meeting erkannt"_s, u"Zoom"_s);
+    FloatingPanel* panel = anruf.ort.panel();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+    ASSERT_TRUE(QQuickTest::qWaitForPolish(panel));
+    EXPECT_FALSE(panel->allowsKey());
+    EXPECT_EQ(panel->width(), 430);
+    EXPECT_EQ(panel->x() + panel->width(), sichtbar().x() + sichtbar().width() - 16);
+    EXPECT_EQ(panel->y(), sichtbar().y() + 10);
+    EXPECT_EQ(text(panel, u"kopf"_s), u"Meeting erkannt"_s);
+    EXPECT_EQ(text(panel, u"unterzeile"_s), u"Zoom · jetzt"_s);
+    EXPECT_EQ(text(panel, u"startText"_s), u"Mitschreiber starten"_s);
+
+    klicke(panel, u"startKnopf"_s);
+    EXPECT_EQ(anruf.gestartet, 1);
+    EXPECT_TRUE(anruf.geschlossenBeimStart);
+    EXPECT_EQ(anruf.ort.panel(), nullptr);
+
+    // The close button only closes; closing again is harmless.
+    anruf.zeige(u"Gleich: Quartalsgespräch"_s, u"in 5 Minuten"_s);
+    EXPECT_EQ(text(anruf.ort.panel(), u"unterzeile"_s), u"in 5 Minuten"_s);
+    klicke(anruf.ort.panel(), u"schliessKnopf"_s);
+    EXPECT_EQ(anruf.ort.panel(), nullptr);
+    EXPECT_EQ(anruf.gestartet, 1);
+    anruf.ort.schliesse();
+    aufgeraeumt();
+}
+
+TEST_F(KartenTest, EachOfferCardStaysTwentySecondsAndTheTwoWatchersCardsStandTogether)
+{
+    Platz anruf(zeit);
+    Platz kalender(zeit);
+    anruf.zeige(u"Meeting erkannt"_s, u"Zoom"_s);
+    zeit->vorspulen(19.0);
+    // A replacement gets the full time again.
+    anruf.zeige(u"Meeting erkannt"_s, u"Teams"_s);
+    const QPointer<FloatingPanel> zweite = anruf.ort.panel();
+    zeit->vorspulen(19.9);
+    EXPECT_EQ(anruf.ort.panel(), zweite);
+    // The other watcher's card comes beside it and takes nothing away.
+    kalender.zeige(u"Gleich: Planung"_s, u"in einer Minute"_s);
+    ASSERT_TRUE(kalender.ort.panel());
+    EXPECT_EQ(anruf.ort.panel(), zweite);
+    zeit->vorspulen(0.1);
+    EXPECT_EQ(anruf.ort.panel(), nullptr);
+    ASSERT_NE(kalender.ort.panel(), nullptr);
+
+    // A card after a close stays its full 20 seconds: the closed card's timer went with it.
+    klicke(kalender.ort.panel(), u"schliessKnopf"_s);
+    zeit->vorspulen(5.0);
+    kalender.zeige(u"Gleich: Planung"_s, u"in 40 Sekunden"_s);
+    zeit->vorspulen(19.9);
+    EXPECT_NE(kalender.ort.panel(), nullptr);
+    zeit->vorspulen(0.1);
+    EXPECT_EQ(kalender.ort.panel(), nullptr);
+    aufgeraeumt();
+}
+
+TEST_F(KartenTest, ALongHeadlineStaysOnOneLineAndTheCardItsWidth)
+{
+    Platz kalender(zeit);
+    kalender.zeige(u"Gleich: "_s + QString(u"Abstimmung der Jahresplanung mit allen Abteilungsleitungen "_s).repeated(3),
+                   u"in 2 Minuten"_s);
+    FloatingPanel* panel = kalender.ort.panel();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(QQuickTest::qWaitForPolish(panel));
+    EXPECT_EQ(panel->width(), 430);
+    const QQuickItem* kopf = teil(panel, u"kopf"_s);
+    ASSERT_TRUE(kopf);
+    EXPECT_TRUE(kopf->property("truncated").toBool());
+    EXPECT_EQ(kopf->property("lineCount").toInt(), 1);
+    kalender.ort.schliesse();
+    aufgeraeumt();
 }
 
 } // namespace
