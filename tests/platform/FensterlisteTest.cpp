@@ -4,6 +4,7 @@
 #include "platform/linux/X11Vordergrund.h"
 
 #include "support/FremdesFenster.h"
+#include "support/Gelistet.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -26,19 +27,9 @@ constexpr int reichlich = 15000;
 const QString zoomTitel = u"Zoom Meeting - Sprint Review"_s;
 
 /// The window `id` as the list has it, once it lists it.
-std::optional<Fenster> gelistet(X11Fensterliste& liste, quint64 id)
+std::optional<Fenster> gelistetesFenster(X11Fensterliste& liste, quint64 id)
 {
-    std::optional<Fenster> gefunden;
-    (void)QTest::qWaitFor(
-        [&] {
-            for (const Fenster& f : liste.fenster()) {
-                if (f.id == id)
-                    gefunden = f;
-            }
-            return gefunden.has_value();
-        },
-        reichlich);
-    return gefunden;
+    return gelistet([&] { return liste.fenster(); }, [&](const Fenster& f) { return f.id == id; }, reichlich);
 }
 
 TEST(X11Fensterliste, ListsAWindowWithItsTitleClassAndProcess)
@@ -47,7 +38,8 @@ TEST(X11Fensterliste, ListsAWindowWithItsTitleClassAndProcess)
     EXPECT_TRUE(liste.lesbar());
     const FremdesFenster zoom({u"--klasse"_s, u"zoom"_s, u"--titel"_s, zoomTitel});
     ASSERT_NE(zoom.fenster(), 0u);
-    EXPECT_EQ(gelistet(liste, zoom.fenster()), (Fenster{zoom.fenster(), zoomTitel, u"zoom"_s, u"zoom"_s, zoom.pid()}));
+    EXPECT_EQ(gelistetesFenster(liste, zoom.fenster()),
+              (Fenster{zoom.fenster(), zoomTitel, u"zoom"_s, u"zoom"_s, zoom.pid()}));
 }
 
 TEST(X11Fensterliste, CutsAHugeTitleWhenReadingAtAWholeCharacter)
@@ -58,7 +50,7 @@ TEST(X11Fensterliste, CutsAHugeTitleWhenReadingAtAWholeCharacter)
     X11Fensterliste liste;
     const FremdesFenster fenster({u"--titel"_s, titel});
     ASSERT_NE(fenster.fenster(), 0u);
-    const auto gefunden = gelistet(liste, fenster.fenster());
+    const auto gefunden = gelistetesFenster(liste, fenster.fenster());
     ASSERT_TRUE(gefunden);
     EXPECT_EQ(gefunden->titel, QString(Fensterliste::hoechstensBytes - 1, u'a'));
 }

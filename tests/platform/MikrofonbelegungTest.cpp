@@ -5,6 +5,8 @@
 #include "platform/linux/PulseAufnahmegeraet.h"
 #include "platform/linux/PulseMikrofonbelegung.h"
 
+#include "support/Gelistet.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -70,17 +72,8 @@ private:
 /// The server's stream of process `pid`, once the server lists it.
 std::optional<Aufnahmestrom> stromVon(PulseMikrofonbelegung& belegung, qint64 pid)
 {
-    std::optional<Aufnahmestrom> gefunden;
-    (void)QTest::qWaitFor(
-        [&] {
-            for (const Aufnahmestrom& strom : belegung.stroeme().value_or(QList<Aufnahmestrom>{})) {
-                if (strom.pid == pid)
-                    gefunden = strom;
-            }
-            return gefunden.has_value();
-        },
-        genug);
-    return gefunden;
+    return gelistet([&] { return belegung.stroeme().value_or(QList<Aufnahmestrom>{}); },
+                    [&](const Aufnahmestrom& strom) { return strom.pid == pid; }, genug);
 }
 
 TEST(PulseMikrofonbelegung, AnotherProgramRecordingTheMicrophoneCountsUntilItEnds)

@@ -20,7 +20,6 @@ struct X11Fensterliste::Verbindung {
     Atom clientListe = None;
     Atom aktivesFenster = None;
     Atom netName = None;
-    Atom utf8 = None;
     Atom pid = None;
     /// The active window last seen, so only a change is reported.
     Window zuletztAktiv = None;
@@ -32,7 +31,6 @@ struct X11Fensterliste::Verbindung {
         , clientListe(XInternAtom(d, "_NET_CLIENT_LIST", False))
         , aktivesFenster(XInternAtom(d, "_NET_ACTIVE_WINDOW", False))
         , netName(XInternAtom(d, "_NET_WM_NAME", False))
-        , utf8(XInternAtom(d, "UTF8_STRING", False))
         , pid(XInternAtom(d, "_NET_WM_PID", False))
     {}
     ~Verbindung()
