@@ -66,8 +66,10 @@ int main(int argc, char* argv[])
                                    QStringLiteral("feld"));
     parser.addOptions({klasse, titel, fokus});
     parser.process(app);
-    // Qt sets WM_CLASS from the application name.
+    // Qt takes WM_CLASS's class from the application name and its instance from RESOURCE_NAME (else
+    // from the program's file name), read when it creates the first window.
     QApplication::setApplicationName(parser.value(klasse));
+    qputenv("RESOURCE_NAME", parser.value(klasse).toLocal8Bit());
 
     Fenster fenster;
     fenster.setWindowTitle(parser.value(titel));

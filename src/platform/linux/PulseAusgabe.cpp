@@ -1,12 +1,10 @@
 #include "platform/linux/PulseAusgabe.h"
 
-#include <QDeadlineTimer>
+#include "platform/linux/PulseVerbindung.h"
 
 #include <pulse/pulseaudio.h>
 
 namespace {
-
-constexpr int antwortZeitMs = 2000;
 
 struct Geraet {
     bool gefunden = false;
@@ -16,56 +14,8 @@ struct Geraet {
 
 } // namespace
 
-/// One connection to the server with its own main loop, iterated until each answer is in.
-struct PulseAusgabe::Verbindung {
-    pa_mainloop* schleife = nullptr;
-    pa_context* kontext = nullptr;
-
-    Verbindung()
-    {
-        schleife = pa_mainloop_new();
-        kontext = pa_context_new(pa_mainloop_get_api(schleife), "Velmora");
-        if (!kontext || pa_context_connect(kontext, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-            return;
-        const QDeadlineTimer frist(antwortZeitMs);
-        while (!frist.hasExpired()) {
-            const pa_context_state_t zustand = pa_context_get_state(kontext);
-            if (zustand == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(zustand))
-                break;
-            pa_mainloop_iterate(schleife, 0, nullptr);
-        }
-    }
-
-    ~Verbindung()
-    {
-        if (kontext) {
-            pa_context_disconnect(kontext);
-            pa_context_unref(kontext);
-        }
-        if (schleife)
-            pa_mainloop_free(schleife);
-    }
-
-    bool bereit() const { return kontext && pa_context_get_state(kontext) == PA_CONTEXT_READY; }
-
-    /// Runs the main loop until the operation is done; false when it did not finish in time.
-    bool warte(pa_operation* vorgang)
-    {
-        if (!vorgang)
-            return false;
-        const QDeadlineTimer frist(antwortZeitMs);
-        while (pa_operation_get_state(vorgang) == PA_OPERATION_RUNNING && !frist.hasExpired()) {
-            pa_mainloop_iterate(schleife, 0, nullptr);
-            if (pa_operation_get_state(vorgang) == PA_OPERATION_RUNNING)
-                pa_mainloop_iterate(schleife, 1, nullptr);
-        }
-        const bool fertig = pa_operation_get_state(vorgang) == PA_OPERATION_DONE;
-        if (!fertig)
-            pa_operation_cancel(vorgang);
-        pa_operation_unref(vorgang);
-        return fertig;
-    }
-
+/// The connection, with the questions and changes the outputs need.
+struct PulseAusgabe::Verbindung : PulseVerbindung {
     std::optional<Geraet> geraet(const QString& name)
     {
         if (!bereit())
@@ -73,7 +23,7 @@ struct PulseAusgabe::Verbindung {
         Geraet ergebnis;
         const QByteArray roh = name.toUtf8();
         auto* vorgang = pa_context_get_sink_info_by_name(
-            kontext, roh.constData(),
+            kontext(), roh.constData(),
             [](pa_context*, const pa_sink_info* info, int ende, void* daten) {
                 auto* g = static_cast<Geraet*>(daten);
                 if (ende == 0 && info) {
@@ -113,7 +63,7 @@ std::optional<QString> PulseAusgabe::standardAusgabe()
         return std::nullopt;
     std::optional<QString> name;
     auto* vorgang = pa_context_get_server_info(
-        d->kontext,
+        d->kontext(),
         [](pa_context*, const pa_server_info* info, void* daten) {
             if (info && info->default_sink_name)
                 *static_cast<std::optional<QString>*>(daten) = QString::fromUtf8(info->default_sink_name);
@@ -145,7 +95,7 @@ bool PulseAusgabe::setzeLautstaerke(const QString& geraet, const Kanaele& kanael
         lautstaerke.values[i] = pa_volume_t(qBound(0.0, kanaele[i], 4.0) * PA_VOLUME_NORM + 0.5);
     const QByteArray roh = geraet.toUtf8();
     return d->aendere([&](pa_context_success_cb_t fertig, void* daten) {
-        return pa_context_set_sink_volume_by_name(d->kontext, roh.constData(), &lautstaerke, fertig, daten);
+        return pa_context_set_sink_volume_by_name(d->kontext(), roh.constData(), &lautstaerke, fertig, daten);
     });
 }
 
@@ -161,6 +111,6 @@ bool PulseAusgabe::setzeStumm(const QString& geraet, bool stumm)
 {
     const QByteArray roh = geraet.toUtf8();
     return d->aendere([&](pa_context_success_cb_t fertig, void* daten) {
-        return pa_context_set_sink_mute_by_name(d->kontext, roh.constData(), stumm ? 1 : 0, fertig, daten);
+        return pa_context_set_sink_mute_by_name(d->kontext(), roh.constData(), stumm ? 1 : 0, fertig, daten);
     });
 }

@@ -1,22 +1,12 @@
 #include "platform/linux/X11Schwebefenster.h"
 
+#include "platform/linux/X11Eigenschaften.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <algorithm>
 #include <vector>
-
-namespace {
-
-int fehlerZahl = 0;
-
-int merkeFehler(Display*, XErrorEvent*)
-{
-    ++fehlerZahl;
-    return 0;
-}
-
-} // namespace
 
 struct X11Schwebefenster::Verbindung {
     Display* display = nullptr;
@@ -44,25 +34,7 @@ struct X11Schwebefenster::Verbindung {
     Verbindung& operator=(const Verbindung&) = delete;
 
     /// The states already on the window (Qt puts its own there when it maps the window and keeps ours).
-    std::vector<Atom> zustaende(Window fenster) const
-    {
-        Atom typ = None;
-        int format = 0;
-        unsigned long anzahl = 0, rest = 0;
-        unsigned char* daten = nullptr;
-        std::vector<Atom> werte;
-        if (XGetWindowProperty(display, fenster, zustand, 0, 1024, False, XA_ATOM, &typ, &format, &anzahl, &rest,
-                               &daten)
-                == Success
-            && daten && typ == XA_ATOM && format == 32) {
-            // Xlib hands 32-bit values as longs.
-            const auto* a = reinterpret_cast<const Atom*>(daten);
-            werte.assign(a, a + anzahl);
-        }
-        if (daten)
-            XFree(daten);
-        return werte;
-    }
+    std::vector<Atom> zustaende(Window fenster) const { return x11::werte(display, fenster, zustand, XA_ATOM, 1024); }
 };
 
 X11Schwebefenster::X11Schwebefenster()
@@ -78,7 +50,7 @@ void X11Schwebefenster::vorbereiten(quint64 id)
         return;
     const auto fenster = Window(id);
     // The window may be gone by now; that is no reason to end the program.
-    const XErrorHandler vorher = XSetErrorHandler(merkeFehler);
+    const x11::Fehlerfalle falle(display);
 
     std::vector<Atom> zustaende = m_verbindung->zustaende(fenster);
     for (const Atom marke : m_verbindung->marken) {
@@ -90,7 +62,5 @@ void X11Schwebefenster::vorbereiten(quint64 id)
     const unsigned long ueberall = 0xFFFFFFFFUL;
     XChangeProperty(display, fenster, m_verbindung->arbeitsflaeche, XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&ueberall), 1);
-    // On the server before the window is mapped through Qt's own connection.
-    XSync(display, False);
-    XSetErrorHandler(vorher);
+    // The trap's sync puts it on the server before the window is mapped through Qt's own connection.
 }

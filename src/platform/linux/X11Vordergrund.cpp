@@ -1,5 +1,7 @@
 #include "platform/linux/X11Vordergrund.h"
 
+#include "platform/linux/X11Eigenschaften.h"
+
 #include <QDirIterator>
 #include <QSet>
 
@@ -116,46 +118,6 @@ bool gleich(const QString& a, const QString& b)
     return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// --- X11 ---
-
-int fehlerZahl = 0;
-
-int merkeFehler(Display*, XErrorEvent*)
-{
-    ++fehlerZahl;
-    return 0;
-}
-
-/// Catches the X errors of the requests made while it lives (a window may be gone any moment)
-/// instead of ending the program.
-class Fehlerfalle
-{
-public:
-    explicit Fehlerfalle(Display* display)
-        : m_display(display)
-        , m_vorher(XSetErrorHandler(merkeFehler))
-        , m_anfang(fehlerZahl)
-    {}
-    ~Fehlerfalle()
-    {
-        XSync(m_display, False);
-        XSetErrorHandler(m_vorher);
-    }
-    Fehlerfalle(const Fehlerfalle&) = delete;
-    Fehlerfalle& operator=(const Fehlerfalle&) = delete;
-
-    bool gefangen()
-    {
-        XSync(m_display, False);
-        return fehlerZahl != m_anfang;
-    }
-
-private:
-    Display* m_display;
-    XErrorHandler m_vorher;
-    int m_anfang;
-};
-
 } // namespace
 
 QStringList xdgDatenOrdner()
@@ -207,8 +169,6 @@ struct X11Vordergrund::Verbindung {
     Window wurzel = None;
     Atom aktivesFenster = None;
     Atom pid = None;
-    Atom wmPruefung = None;
-    Atom unterstuetzt = None;
     Atom wmZustand = None;
 
     Verbindung()
@@ -219,8 +179,6 @@ struct X11Vordergrund::Verbindung {
         wurzel = DefaultRootWindow(display);
         aktivesFenster = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
         pid = XInternAtom(display, "_NET_WM_PID", False);
-        wmPruefung = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-        unterstuetzt = XInternAtom(display, "_NET_SUPPORTED", False);
         wmZustand = XInternAtom(display, "WM_STATE", False);
     }
     ~Verbindung()
@@ -231,46 +189,10 @@ struct X11Vordergrund::Verbindung {
     Verbindung(const Verbindung&) = delete;
     Verbindung& operator=(const Verbindung&) = delete;
 
-    /// The 32-bit values of a property of type `typ`, at most `hoechstens`.
-    std::vector<unsigned long> lese(Window fenster, Atom eigenschaft, Atom typ, long hoechstens = 1) const
-    {
-        Atom tatsaechlich = None;
-        int format = 0;
-        unsigned long anzahl = 0, rest = 0;
-        unsigned char* daten = nullptr;
-        std::vector<unsigned long> werte;
-        if (XGetWindowProperty(display, fenster, eigenschaft, 0, hoechstens, False, typ, &tatsaechlich, &format,
-                               &anzahl, &rest, &daten)
-            != Success)
-            return werte;
-        if (daten && tatsaechlich == typ && format == 32) {
-            // Xlib hands 32-bit values as longs.
-            const auto* l = reinterpret_cast<const unsigned long*>(daten);
-            werte.assign(l, l + anzahl);
-        }
-        if (daten)
-            XFree(daten);
-        return werte;
-    }
-
-    Window leseFenster(Window fenster, Atom eigenschaft) const
-    {
-        const auto werte = lese(fenster, eigenschaft, XA_WINDOW);
-        return werte.empty() ? None : werte.front();
-    }
-
     bool hat(Window fenster, Atom eigenschaft) const
     {
-        Atom tatsaechlich = None;
-        int format = 0;
-        unsigned long anzahl = 0, rest = 0;
-        unsigned char* daten = nullptr;
-        const bool ok = XGetWindowProperty(display, fenster, eigenschaft, 0, 0, False, AnyPropertyType, &tatsaechlich,
-                                           &format, &anzahl, &rest, &daten)
-                        == Success;
-        if (daten)
-            XFree(daten);
-        return ok && tatsaechlich != None;
+        const auto gelesen = x11::lies(display, fenster, eigenschaft, AnyPropertyType, 0);
+        return gelesen && gelesen->typ != None;
     }
 
     /// The top-level client window of `fenster`: itself or the nearest ancestor with WM_CLASS or WM_STATE.
@@ -296,8 +218,8 @@ struct X11Vordergrund::Verbindung {
     /// then rests on the root or on the manager's own windows, which are no application.
     Window aktiv() const
     {
-        Fehlerfalle falle(display);
-        if (const Window w = leseFenster(wurzel, aktivesFenster); w != None) {
+        x11::Fehlerfalle falle(display);
+        if (const Window w = x11::fensterIn(display, wurzel, aktivesFenster); w != None) {
             // A window manager may leave a closed window there until the next one is active.
             XWindowAttributes merkmale;
             return XGetWindowAttributes(display, w, &merkmale) != 0 ? w : None;
@@ -314,15 +236,7 @@ struct X11Vordergrund::Verbindung {
     }
 
     /// True when a running window manager activates windows on request.
-    bool wmAktiviert() const
-    {
-        const Window pruefung = leseFenster(wurzel, wmPruefung);
-        // A window manager that has gone leaves the property behind on the root window.
-        if (pruefung == None || leseFenster(pruefung, wmPruefung) != pruefung)
-            return false;
-        const auto atome = lese(wurzel, unterstuetzt, XA_ATOM, 4096);
-        return std::find(atome.begin(), atome.end(), aktivesFenster) != atome.end();
-    }
+    bool wmAktiviert() const { return x11::wmUnterstuetzt(display, aktivesFenster); }
 };
 
 X11Vordergrund::X11Vordergrund()
@@ -343,7 +257,7 @@ std::optional<Anwendung> X11Vordergrund::vorne()
     anwendung.fenster = fenster;
     QString instanz, klasse;
     {
-        Fehlerfalle falle(m_verbindung->display);
+        x11::Fehlerfalle falle(m_verbindung->display);
         XClassHint hinweis{};
         if (XGetClassHint(m_verbindung->display, fenster, &hinweis)) {
             instanz = QString::fromLocal8Bit(hinweis.res_name);
@@ -351,7 +265,7 @@ std::optional<Anwendung> X11Vordergrund::vorne()
             XFree(hinweis.res_name);
             XFree(hinweis.res_class);
         }
-        const auto pid = m_verbindung->lese(fenster, m_verbindung->pid, XA_CARDINAL);
+        const auto pid = x11::werte(m_verbindung->display, fenster, m_verbindung->pid, XA_CARDINAL);
         if (!pid.empty())
             anwendung.pid = static_cast<qint64>(pid.front());
         if (falle.gefangen())
@@ -375,7 +289,7 @@ void X11Vordergrund::aktiviere(const Anwendung& anwendung)
     if (!display || anwendung.fenster == 0)
         return;
     const auto fenster = static_cast<Window>(anwendung.fenster);
-    Fehlerfalle falle(display);
+    x11::Fehlerfalle falle(display);
     if (m_verbindung->wmAktiviert()) {
         XEvent ereignis{};
         ereignis.xclient.type = ClientMessage;

@@ -1,0 +1,176 @@
+// Whether another program records from a microphone: the rule over the capture streams, and the
+// streams of the real sound server of the headless session ("mic" is its microphone, "speakers" its
+// output), recorded from by parecord in processes of their own and by the program's own capture.
+// A second server of the test's own stands for a server that stops answering or goes away.
+#include "platform/linux/PulseAufnahmegeraet.h"
+#include "platform/linux/PulseMikrofonbelegung.h"
+
+#include "support/Gelistet.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A generous bound for the sound server to take note; never a measure of speed.
+constexpr int genug = 15000;
+
+TEST(MikrofonbelegungRegel, CountsOnlyARunningCaptureOfAnotherProcessFromAMicrophone)
+{
+    constexpr qint64 wir = 4242;
+    const struct {
+        const char* was;
+        QList<Aufnahmestrom> stroeme;
+        bool belegt;
+    } faelle[] = {
+        {"nothing records", {}, false},
+        {"another process from a microphone", {{17, false, false}}, true},
+        {"corked", {{17, true, false}}, false},
+        {"from a monitor", {{17, false, true}}, false},
+        {"our own capture", {{wir, false, false}}, false},
+        {"a process that does not say which it is", {{0, false, false}}, true},
+        {"one among others that do not count",
+         {{wir, false, false}, {17, true, false}, {18, false, true}, {19, false, false}},
+         true},
+    };
+    for (const auto& fall : faelle)
+        EXPECT_EQ(Mikrofonbelegung::belegt(fall.stroeme, wir), fall.belegt) << fall.was;
+}
+
+/// parecord in a process of its own, recording from `quelle` into nothing, for as long as it lives.
+class Aufnehmer
+{
+public:
+    explicit Aufnehmer(const QString& quelle)
+    {
+        m_prozess.setStandardOutputFile(QProcess::nullDevice());
+        m_prozess.start(u"parecord"_s, {u"-d"_s, quelle});
+    }
+    ~Aufnehmer() { beende(); }
+    Aufnehmer(const Aufnehmer&) = delete;
+    Aufnehmer& operator=(const Aufnehmer&) = delete;
+
+    qint64 pid() const { return m_prozess.processId(); }
+    void beende()
+    {
+        m_prozess.kill();
+        m_prozess.waitForFinished(genug);
+    }
+
+private:
+    QProcess m_prozess;
+};
+
+/// The server's stream of process `pid`, once the server lists it.
+std::optional<Aufnahmestrom> stromVon(PulseMikrofonbelegung& belegung, qint64 pid)
+{
+    return gelistet([&] { return belegung.stroeme().value_or(QList<Aufnahmestrom>{}); },
+                    [&](const Aufnahmestrom& strom) { return strom.pid == pid; }, genug);
+}
+
+TEST(PulseMikrofonbelegung, AnotherProgramRecordingTheMicrophoneCountsUntilItEnds)
+{
+    PulseMikrofonbelegung belegung;
+    ASSERT_FALSE(belegung.belegt());
+    Aufnehmer aufnehmer(u"mic"_s);
+    const auto strom = stromVon(belegung, aufnehmer.pid());
+    ASSERT_TRUE(strom);
+    EXPECT_EQ(*strom, (Aufnahmestrom{aufnehmer.pid(), false, false}));
+    EXPECT_TRUE(belegung.belegt());
+
+    aufnehmer.beende();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !belegung.belegt(); }, genug));
+}
+
+TEST(PulseMikrofonbelegung, NeitherTheProgramsOwnCaptureNorAnOutputsMonitorCounts)
+{
+    PulseMikrofonbelegung belegung;
+    PulseAufnahmegeraet geraet;
+    geraet.installiereAbgriff(2048, geraet.eingabeformat(), [](const PcmPuffer&) {});
+    geraet.starte();
+    Aufnehmer vomMonitor(u"speakers.monitor"_s);
+
+    const auto eigener = stromVon(belegung, QCoreApplication::applicationPid());
+    ASSERT_TRUE(eigener);
+    EXPECT_EQ(*eigener, (Aufnahmestrom{QCoreApplication::applicationPid(), false, false}));
+    const auto monitor = stromVon(belegung, vomMonitor.pid());
+    ASSERT_TRUE(monitor);
+    EXPECT_EQ(*monitor, (Aufnahmestrom{vomMonitor.pid(), false, true}));
+    EXPECT_FALSE(belegung.belegt());
+
+    geraet.entferneAbgriff();
+    geraet.stoppe();
+}
+
+/// A sound server of the test's own, with a microphone "stille", on a socket in a temporary folder.
+class Zweitserver
+{
+public:
+    explicit Zweitserver(const QString& ordner)
+    {
+        m_prozess.setProcessEnvironment([&] {
+            auto umgebung = QProcessEnvironment::systemEnvironment();
+            umgebung.insert(u"PULSE_RUNTIME_PATH"_s, ordner);
+            // Off the session bus, where the session's server holds PulseAudio's name.
+            umgebung.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"unix:path="_s + ordner + u"/kein-bus"_s);
+            return umgebung;
+        }());
+        m_prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_prozess.start(u"pulseaudio"_s, {u"-n"_s, u"--daemonize=no"_s, u"--exit-idle-time=-1"_s,
+                                          u"--use-pid-file=no"_s, u"--log-level=error"_s, u"-L"_s,
+                                          u"module-native-protocol-unix socket="_s + ordner + u"/native"_s, u"-L"_s,
+                                          u"module-null-source source_name=stille"_s});
+    }
+    ~Zweitserver()
+    {
+        ::kill(pid_t(m_prozess.processId()), SIGCONT);
+        m_prozess.terminate();
+        m_prozess.waitForFinished(genug);
+    }
+    Zweitserver(const Zweitserver&) = delete;
+    Zweitserver& operator=(const Zweitserver&) = delete;
+
+    void halteAn() { ::kill(pid_t(m_prozess.processId()), SIGSTOP); }
+    void machWeiter() { ::kill(pid_t(m_prozess.processId()), SIGCONT); }
+
+private:
+    QProcess m_prozess;
+};
+
+TEST(PulseMikrofonbelegung, AServerThatDoesNotAnswerSaysNotInUseAndARestartedOneIsAskedAgain)
+{
+    const QTemporaryDir ordner;
+    // Every connection of this process, and of the processes it starts, goes to the second server.
+    qputenv("PULSE_SERVER", (u"unix:"_s + ordner.path() + u"/native"_s).toLocal8Bit());
+    PulseMikrofonbelegung belegung;
+    EXPECT_FALSE(belegung.belegt()); // no server yet
+
+    {
+        Zweitserver server(ordner.path());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return belegung.stroeme().has_value(); }, genug));
+        Aufnehmer aufnehmer(u"stille"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return belegung.belegt(); }, genug));
+
+        // A server that stops answering: the question ends with its time limit, not in use.
+        server.halteAn();
+        EXPECT_FALSE(belegung.belegt());
+        server.machWeiter();
+    }
+
+    // The server went away, and another took its place: the next questions go to that one.
+    const Zweitserver neuer(ordner.path());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return belegung.stroeme().has_value(); }, genug));
+    const Aufnehmer aufnehmer(u"stille"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return belegung.belegt(); }, genug));
+    qunsetenv("PULSE_SERVER");
+}
+
+} // namespace
