@@ -160,18 +160,30 @@ bool MeetingWache::darfAnbieten(const QString& key)
     return true;
 }
 
-void MeetingWache::pruefeMikrofon()
+QCoro::Task<void> MeetingWache::pruefeMikrofon()
 {
-    if (!schalter(DefaultsKey::mitschreiberAutoerkennen))
-        return;
-    if (schreiberLaeuft() || (eigenesDiktatLaeuft && eigenesDiktatLaeuft()) || !m_teile.mikrofon ||
-        !m_teile.mikrofon->belegt()) {
+    if (!schalter(DefaultsKey::mitschreiberAutoerkennen) || m_fragtMikrofon)
+        co_return;
+    if (schreiberLaeuft() || (eigenesDiktatLaeuft && eigenesDiktatLaeuft()) || !m_teile.mikrofon) {
         m_mikroTreffer = 0;
-        return;
+        co_return;
+    }
+    // The cheap conditions first; the sound server only when they pass.
+    const QPointer<MeetingWache> selbst(this);
+    const std::shared_ptr<Mikrofonbelegung> mikrofon = m_teile.mikrofon;
+    m_fragtMikrofon = true;
+    const bool belegt = co_await mikrofon->frage();
+    if (!selbst)
+        co_return;
+    m_fragtMikrofon = false;
+    // What changed while the server answered counts as at the start of the check.
+    if (!belegt || schreiberLaeuft()) {
+        m_mikroTreffer = 0;
+        co_return;
     }
     // The first positive check arms, the second in a row offers, later ones wait for a pause.
     if (++m_mikroTreffer != 2)
-        return;
+        co_return;
     const QString name = vermuteteApp().value_or(ohneApp);
     if (darfAnbieten(u"mikro:"_s + name))
         zeigeKarte(name);

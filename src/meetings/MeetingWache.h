@@ -3,6 +3,7 @@
 #include "core/Zeitgeber.h"
 #include "meetings/Angebotskarte.h"
 
+#include <QCoroTask>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -80,8 +81,9 @@ public:
     /// Closes the call card.
     void schliessen();
 
-    /// One microphone check (the 3-second rule).
-    void pruefeMikrofon();
+    /// One microphone check (the 3-second rule); the sound server is asked without holding up
+    /// the main thread.
+    QCoro::Task<void> pruefeMikrofon();
     /// The application of the table with this key became the active one.
     void appWurdeAktiv(const QString& bundleId);
     /// The application of the table with this key quit.
@@ -115,4 +117,6 @@ private:
     QSet<QString> m_laufend;
     Termin m_wache;
     bool m_gestartet = false;
+    /// A microphone check waits for the sound server; the next one does not begin meanwhile.
+    bool m_fragtMikrofon = false;
 };

@@ -4,6 +4,11 @@
 
 Mikrofonbelegung::~Mikrofonbelegung() = default;
 
+QCoro::Task<bool> Mikrofonbelegung::frage()
+{
+    co_return belegt();
+}
+
 bool Mikrofonbelegung::belegt(const QList<Aufnahmestrom>& stroeme, qint64 eigenerProzess)
 {
     return std::any_of(stroeme.begin(), stroeme.end(), [eigenerProzess](const Aufnahmestrom& strom) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QList>
 
 /// One capture stream of the sound server, as far as the question "is someone on a call" needs it.
@@ -11,15 +12,18 @@ struct Aufnahmestrom {
     bool operator==(const Aufnahmestrom&) const = default;
 };
 
-/// Whether another program uses a microphone now: the call watcher's sign of a call. Main thread.
+/// Whether another program uses a microphone now: the call watcher's sign of a call.
 class Mikrofonbelegung
 {
 public:
     virtual ~Mikrofonbelegung();
 
     /// True while another process records from a microphone; false when the sound server does not
-    /// answer in time.
+    /// answer in time. Waits for the server: never on the main thread.
     virtual bool belegt() = 0;
+    /// The same question from the main thread, which stays free while the answer comes; one at a
+    /// time. Asks `belegt` at once unless a layer waits elsewhere.
+    virtual QCoro::Task<bool> frage();
 
     /// The rule over the server's capture streams: one that runs, of a process other than
     /// `eigenerProzess` (the program's own capture never counts), from a source that is no monitor.

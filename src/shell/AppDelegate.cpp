@@ -10,10 +10,13 @@
 #include "meetings/Mitschreiber.h"
 #include "platform/Kompositor.h"
 #include "platform/linux/AtspiFokus.h"
+#include "platform/linux/ProcProzesse.h"
 #include "platform/linux/PulseAusgabe.h"
+#include "platform/linux/PulseMikrofonbelegung.h"
 #include "platform/linux/PulseAufnahmegeraet.h"
 #include "platform/linux/QtKlaenge.h"
 #include "platform/linux/QtZwischenablage.h"
+#include "platform/linux/X11Fensterliste.h"
 #include "platform/linux/X11Kompositor.h"
 #include "platform/linux/X11Tastatur.h"
 #include "platform/linux/X11Vordergrund.h"
@@ -219,10 +222,9 @@ void AppDelegate::applicationDidFinishLaunching()
     m_hotkeys->start();
     m_panels->leisteNeuAusrichten();
 
-    // The meeting note-taker, the error card's actions and the meeting watchers.
+    // The meeting note-taker and the error card's actions (the meeting watchers follow the idle bar).
     mitschreiberVerbinden();
     fehlerkarteVerbinden();
-    meetingWachenStarten();
 
     // The in-app notifications.
     connect(Mitteilungen::geteilt(), &Mitteilungen::meetingNotiz, this, &AppDelegate::meetingNotizOeffnen);
@@ -256,9 +258,8 @@ void AppDelegate::startVollenden()
     // The accessibility bus for the focused element (a paste before this connects it itself).
     m_fokus->verbinden();
 
-    // The meeting watchers: the active window, the microphone, the calendar.
-    m_meetingWache->start();
-    m_kalenderWache->start();
+    // The meeting watchers: the active window, the microphone, the processes, the calendar.
+    meetingWachenStarten();
 
     // The sign-in tokens are read from the keychain once, in the background; no call waits for it later.
     Sitzung::vorladen();
@@ -495,6 +496,7 @@ void AppDelegate::befehlszeileAusfuehren()
     diagnoseschalter::erkennungsvergleich(zeile, [] { return Mitschreiber::geteilt()->woerterbuch(); });
     diagnoseschalter::selbsttest(zeile, Zeitgeber::echt());
     // The meeting watchers' reports and sample cards.
+    meetingWachenBauen();
     if (zeile.hat(Befehlszeile::Schalter::titel))
         m_meetingWache->titelBericht();
     if (zeile.hat(Befehlszeile::Schalter::meldung))
@@ -532,7 +534,15 @@ void AppDelegate::mitschreiberVerbinden()
 
 void AppDelegate::meetingWachenStarten()
 {
-    // The watchers read the desktop only once they are started, after the idle bar's first frame.
+    meetingWachenBauen();
+    m_meetingWache->start();
+    m_kalenderWache->start();
+}
+
+void AppDelegate::meetingWachenBauen()
+{
+    if (m_meetingWache)
+        return;
     const QPointer<AppDelegate> selbst(this);
     Mitschreiber* const schreiber = Mitschreiber::geteilt();
     m_kalenderWache = std::make_unique<KalenderWache>(KalenderWache::Teile{
@@ -545,9 +555,9 @@ void AppDelegate::meetingWachenStarten()
         .zone = std::nullopt,
     });
     m_meetingWache = std::make_unique<MeetingWache>(MeetingWache::Teile{
-        .mikrofon = {},
-        .fenster = {},
-        .prozesse = {},
+        .mikrofon = std::make_shared<PulseMikrofonbelegung>(),
+        .fenster = std::make_shared<X11Fensterliste>(),
+        .prozesse = std::make_shared<ProcProzesse>(),
         .karte = std::make_shared<Angebotsplatz>(),
         .defaults = nullptr,
         .zeit = nullptr,

@@ -107,7 +107,9 @@ private:
     /// The meeting note-taker reads the settings and the dictionary; the idle bar shows it.
     void mitschreiberVerbinden();
     void fehlerkarteVerbinden();
-    /// The call watcher and the calendar watcher, which offer the note-taker; started later.
+    /// The call watcher and the calendar watcher, which offer the note-taker: built once, when the
+    /// idle bar is up or a switch needs them, and started with the idle bar.
+    void meetingWachenBauen();
     void meetingWachenStarten();
     void befehlszeileAusfuehren();
     /// "--transkribieren" on the first start's command line.

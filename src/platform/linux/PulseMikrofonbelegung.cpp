@@ -1,8 +1,10 @@
 #include "platform/linux/PulseMikrofonbelegung.h"
 
+#include "core/ImHintergrund.h"
 #include "platform/linux/PulseVerbindung.h"
 
 #include <QCoreApplication>
+#include <QMutex>
 #include <QSet>
 
 #include <pulse/pulseaudio.h>
@@ -29,29 +31,52 @@ qint64 prozessVon(const pa_proplist* eigenschaften)
 
 } // namespace
 
+struct PulseMikrofonbelegung::Zustand {
+    QMutex schloss;
+    std::unique_ptr<PulseVerbindung> verbindung;
+
+    std::optional<QList<Aufnahmestrom>> stroeme();
+    bool belegt()
+    {
+        const auto liste = stroeme();
+        return liste && Mikrofonbelegung::belegt(*liste, QCoreApplication::applicationPid());
+    }
+};
+
 PulseMikrofonbelegung::PulseMikrofonbelegung()
-    : m_verbindung(std::make_unique<PulseVerbindung>())
+    : m_zustand(std::make_shared<Zustand>())
 {}
 
 PulseMikrofonbelegung::~PulseMikrofonbelegung() = default;
 
 bool PulseMikrofonbelegung::belegt()
 {
-    const auto liste = stroeme();
-    return liste && Mikrofonbelegung::belegt(*liste, QCoreApplication::applicationPid());
+    return m_zustand->belegt();
+}
+
+QCoro::Task<bool> PulseMikrofonbelegung::frage()
+{
+    co_return co_await imHintergrund([zustand = m_zustand] { return zustand->belegt(); });
 }
 
 std::optional<QList<Aufnahmestrom>> PulseMikrofonbelegung::stroeme()
 {
-    // A server that went away (or was restarted) is asked on a new connection.
-    if (!m_verbindung->bereit())
-        m_verbindung = std::make_unique<PulseVerbindung>();
-    if (!m_verbindung->bereit())
+    return m_zustand->stroeme();
+}
+
+std::optional<QList<Aufnahmestrom>> PulseMikrofonbelegung::Zustand::stroeme()
+{
+    const QMutexLocker sperre(&schloss);
+    // The first question connects; a server that went away (or was restarted) is asked on a new
+    // connection.
+    if (!verbindung || !verbindung->bereit())
+        verbindung = std::make_unique<PulseVerbindung>();
+    if (!verbindung->bereit())
         return std::nullopt;
 
     // Both lists are asked for at once; the server answers them in order.
     Antwort antwort;
-    pa_context* kontext = m_verbindung->kontext();
+    pa_context* kontext = verbindung->kontext();
     pa_operation* quellen = pa_context_get_source_info_list(
         kontext,
         [](pa_context*, const pa_source_info* info, int ende, void* daten) {
@@ -70,7 +95,7 @@ std::optional<QList<Aufnahmestrom>> PulseMikrofonbelegung::stroeme()
             static_cast<Antwort*>(daten)->stroeme.append({info->source, strom});
         },
         &antwort);
-    if (!m_verbindung->warte({quellen, ausgaenge}))
+    if (!verbindung->warte({quellen, ausgaenge}))
         return std::nullopt;
 
     QList<Aufnahmestrom> ergebnis;

@@ -4,12 +4,12 @@
 
 #include <memory>
 
-class PulseVerbindung;
 
 /// Whether another program records from a microphone, from the capture streams of the PulseAudio
 /// server (also PipeWire's pulse server), through libpulse. Each question goes to the server
 /// synchronously, with a time limit; a server that does not answer in time says "not in use". A
-/// connection the server dropped is made anew at the next question.
+/// connection the server dropped is made anew at the next question. `frage` asks on a thread of
+/// Qt's pool, so a server that does not answer never holds up the main thread.
 class PulseMikrofonbelegung : public Mikrofonbelegung
 {
 public:
@@ -17,10 +17,14 @@ public:
     ~PulseMikrofonbelegung() override;
 
     bool belegt() override;
+    QCoro::Task<bool> frage() override;
 
     /// The server's capture streams now; none when it does not answer in time.
     std::optional<QList<Aufnahmestrom>> stroeme();
 
 private:
-    std::unique_ptr<PulseVerbindung> m_verbindung;
+    struct Zustand;
+    /// The connection, made at the first question and used by one question at a time, on whatever
+    /// thread asks; a question still running when the layer goes keeps it.
+    std::shared_ptr<Zustand> m_zustand;
 };
