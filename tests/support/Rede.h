@@ -28,8 +28,8 @@ inline std::vector<qint16> alleProben(const QString& datei, qint64* rate = nullp
 inline std::vector<qint16> sprich(const QString& ordner, const QString& text)
 {
     const QString roh = ordner + QStringLiteral("/sprache.wav");
-    EXPECT_EQ(QProcess::execute(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), QStringLiteral("de"),
-                                                              QStringLiteral("-w"), roh, text}),
+    EXPECT_EQ(QProcess::execute(QStringLiteral("espeak-ng"),
+                                {QStringLiteral("-v"), QStringLiteral("de"), QStringLiteral("-w"), roh, text}),
               0);
     return alleProben(roh, nullptr, 16000);
 }
