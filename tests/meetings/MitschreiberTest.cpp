@@ -1,7 +1,7 @@
 // The meeting note-taker through its real parts: the recorder over an input the test feeds, the
 // notes store in a temporary home, the instant clean-up, the user defaults, the service client
-// against the loopback peer and a clock the test moves. German has no on-device model here, so
-// German meetings run as cloud pieces.
+// against the loopback peer, the pocketsphinx engine and a clock the test moves. German has no
+// on-device model here, so German meetings run as cloud pieces; English ones stay on the device.
 #include "meetings/Mitschreiber.h"
 
 #include "core/Files.h"
@@ -12,6 +12,7 @@
 #include "service/DienstTest.h"
 #include "service/VelmoraAPI.h"
 #include "support/TestZeitgeber.h"
+#include "support/Testaufnahme.h"
 #include "support/Zuspielgeraet.h"
 
 #include <QCoreApplication>
@@ -522,5 +523,37 @@ TEST_F(MitschreiberTest, ASummaryKeepsWhatWasWrittenMeanwhile)
     schreiber->zusammenfassen(notiz.id.toString(QUuid::WithoutBraces), QString());
     EXPECT_FALSE(schreiber->fasstZusammen());
     QCoreApplication::processEvents();
+    EXPECT_TRUE(m_peer.anfragen().isEmpty());
+}
+
+TEST_F(MitschreiberTest, AnEnglishMeetingIsRecognisedOnThisComputerAndWrittenAsItIsSpoken)
+{
+    // Only the device speaks: neither pieces nor the whole recording go to the web service.
+    defaults.setzen(DefaultsKey::mitschreiberNachbessern, false);
+    config.language = u"en"_s;
+    const Notiz notiz = neueNotiz();
+    QStringList live;
+    QObject::connect(&store, &NotizStore::notizenChanged, schreiber.get(), [&] {
+        if (schreiber->laeuft())
+            live.append(gespeichert(notiz.id).mitschrift);
+    });
+    schreiber->start(notiz);
+    ASSERT_TRUE(schreiber->laeuft());
+    EXPECT_EQ(schreiber->weg(), u"auf diesem Rechner"_s);
+
+    // The recording and a second of silence come as the recorder's blocks; the engine's first texts
+    // reach the note while the meeting is still being recorded, its whole text after the stop.
+    ASSERT_TRUE(z.spiele(testaufnahme()));
+    ASSERT_TRUE(z.spiele(1.0, 0.0f));
+    ASSERT_TRUE(warteBis([&] { return !live.isEmpty() && !live.last().isEmpty(); }));
+    EXPECT_TRUE(schreiber->laeuft());
+    EXPECT_EQ(schreiber->weg(), u"auf diesem Rechner"_s);
+
+    schreiber->stopp();
+    const QString gesagt = sauber(u"go forward ten meters"_s);
+    EXPECT_TRUE(warteBis([&] { return gespeichert(notiz.id).mitschrift == gesagt; }))
+        << gespeichert(notiz.id).mitschrift.toStdString();
+    EXPECT_EQ(schreiber->weg(), u"auf diesem Rechner"_s);
+    EXPECT_TRUE(warteBis([] { return tempDateien(u"drovanta-*"_s).isEmpty(); }));
     EXPECT_TRUE(m_peer.anfragen().isEmpty());
 }

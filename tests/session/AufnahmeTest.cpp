@@ -1,8 +1,8 @@
 // Real capture through the sound server of the headless session: what is played into "micfeed"
 // arrives at the default microphone "mic". The speech comes from espeak-ng.
-#include "media/PcmLeser.h"
 #include "platform/linux/PulseAufnahmegeraet.h"
 #include "session/AudioRecorder.h"
+#include "support/Rede.h"
 #include "support/TempHome.h"
 #include "support/Wav.h"
 
@@ -19,29 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::vector<qint16> lies(const QString& datei, qint64* rate = nullptr)
-{
-    PcmLeser leser(datei);
-    if (rate)
-        *rate = leser.sampleRate();
-    std::vector<qint16> alles;
-    for (auto teil = leser.lies(1 << 16); !teil.empty(); teil = leser.lies(1 << 16))
-        alles.insert(alles.end(), teil.begin(), teil.end());
-    return alles;
-}
-
-/// Speech from espeak-ng at 16 kHz.
-std::vector<qint16> sprich(const QString& ordner, const QString& text)
-{
-    const QString roh = ordner + u"/sprache.wav"_s;
-    EXPECT_EQ(QProcess::execute(u"espeak-ng"_s, {u"-v"_s, u"de"_s, u"-w"_s, roh, text}), 0);
-    PcmLeser leser(roh, 16000);
-    std::vector<qint16> alles;
-    for (auto teil = leser.lies(1 << 16); !teil.empty(); teil = leser.lies(1 << 16))
-        alles.insert(alles.end(), teil.begin(), teil.end());
-    return alles;
-}
 
 class AufnahmeTest : public ::testing::Test
 {
@@ -96,7 +73,7 @@ TEST_F(AufnahmeTest, SpeechFromTheMicrophoneBecomesATakeAndPiecesCutAtPauses)
     ASSERT_TRUE(take);
 
     qint64 rate = 0;
-    const std::vector<qint16> aufgenommen = lies(*take, &rate);
+    const std::vector<qint16> aufgenommen = alleProben(*take, &rate);
     EXPECT_EQ(rate, 16000);
     EXPECT_EQ(qint64(aufgenommen.size()), gereicht.load());
     // Everything played arrived (the server may add a little before and after).
@@ -111,7 +88,7 @@ TEST_F(AufnahmeTest, SpeechFromTheMicrophoneBecomesATakeAndPiecesCutAtPauses)
     for (qsizetype i = 0; i < stuecke.size(); ++i) {
         EXPECT_EQ(indizes[i], i);
         qint64 stueckRate = 0;
-        const auto samples = lies(stuecke[i], &stueckRate);
+        const auto samples = alleProben(stuecke[i], &stueckRate);
         EXPECT_EQ(stueckRate, 16000);
         EXPECT_GT(samples.size(), 8000u);
         inStuecken += qint64(samples.size());

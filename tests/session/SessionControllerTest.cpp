@@ -3,6 +3,7 @@
 #include "core/Files.h"
 #include "core/UserDefaults.h"
 #include "session/SitzungTest.h"
+#include "support/Testaufnahme.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,6 @@
 #include <QTest>
 
 #include <atomic>
-#include <cstring>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -763,16 +763,6 @@ TEST_F(SitzungTest, WhileAnAnswerIsShown)
 // ---- Recognition on the device -----------------------------------------------------------------
 
 namespace {
-
-std::vector<qint16> testaufnahme()
-{
-    QFile datei(QStringLiteral(VELMORA_TESTAUFNAHME));
-    EXPECT_TRUE(datei.open(QIODevice::ReadOnly));
-    const QByteArray roh = datei.readAll();
-    std::vector<qint16> samples(size_t(roh.size() / 2));
-    std::memcpy(samples.data(), roh.constData(), samples.size() * 2);
-    return samples;
-}
 
 class AufDemGeraet : public SitzungTest
 {

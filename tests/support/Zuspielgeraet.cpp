@@ -18,10 +18,12 @@ bool Zuspielung::spiele(double sekunden, float wert)
     qint64 rest = std::llround(sekunden * format.rate);
     const qint64 groesse = format.rate / 20;
     while (rest > 0) {
+        const qint64 n = std::min(rest, groesse);
+        const PcmPuffer teil = block(format, n, wert);
+        const QMutexLocker sperre(&schloss);
         if (!abgriff)
             return false;
-        const qint64 n = std::min(rest, groesse);
-        abgriff(block(format, n, wert));
+        abgriff(teil);
         rest -= n;
     }
     return true;
@@ -32,11 +34,12 @@ bool Zuspielung::spiele(std::span<const qint16> samples)
     const PcmPuffer mono{.rate = 16000, .kanaele = 1, .art = Probenart::Int16, .daten = {}};
     const std::size_t groesse = 800;
     for (std::size_t i = 0; i < samples.size(); i += groesse) {
-        if (!abgriff)
-            return false;
         const auto teil = samples.subspan(i, std::min(groesse, samples.size() - i));
         PcmPuffer p = mono;
         p.daten = QByteArray(reinterpret_cast<const char*>(teil.data()), qsizetype(teil.size_bytes()));
+        const QMutexLocker sperre(&schloss);
+        if (!abgriff)
+            return false;
         abgriff(p);
     }
     return true;
@@ -50,7 +53,14 @@ void ZuspielGeraet::installiereAbgriff(int rahmen, const PcmPuffer&, Abgriff abg
     }
     ++m_z.installiert;
     m_z.rahmen = rahmen;
+    const QMutexLocker sperre(&m_z.schloss);
     m_z.abgriff = std::move(abgriff);
+}
+
+void ZuspielGeraet::entferneAbgriff()
+{
+    const QMutexLocker sperre(&m_z.schloss);
+    m_z.abgriff = nullptr;
 }
 
 void ZuspielGeraet::starte()

@@ -3,15 +3,19 @@
 #include "platform/Aufnahmegeraet.h"
 
 #include <QByteArray>
+#include <QMutex>
 
 #include <span>
 
 /// What a test sets up for the engines the recorder makes, and sees of them. The test feeds the
-/// installed tap itself, on whatever thread plays the capture thread.
+/// installed tap itself, on whatever thread plays the capture thread; as with a real input, once
+/// the tap is removed no call of it runs or follows.
 struct Zuspielung {
     PcmPuffer format{.rate = 16000, .kanaele = 1, .art = Probenart::Int16, .daten = {}};
     int abgriffFehlschlaege = 0; ///< installations that throw before one succeeds
     int startFehler = 0;         ///< starts that throw before one succeeds (-1: every one)
+    /// Held while the tap is set, removed or called by `spiele`.
+    QMutex schloss;
     Aufnahmegeraet::Abgriff abgriff;
     int installiert = 0;
     int rahmen = 0;
@@ -35,7 +39,7 @@ public:
     void waehleGeraet(const QByteArray&) override {}
     PcmPuffer eingabeformat() override { return m_z.format; }
     void installiereAbgriff(int rahmen, const PcmPuffer& format, Abgriff abgriff) override;
-    void entferneAbgriff() override { m_z.abgriff = nullptr; }
+    void entferneAbgriff() override;
     void starte() override;
     void stoppe() override {}
 
