@@ -64,12 +64,8 @@ TEST(AngebotStartTest, AZoomMeetingWindowBringsTheCardAndItsButtonRecordsANoteNa
         }
         return std::nullopt;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return karte().has_value(); }, 20000)) << [&] {
-        QString s = u"screen "_s + QString::number(schirm.right()) + u" windows:"_s;
-        for (const QRect& r : velmora.sichtbareFenster())
-            s += u" "_s + QString::number(r.x()) + u","_s + QString::number(r.y()) + u" "_s + QString::number(r.width()) + u"x"_s + QString::number(r.height());
-        return (s + u"\n"_s + velmora.fehlerausgabe()).toStdString();
-    }();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return karte().has_value(); }, 20000))
+        << "the program's windows: " << ::testing::PrintToString(velmora.sichtbareFenster());
     EXPECT_TRUE(notizen(home).isEmpty());
 
     // "Mitschreiber starten" stands left of the close button (20 wide, 12 apart, 14 from the edge).

@@ -190,31 +190,49 @@ QList<QRect> LaufendesVelmora::sichtbareFenster() const
     if (!anzeige)
         return fenster;
     const Atom pidAtom = XInternAtom(anzeige, "_NET_WM_PID", False);
-    Window wurzel = 0;
-    Window eltern = 0;
-    Window* kinder = nullptr;
-    unsigned int anzahl = 0;
-    if (XQueryTree(anzeige, DefaultRootWindow(anzeige), &wurzel, &eltern, &kinder, &anzahl)) {
+    const Window wurzelFenster = DefaultRootWindow(anzeige);
+    const auto pidVon = [&](Window w) {
+        Atom typ = 0;
+        int format = 0;
+        unsigned long n = 0;
+        unsigned long rest = 0;
+        unsigned char* daten = nullptr;
+        const bool hatPid = XGetWindowProperty(anzeige, w, pidAtom, 0, 1, False, XA_CARDINAL, &typ, &format, &n,
+                                               &rest, &daten)
+                                == Success
+                            && daten && n == 1 && format == 32;
+        const qint64 pid = hatPid ? qint64(*reinterpret_cast<unsigned long*>(daten)) : 0;
+        if (daten)
+            XFree(daten);
+        return pid;
+    };
+    // The top-level windows, and below a window manager's frames the windows they hold, placed on
+    // the screen.
+    const auto durchsuche = [&](Window oben, int tiefe, auto& selbst) -> void {
+        Window wurzel = 0;
+        Window eltern = 0;
+        Window* kinder = nullptr;
+        unsigned int anzahl = 0;
+        if (!XQueryTree(anzeige, oben, &wurzel, &eltern, &kinder, &anzahl))
+            return;
         for (unsigned int i = 0; i < anzahl; ++i) {
-            Atom typ = 0;
-            int format = 0;
-            unsigned long n = 0;
-            unsigned long rest = 0;
-            unsigned char* daten = nullptr;
-            const bool hatPid = XGetWindowProperty(anzeige, kinder[i], pidAtom, 0, 1, False, XA_CARDINAL, &typ, &format,
-                                                   &n, &rest, &daten)
-                                    == Success
-                                && daten && n == 1 && format == 32;
-            const qint64 pid = hatPid ? qint64(*reinterpret_cast<unsigned long*>(daten)) : 0;
-            if (daten)
-                XFree(daten);
             XWindowAttributes attribute;
-            if (pid == m_prozess.processId() && XGetWindowAttributes(anzeige, kinder[i], &attribute)
-                && attribute.map_state == IsViewable)
-                fenster.append(QRect(attribute.x, attribute.y, attribute.width, attribute.height));
+            if (!XGetWindowAttributes(anzeige, kinder[i], &attribute) || attribute.map_state != IsViewable)
+                continue;
+            if (pidVon(kinder[i]) == m_prozess.processId()) {
+                int x = 0;
+                int y = 0;
+                Window kind = 0;
+                XTranslateCoordinates(anzeige, kinder[i], wurzelFenster, 0, 0, &x, &y, &kind);
+                fenster.append(QRect(x, y, attribute.width, attribute.height));
+            } else if (tiefe < 2) {
+                selbst(kinder[i], tiefe + 1, selbst);
+            }
         }
-        XFree(kinder);
-    }
+        if (kinder)
+            XFree(kinder);
+    };
+    durchsuche(wurzelFenster, 0, durchsuche);
     XCloseDisplay(anzeige);
     return fenster;
 }
