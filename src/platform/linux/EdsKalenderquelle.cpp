@@ -27,6 +27,19 @@ struct EdsKalenderquelle::Dienst {
     std::vector<std::shared_ptr<Kalender>> kalender;
 };
 
+/// The coroutines and the service's callbacks, which speak its types.
+struct EdsKalenderquelle::Ablauf {
+    static QCoro::Task<void> lesen(QPointer<EdsKalenderquelle> selbst);
+    static QCoro::Task<void> hinzunehmen(QPointer<EdsKalenderquelle> selbst, quint64 verbindung, GRef<ESource> quelle);
+    /// Takes an opened calendar into the list, in the order of the calendars' names.
+    static void aufnehmen(EdsKalenderquelle& selbst, GRef<ECalClient> client);
+    /// A calendar's property changed (EClient's "backend-property-changed").
+    static void eigenschaftGeaendert(ECalClient* client, const char* name, const char* wert, gpointer daten);
+    /// A source came or was switched on; went or was switched off (ESourceRegistry's signals).
+    static void quelleAn(ESourceRegistry* registry, ESource* quelle, gpointer daten);
+    static void quelleAus(ESourceRegistry* registry, ESource* quelle, gpointer daten);
+};
+
 namespace {
 
 /// The addresses of the user's mail identities (with their aliases), lower case.
@@ -128,7 +141,7 @@ EdsKalenderquelle::EdsKalenderquelle(QObject* parent)
             return;
         }
         m_liest = true;
-        lesen(QPointer(this));
+        Ablauf::lesen(QPointer(this));
     });
 }
 
@@ -179,33 +192,35 @@ QCoro::Task<bool> EdsKalenderquelle::verbinden()
     const std::unique_ptr<GList, GListenFreigabe> quellen(
         e_source_registry_list_enabled(registry.get(), E_SOURCE_EXTENSION_CALENDAR));
     std::vector<QCoro::Task<GRef<ECalClient>>> oeffnungen;
+    oeffnungen.reserve(g_list_length(quellen.get()));
     for (const GList* q = quellen.get(); q; q = q->next)
         oeffnungen.push_back(kalenderOeffnen(gNeueRef(E_SOURCE(q->data)), gNeueRef(abbruch.get())));
     std::vector<GRef<ECalClient>> clients;
+    clients.reserve(oeffnungen.size());
     for (auto& oeffnung : oeffnungen)
         clients.push_back(co_await std::move(oeffnung));
     if (!selbst || m_verbindung != verbindung)
         co_return false;
 
     d->registry = std::move(registry);
-    g_signal_connect(d->registry.get(), "source-added", G_CALLBACK(&EdsKalenderquelle::quelleAn), this);
-    g_signal_connect(d->registry.get(), "source-enabled", G_CALLBACK(&EdsKalenderquelle::quelleAn), this);
-    g_signal_connect(d->registry.get(), "source-removed", G_CALLBACK(&EdsKalenderquelle::quelleAus), this);
-    g_signal_connect(d->registry.get(), "source-disabled", G_CALLBACK(&EdsKalenderquelle::quelleAus), this);
+    g_signal_connect(d->registry.get(), "source-added", G_CALLBACK(&Ablauf::quelleAn), this);
+    g_signal_connect(d->registry.get(), "source-enabled", G_CALLBACK(&Ablauf::quelleAn), this);
+    g_signal_connect(d->registry.get(), "source-removed", G_CALLBACK(&Ablauf::quelleAus), this);
+    g_signal_connect(d->registry.get(), "source-disabled", G_CALLBACK(&Ablauf::quelleAus), this);
     for (auto& client : clients) {
         if (client)
-            aufnehmen(std::move(client));
+            Ablauf::aufnehmen(*this, std::move(client));
     }
     co_return true;
 }
 
-void EdsKalenderquelle::aufnehmen(GRef<ECalClient> client)
+void EdsKalenderquelle::Ablauf::aufnehmen(EdsKalenderquelle& selbst, GRef<ECalClient> client)
 {
     ESource* quelle = e_client_get_source(E_CLIENT(client.get()));
     const auto quelleVon = [](const std::shared_ptr<Kalender>& k) {
         return e_client_get_source(E_CLIENT(k->client.get()));
     };
-    if (std::any_of(d->kalender.begin(), d->kalender.end(),
+    if (std::any_of(selbst.d->kalender.begin(), selbst.d->kalender.end(),
                     [&](const auto& k) { return e_source_equal(quelleVon(k), quelle); }))
         return;
     auto kalender = std::make_shared<Kalender>();
@@ -217,15 +232,14 @@ void EdsKalenderquelle::aufnehmen(GRef<ECalClient> client)
         kalender->adresse = QString::fromUtf8(adresse).toLower();
     g_free(adresse);
     kalender->signal = g_signal_connect(kalender->client.get(), "backend-property-changed",
-                                        G_CALLBACK(&EdsKalenderquelle::eigenschaftGeaendert), this);
-    const auto stelle =
-        std::upper_bound(d->kalender.begin(), d->kalender.end(), kalender, [&](const auto& a, const auto& b) {
-            return e_source_compare_by_display_name(quelleVon(a), quelleVon(b)) < 0;
-        });
-    d->kalender.insert(stelle, std::move(kalender));
+                                        G_CALLBACK(&Ablauf::eigenschaftGeaendert), &selbst);
+    const auto stelle = std::upper_bound(
+        selbst.d->kalender.begin(), selbst.d->kalender.end(), kalender,
+        [&](const auto& a, const auto& b) { return e_source_compare_by_display_name(quelleVon(a), quelleVon(b)) < 0; });
+    selbst.d->kalender.insert(stelle, std::move(kalender));
 }
 
-void EdsKalenderquelle::quelleAn(ESourceRegistry* registry, ESource* quelle, void* daten)
+void EdsKalenderquelle::Ablauf::quelleAn(ESourceRegistry* registry, ESource* quelle, gpointer daten)
 {
     auto* selbst = static_cast<EdsKalenderquelle*>(daten);
     // The user's addresses are read with every reading.
@@ -236,17 +250,17 @@ void EdsKalenderquelle::quelleAn(ESourceRegistry* registry, ESource* quelle, voi
         hinzunehmen(QPointer(selbst), selbst->m_verbindung, gNeueRef(quelle));
 }
 
-QCoro::Task<void> EdsKalenderquelle::hinzunehmen(QPointer<EdsKalenderquelle> selbst, quint64 verbindung,
-                                                 GRef<ESource> quelle)
+QCoro::Task<void> EdsKalenderquelle::Ablauf::hinzunehmen(QPointer<EdsKalenderquelle> selbst, quint64 verbindung,
+                                                         GRef<ESource> quelle)
 {
     GRef<ECalClient> client = co_await kalenderOeffnen(std::move(quelle), gNeueRef(selbst->d->abbruch.get()));
     if (!selbst || selbst->m_verbindung != verbindung || !client)
         co_return;
-    selbst->aufnehmen(std::move(client));
+    aufnehmen(*selbst, std::move(client));
     selbst->m_nachlesen.start();
 }
 
-void EdsKalenderquelle::quelleAus(ESourceRegistry*, ESource* quelle, void* daten)
+void EdsKalenderquelle::Ablauf::quelleAus(ESourceRegistry*, ESource* quelle, gpointer daten)
 {
     auto* selbst = static_cast<EdsKalenderquelle*>(daten);
     if (e_source_has_extension(quelle, E_SOURCE_EXTENSION_MAIL_IDENTITY)) {
@@ -269,7 +283,8 @@ bool EdsKalenderquelle::erreichbar() const
     return m_erreichbar;
 }
 
-void EdsKalenderquelle::eigenschaftGeaendert(ECalClient* client, const char* name, const char* wert, void* daten)
+void EdsKalenderquelle::Ablauf::eigenschaftGeaendert(ECalClient* client, const char* name, const char* wert,
+                                                     gpointer daten)
 {
     auto* selbst = static_cast<EdsKalenderquelle*>(daten);
     const auto kalender = std::find_if(selbst->d->kalender.begin(), selbst->d->kalender.end(),
@@ -293,7 +308,7 @@ void EdsKalenderquelle::auffrischen(const QDateTime& von, const QDateTime& bis)
     m_nachlesen.start();
 }
 
-QCoro::Task<void> EdsKalenderquelle::lesen(QPointer<EdsKalenderquelle> selbst)
+QCoro::Task<void> EdsKalenderquelle::Ablauf::lesen(QPointer<EdsKalenderquelle> selbst)
 {
     const QDateTime von = selbst->m_spanne->first;
     const QDateTime bis = selbst->m_spanne->second;
@@ -301,6 +316,7 @@ QCoro::Task<void> EdsKalenderquelle::lesen(QPointer<EdsKalenderquelle> selbst)
     const QSet<QString> identitaeten =
         selbst->d->registry ? ::identitaeten(selbst->d->registry.get()) : QSet<QString>();
     std::vector<QCoro::Task<std::optional<QList<Kalendereintrag>>>> lesungen;
+    lesungen.reserve(kalender.size());
     for (const auto& k : kalender) {
         QSet<QString> eigene = identitaeten;
         if (!k->adresse.isEmpty())
@@ -309,6 +325,7 @@ QCoro::Task<void> EdsKalenderquelle::lesen(QPointer<EdsKalenderquelle> selbst)
             kalenderLesen(gNeueRef(k->client.get()), von, bis, eigene, gNeueRef(selbst->d->abbruch.get())));
     }
     std::vector<std::optional<QList<Kalendereintrag>>> gelesen;
+    gelesen.reserve(lesungen.size());
     for (auto& lesung : lesungen)
         gelesen.push_back(co_await std::move(lesung));
     if (!selbst)

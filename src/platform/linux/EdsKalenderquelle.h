@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/Kalenderquelle.h"
-#include "platform/linux/GObjekt.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -9,10 +8,6 @@
 #include <memory>
 #include <optional>
 #include <utility>
-
-typedef struct _ECalClient ECalClient;
-typedef struct _ESource ESource;
-typedef struct _ESourceRegistry ESourceRegistry;
 
 /// The user's calendars in Evolution Data Server: every enabled calendar source, each connected
 /// without waiting for it to go online. Every call to the service is asynchronous; its answers come
@@ -35,18 +30,9 @@ public:
 private:
     struct Kalender;
     struct Dienst;
+    struct Ablauf; ///< the coroutines and the service's callbacks
 
-    static QCoro::Task<void> lesen(QPointer<EdsKalenderquelle> selbst);
-    static QCoro::Task<void> hinzunehmen(QPointer<EdsKalenderquelle> selbst, quint64 verbindung, GRef<ESource> quelle);
-    /// Takes an opened calendar into the list, in the order of the calendars' names.
-    void aufnehmen(GRef<ECalClient> client);
     void trennen();
-
-    /// A calendar's property changed (EClient's "backend-property-changed").
-    static void eigenschaftGeaendert(ECalClient* client, const char* name, const char* wert, void* daten);
-    /// A source came or was switched on; went or was switched off (ESourceRegistry's signals).
-    static void quelleAn(ESourceRegistry* registry, ESource* quelle, void* daten);
-    static void quelleAus(ESourceRegistry* registry, ESource* quelle, void* daten);
 
     std::unique_ptr<Dienst> d;
     quint64 m_verbindung = 0; ///< counts the connections, so that an older one gives way
