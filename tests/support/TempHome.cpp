@@ -10,16 +10,19 @@ using namespace Qt::StringLiterals;
 
 TempHome::TempHome()
 {
-    for (const QByteArray& name : {QByteArray("XDG_DATA_HOME"), QByteArray("XDG_CONFIG_HOME"), QByteArray("TMPDIR")}) {
+    for (const QByteArray& name : {QByteArray("XDG_DATA_HOME"), QByteArray("XDG_CONFIG_HOME"),
+                                   QByteArray("XDG_CACHE_HOME"), QByteArray("TMPDIR")}) {
         m_saved[name] = qEnvironmentVariableIsSet(name.constData())
                             ? std::optional<QByteArray>(qgetenv(name.constData()))
                             : std::nullopt;
     }
     QDir(m_dir.path()).mkpath(u"share"_s);
     QDir(m_dir.path()).mkpath(u"config"_s);
+    QDir(m_dir.path()).mkpath(u"cache"_s);
     QDir(m_dir.path()).mkpath(u"tmp"_s);
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(u"share"_s)));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(u"config"_s)));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_dir.filePath(u"cache"_s)));
     // Temporary files too, so that tests running side by side never see each other's.
     qputenv("TMPDIR", QFile::encodeName(m_dir.filePath(u"tmp"_s)));
 }

@@ -12,8 +12,8 @@
 #include <memory>
 #include <optional>
 
-/// A fresh home for one test: XDG_DATA_HOME, XDG_CONFIG_HOME and TMPDIR point into a temporary folder
-/// that is removed afterwards, so the stores start from nothing and touch nothing else.
+/// A fresh home for one test: XDG_DATA_HOME, XDG_CONFIG_HOME, XDG_CACHE_HOME and TMPDIR point into a
+/// temporary folder that is removed afterwards, so the stores start from nothing and touch nothing else.
 /// The previous values come back when it goes.
 class TempHome
 {
