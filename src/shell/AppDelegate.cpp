@@ -10,6 +10,7 @@
 #include "meetings/Mitschreiber.h"
 #include "platform/Kompositor.h"
 #include "platform/linux/AtspiFokus.h"
+#include "platform/linux/EdsKalenderquelle.h"
 #include "platform/linux/ProcProzesse.h"
 #include "platform/linux/PulseAusgabe.h"
 #include "platform/linux/PulseMikrofonbelegung.h"
@@ -546,7 +547,7 @@ void AppDelegate::meetingWachenBauen()
     const QPointer<AppDelegate> selbst(this);
     Mitschreiber* const schreiber = Mitschreiber::geteilt();
     m_kalenderWache = std::make_unique<KalenderWache>(KalenderWache::Teile{
-        .quelle = {},
+        .quelle = std::make_shared<EdsKalenderquelle>(),
         .karte = std::make_shared<Angebotsplatz>(),
         .defaults = nullptr,
         .zeit = nullptr,

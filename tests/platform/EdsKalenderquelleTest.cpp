@@ -2,12 +2,15 @@
 // (EdsSitzung) with kalender.ics as its "Personal" calendar and "ich@example.org" as the user's
 // mail identity. The fixture's dates are fixed; the tests read the days 10 to 13 March 2025.
 
+#include "core/UserDefaults.h"
+#include "meetings/KalenderWache.h"
 #include "platform/linux/EdsKalenderquelle.h"
 #include "platform/linux/IcalUmwandlung.h"
 
 #include "support/EdsSitzung.h"
 #include "support/Warte.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTimeZone>
 
@@ -296,3 +299,60 @@ INSTANTIATE_TEST_SUITE_P(Bus, EdsKalenderquelleOhneEdsTest,
                          [](const auto& info) {
                              return info.param == EdsSitzung::Bus::keiner ? "keiner" : "ohneDienste";
                          });
+
+namespace {
+
+/// The calendar watcher over the real source, at `jetzt`, with the reminders on.
+struct Wache {
+    explicit Wache(const QDateTime& jetzt)
+        : quelle(std::make_shared<EdsKalenderquelle>())
+        , wache(KalenderWache::Teile{.quelle = quelle,
+                                     .karte = {},
+                                     .defaults = &defaults,
+                                     .zeit = {},
+                                     .schreiber = nullptr,
+                                     .jetzt = [jetzt] { return jetzt; },
+                                     .zone = QTimeZone("Europe/Berlin")})
+    {
+        defaults.setzen(DefaultsKey::kalenderErinnern, true);
+    }
+
+    UserDefaults defaults{QDir::temp().filePath(u"velmora.conf"_s)};
+    std::shared_ptr<EdsKalenderquelle> quelle;
+    KalenderWache wache;
+};
+
+} // namespace
+
+TEST_F(EdsKalenderquelleTest, theWatcherFindsTodaysMeetingsAndTheOneGoingOnInTheCalendars)
+{
+    EdsSitzung sitzung(kalender(), eigeneAdresse);
+    Wache w(utc(11, 9, 30));
+    EXPECT_EQ(w.wache.stand(), KalenderWache::Stand::ungefragt);
+    EXPECT_TRUE(w.wache.heute().isEmpty());
+
+    // The user's asking connects the calendars and reads today and tomorrow.
+    QSignalSpy gelesen(w.quelle.get(), &Kalenderquelle::geaendert);
+    const auto gefragt = warte(w.wache.frageZugriff());
+    ASSERT_TRUE(gefragt.wert.value_or(false));
+    EXPECT_EQ(w.wache.stand(), KalenderWache::Stand::erlaubt);
+    ASSERT_TRUE(gelesen.wait(frist));
+
+    // The cancelled customer meeting, the all-day fair, the declined budget round and the stand-up
+    // without attendees are no meetings.
+    const QList<KalenderWache::Termin> heute = w.wache.heute();
+    ASSERT_EQ(heute.size(), 1);
+    EXPECT_EQ(heute.first().titel, u"Planung Q2"_s);
+    EXPECT_EQ(heute.first().start, utc(11, 9, 0));
+    EXPECT_EQ(w.wache.laufenderTitel(), u"Planung Q2"_s);
+    EXPECT_TRUE(w.wache.bericht().startsWith(u"Kalender-Freigabe: erlaubt\n"_s));
+}
+
+TEST_F(EdsKalenderquelleTest, theWatcherWithoutTheCalendarServiceIsRefused)
+{
+    const EdsSitzung sitzung(kalender(), eigeneAdresse, EdsSitzung::Bus::ohneDienste);
+    Wache w(utc(11, 9, 30));
+    EXPECT_FALSE(warte(w.wache.frageZugriff()).wert.value_or(true));
+    EXPECT_EQ(w.wache.stand(), KalenderWache::Stand::verweigert);
+    EXPECT_TRUE(w.wache.heute().isEmpty());
+}
