@@ -79,11 +79,7 @@ TEST(AngebotStartTest, AZoomMeetingWindowBringsTheCardAndItsButtonRecordsANoteNa
     // Quitting writes what the recording has so far; the note is named after the meeting window.
     zoom.kill();
     zoom.waitForFinished();
-    const QList<LaufendesVelmora::Eintrag> menue = velmora.trayMenue();
-    const auto beenden =
-        std::find_if(menue.begin(), menue.end(), [](const auto& e) { return e.titel == u"Velmora beenden"_s; });
-    ASSERT_NE(beenden, menue.end());
-    ASSERT_TRUE(velmora.klicke(beenden->id));
+    ASSERT_TRUE(velmora.klicke(u"Velmora beenden"_s));
     EXPECT_TRUE(velmora.endetSauber());
     EXPECT_EQ(notizen(home).first().toObject().value(u"titel"_s).toString(), u"Sprint Review"_s);
 }

@@ -237,6 +237,13 @@ QList<QRect> LaufendesVelmora::sichtbareFenster() const
     return fenster;
 }
 
+bool LaufendesVelmora::klicke(const QString& titel)
+{
+    const QList<Eintrag> menue = trayMenue();
+    const auto eintrag = std::find_if(menue.begin(), menue.end(), [&titel](const Eintrag& e) { return e.titel == titel; });
+    return eintrag != menue.end() && klicke(eintrag->id);
+}
+
 bool LaufendesVelmora::endetSauber(int ms)
 {
     if (!m_prozess.waitForFinished(ms))

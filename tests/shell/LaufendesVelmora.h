@@ -80,6 +80,8 @@ public:
     QList<Eintrag> trayMenue();
     /// Clicks a tray menu entry as the tray host does.
     bool klicke(int id);
+    /// Clicks the tray menu's entry of that title; false when there is none.
+    bool klicke(const QString& titel);
 
     /// The program's top-level windows that are mapped on the X server now (by their process id).
     QList<QRect> sichtbareFenster() const;

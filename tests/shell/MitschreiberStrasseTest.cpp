@@ -87,11 +87,7 @@ TEST(MitschreiberStrasse, AltMRecordsAMeetingWhoseTranscriptQuittingKeeps)
     ASSERT_TRUE(peer.warteAufGehaltene(1)) << peer.anfragen(transcribePfad).size() << " pieces";
     EXPECT_EQ(notizen(home).first().toObject().value(u"mitschrift"_s).toString(), QString());
 
-    const QList<LaufendesVelmora::Eintrag> menue = velmora.trayMenue();
-    const auto beenden =
-        std::find_if(menue.begin(), menue.end(), [](const auto& e) { return e.titel == u"Velmora beenden"_s; });
-    ASSERT_NE(beenden, menue.end());
-    ASSERT_TRUE(velmora.klicke(beenden->id));
+    ASSERT_TRUE(velmora.klicke(u"Velmora beenden"_s));
     ASSERT_TRUE(velmora.endetSauber());
 
     const QJsonArray danach = notizen(home);
