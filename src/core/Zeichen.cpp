@@ -14,15 +14,23 @@ QString anfang(const QString& text, int anzahl)
     return gezaehlt < anzahl ? text : text.left(finder.position());
 }
 
-QStringList sichtbare(const QString& text)
+QList<QStringView> sichtbareStuecke(QStringView text)
 {
-    QStringList liste;
+    QList<QStringView> liste;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     qsizetype vorher = 0;
     for (qsizetype grenze = finder.toNextBoundary(); grenze != -1; grenze = finder.toNextBoundary()) {
         liste.append(text.sliced(vorher, grenze - vorher));
         vorher = grenze;
     }
+    return liste;
+}
+
+QStringList sichtbare(const QString& text)
+{
+    QStringList liste;
+    for (const QStringView stueck : sichtbareStuecke(text))
+        liste.append(stueck.toString());
     return liste;
 }
 

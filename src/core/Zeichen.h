@@ -10,6 +10,8 @@ QString anfang(const QString& text, int anzahl);
 
 /// The characters of `text` as the user sees them, each as the text of its grapheme cluster.
 QStringList sichtbare(const QString& text);
+/// The same as views into `text`, which must outlive them.
+QList<QStringView> sichtbareStuecke(QStringView text);
 
 /// The number of characters of `text` as the user sees them.
 qsizetype anzahl(const QString& text);

@@ -58,6 +58,10 @@ public:
     /// the calendars' order; all-day events included.
     virtual QList<Kalendereintrag> eintraege(const QDateTime& von, const QDateTime& bis) const = 0;
 
+    /// Whether an event with a start reaches into `von` to `bis` (its end excluded); one without an
+    /// end, or ending as it starts, lasts no time and counts where it starts.
+    static bool ueberlappt(const Kalendereintrag& eintrag, const QDateTime& von, const QDateTime& bis);
+
 Q_SIGNALS:
     void geaendert();
 };

@@ -1,8 +1,9 @@
 #include "session/WakeWord.h"
 
+#include "core/Zeichen.h"
+
 #include <QList>
 #include <QStringView>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <iterator>
@@ -120,19 +121,6 @@ QList<Token> tokens(const QString& transcript)
     return liste;
 }
 
-/// The characters as the user sees them (grapheme clusters).
-QList<QStringView> sichtbareZeichen(QStringView text)
-{
-    QList<QStringView> liste;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype vorher = 0;
-    for (qsizetype grenze = finder.toNextBoundary(); grenze != -1; grenze = finder.toNextBoundary()) {
-        liste.append(text.sliced(vorher, grenze - vorher));
-        vorher = grenze;
-    }
-    return liste;
-}
-
 qsizetype abstand(const QList<QStringView>& a, const QList<QStringView>& b)
 {
     std::vector<qsizetype> vorige(b.size() + 1);
@@ -152,7 +140,7 @@ qsizetype abstand(const QList<QStringView>& a, const QList<QStringView>& b)
 /// Strict: only the listed spellings. Lenient (after a greeting): also the weak names and near misses.
 bool istName(const QString& wort, bool strikt)
 {
-    const QList<QStringView> buchstaben = sichtbareZeichen(wort);
+    const QList<QStringView> buchstaben = zeichen::sichtbareStuecke(wort);
     if (buchstaben.size() < 3)
         return false;
     if (enthaelt(names, wort))
@@ -165,7 +153,7 @@ bool istName(const QString& wort, bool strikt)
     static const QList<QList<QStringView>> namensZeichen = [] {
         QList<QList<QStringView>> liste;
         for (const QStringView name : names)
-            liste.append(sichtbareZeichen(name));
+            liste.append(zeichen::sichtbareStuecke(name));
         return liste;
     }();
     const qsizetype grenze = buchstaben.size() <= 4 ? 1 : 2;
@@ -214,7 +202,7 @@ std::optional<Match> detect(const QString& transcript)
         rest.chop(1);
 
     QString command = rest.toString();
-    if (sichtbareZeichen(command).size() < 2)
+    if (zeichen::sichtbareStuecke(command).size() < 2)
         return std::nullopt;
     const char32_t erstes = QStringView(command).first(std::min<qsizetype>(2, command.size())).toUcs4().value(0);
     if (QChar::isLower(erstes)) {

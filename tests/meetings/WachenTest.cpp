@@ -91,13 +91,10 @@ public:
     void auffrischen(const QDateTime& von, const QDateTime& bis) override { gelesen.append({von, bis}); }
     QList<Kalendereintrag> eintraege(const QDateTime& von, const QDateTime& bis) const override
     {
+        // An event without a start is listed too, as a calendar might: the watcher must pass it over.
         QList<Kalendereintrag> treffer;
-        for (const Kalendereintrag& e : liste) {
-            const QDateTime start = e.start.value_or(von);
-            const QDateTime ende = e.ende.value_or(start);
-            if (start < bis && (ende > von || (ende == start && start >= von)))
-                treffer.append(e);
-        }
+        std::copy_if(liste.begin(), liste.end(), std::back_inserter(treffer),
+                     [&](const Kalendereintrag& e) { return !e.start || ueberlappt(e, von, bis); });
         return treffer;
     }
 

@@ -349,11 +349,7 @@ QList<Kalendereintrag> EdsKalenderquelle::eintraege(const QDateTime& von, const 
     QList<Kalendereintrag> ergebnis;
     for (const auto& kalender : d->kalender) {
         for (const Kalendereintrag& eintrag : kalender->eintraege) {
-            const QDateTime& start = *eintrag.start;
-            // An event without an end, or ending as it starts, lasts no time: it counts where it starts.
-            const bool ueberlappt =
-                eintrag.ende && *eintrag.ende > start ? start<bis&& * eintrag.ende> von : von <= start && start < bis;
-            if (ueberlappt)
+            if (ueberlappt(eintrag, von, bis))
                 ergebnis.append(eintrag);
         }
     }
