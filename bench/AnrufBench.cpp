@@ -9,7 +9,7 @@
 #include "platform/linux/ProcProzesse.h"
 #include "platform/linux/PulseAufnahmegeraet.h"
 #include "platform/linux/PulseMikrofonbelegung.h"
-#include "platform/linux/PulseVerbindung.h"
+#include "platform/linux/PulseAbfrage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,7 +72,7 @@ BENCHMARK(BM_Prozessliste)->Unit(benchmark::kMicrosecond);
 
 void BM_Baseline_ServerInfo(benchmark::State& state)
 {
-    PulseVerbindung verbindung;
+    PulseAbfrage verbindung;
     if (!verbindung.bereit()) {
         state.SkipWithError("no sound server");
         return;

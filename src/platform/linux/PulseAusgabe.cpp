@@ -1,6 +1,6 @@
 #include "platform/linux/PulseAusgabe.h"
 
-#include "platform/linux/PulseVerbindung.h"
+#include "platform/linux/PulseAbfrage.h"
 
 #include <pulse/pulseaudio.h>
 
@@ -15,7 +15,7 @@ struct Geraet {
 } // namespace
 
 /// The connection, with the questions and changes the outputs need.
-struct PulseAusgabe::Verbindung : PulseVerbindung {
+struct PulseAusgabe::Verbindung : PulseAbfrage {
     std::optional<Geraet> geraet(const QString& name)
     {
         if (!bereit())

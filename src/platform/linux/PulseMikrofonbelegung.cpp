@@ -1,7 +1,7 @@
 #include "platform/linux/PulseMikrofonbelegung.h"
 
 #include "core/ImHintergrund.h"
-#include "platform/linux/PulseVerbindung.h"
+#include "platform/linux/PulseAbfrage.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -33,7 +33,7 @@ qint64 prozessVon(const pa_proplist* eigenschaften)
 
 struct PulseMikrofonbelegung::Zustand {
     QMutex schloss;
-    std::unique_ptr<PulseVerbindung> verbindung;
+    std::unique_ptr<PulseAbfrage> verbindung;
 
     std::optional<QList<Aufnahmestrom>> stroeme();
     bool belegt()
@@ -70,7 +70,7 @@ std::optional<QList<Aufnahmestrom>> PulseMikrofonbelegung::Zustand::stroeme()
     // The first question connects; a server that went away (or was restarted) is asked on a new
     // connection.
     if (!verbindung || !verbindung->bereit())
-        verbindung = std::make_unique<PulseVerbindung>();
+        verbindung = std::make_unique<PulseAbfrage>();
     if (!verbindung->bereit())
         return std::nullopt;
 

@@ -9,16 +9,16 @@ struct pa_operation;
 /// A connection of its own to the sound server, for questions asked on the calling thread: its own
 /// main loop, iterated until each answer is in, each wait with a time limit. A server that does not
 /// answer in time reads as none.
-class PulseVerbindung
+class PulseAbfrage
 {
 public:
     /// How long the connection and each answer may take.
     static constexpr int antwortZeitMs = 2000;
 
-    PulseVerbindung();
-    ~PulseVerbindung();
-    PulseVerbindung(const PulseVerbindung&) = delete;
-    PulseVerbindung& operator=(const PulseVerbindung&) = delete;
+    PulseAbfrage();
+    ~PulseAbfrage();
+    PulseAbfrage(const PulseAbfrage&) = delete;
+    PulseAbfrage& operator=(const PulseAbfrage&) = delete;
 
     pa_context* kontext() const { return m_kontext; }
     /// Whether the connection stands (it does not come back once the server went away).

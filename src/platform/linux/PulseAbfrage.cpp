@@ -1,4 +1,4 @@
-#include "platform/linux/PulseVerbindung.h"
+#include "platform/linux/PulseAbfrage.h"
 
 #include <QDeadlineTimer>
 
@@ -20,7 +20,7 @@ void drehe(pa_mainloop* schleife, const QDeadlineTimer& frist)
 
 } // namespace
 
-PulseVerbindung::PulseVerbindung()
+PulseAbfrage::PulseAbfrage()
 {
     m_schleife = pa_mainloop_new();
     m_kontext = pa_context_new(pa_mainloop_get_api(m_schleife), "Velmora");
@@ -35,7 +35,7 @@ PulseVerbindung::PulseVerbindung()
     }
 }
 
-PulseVerbindung::~PulseVerbindung()
+PulseAbfrage::~PulseAbfrage()
 {
     if (m_kontext) {
         pa_context_disconnect(m_kontext);
@@ -45,12 +45,12 @@ PulseVerbindung::~PulseVerbindung()
         pa_mainloop_free(m_schleife);
 }
 
-bool PulseVerbindung::bereit() const
+bool PulseAbfrage::bereit() const
 {
     return m_kontext && pa_context_get_state(m_kontext) == PA_CONTEXT_READY;
 }
 
-bool PulseVerbindung::warte(std::initializer_list<pa_operation*> vorgaenge)
+bool PulseAbfrage::warte(std::initializer_list<pa_operation*> vorgaenge)
 {
     const auto laeuft = [&] {
         return std::any_of(vorgaenge.begin(), vorgaenge.end(), [](pa_operation* vorgang) {
