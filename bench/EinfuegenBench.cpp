@@ -65,6 +65,9 @@ struct Buehne {
         rede = home.dataHome() + u"/rede.wav"_s;
         bereit = tasten && QProcess::execute(u"espeak-ng"_s, {u"-v"_s, u"de"_s, u"-w"_s, rede, u"Guten Tag."_s}) == 0
                  && QTest::qWaitFor([this] { return !velmora->sichtbareFenster().isEmpty(); }, 20000)
+                 // The hub opens at launch and takes the input focus; then the user clicks into the
+                 // other window.
+                 && QTest::qWaitFor([this] { return velmora->zeigtHub() && velmora->hatFokus(); }, 20000)
                  && fenster.nimmtTasten();
     }
     ~Buehne()
