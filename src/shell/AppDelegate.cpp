@@ -9,7 +9,7 @@
 #include "platform/linux/AtspiFokus.h"
 #include "platform/linux/PulseAusgabe.h"
 #include "platform/linux/PulseAufnahmegeraet.h"
-#include "platform/linux/QtKlaenge.h"
+#include "platform/linux/PulseKlaenge.h"
 #include "platform/linux/QtZwischenablage.h"
 #include "platform/linux/X11Kompositor.h"
 #include "platform/linux/X11Tastatur.h"
@@ -64,7 +64,7 @@ SessionController::Umgebung linuxUmgebung(std::shared_ptr<Paster>& paster,
     u.zeit = Zeitgeber::echt();
     u.mikrofon = [] { return std::make_unique<PulseAufnahmegeraet>(); };
     u.ausgabe = std::make_shared<PulseAusgabe>();
-    u.klaenge = std::make_shared<QtKlaenge>();
+    u.klaenge = std::make_shared<PulseKlaenge>();
     auto vordergrund = std::make_shared<X11Vordergrund>();
     u.vordergrund = vordergrund;
     zwischenablage = std::make_shared<QtZwischenablage>();
