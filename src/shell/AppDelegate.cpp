@@ -256,9 +256,10 @@ void AppDelegate::startVollenden()
     // The tray icon: asking whether there is a tray waits for the tray host's answer.
     setupStatusIcon();
 
-    // The codec and recogniser libraries, on a thread of their own: a take started at once finds
-    // them loaded, and its capture thread never waits for them. Last: while the thread loads them,
-    // every library the main thread loads (the keychain's, the bus's) waits for it.
+    // The codec libraries, on a thread of their own: a take started at once finds them loaded, and
+    // its capture thread never waits for them. Last: while the thread loads them, every library the
+    // main thread loads (the keychain's, the bus's) waits for it. The recogniser's follow a model's
+    // warm-up.
     nachladen::imHintergrundLaden();
 }
 

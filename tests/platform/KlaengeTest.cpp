@@ -26,67 +26,28 @@ constexpr int rate = 44100;
 constexpr int hoerbarAb = 100;
 const QString lautsprecher = u"speakers"_s;
 
-QString datei(Klang klang)
-{
-    switch (klang) {
-    case Klang::Pop:
-        return u":/velmora/klaenge/pop.wav"_s;
-    case Klang::Tink:
-        return u":/velmora/klaenge/tink.wav"_s;
-    case Klang::Basso:
-        return u":/velmora/klaenge/basso.wav"_s;
-    }
-    return {};
-}
-
+/// A sound file read as the program reads it, with its samples as 16-bit values.
 struct Wav {
-    int formatTag = 0;
-    int kanaele = 0;
-    int rate = 0;
-    int bits = 0;
+    pa_sample_spec art{};
     std::vector<qint16> samples;
 };
 
-/// A WAV file's format and its samples read as 16-bit; none when it is no RIFF WAVE file.
 std::optional<Wav> liesWav(const QString& pfad)
 {
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray b = f.readAll();
-    if (b.size() < 12 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE")
+    const std::optional<PulseKlaenge::Klangdaten> pcm = PulseKlaenge::liesPcm(f.readAll());
+    if (!pcm)
         return std::nullopt;
-    Wav wav;
-    bool format = false;
-    bool daten = false;
-    for (qsizetype pos = 12; pos + 8 <= b.size();) {
-        const QByteArray id = b.mid(pos, 4);
-        const qsizetype groesse = qFromLittleEndian<quint32>(b.constData() + pos + 4);
-        const qsizetype inhalt = pos + 8;
-        if (groesse > b.size() - inhalt)
-            return std::nullopt;
-        const char* p = b.constData() + inhalt;
-        if (id == "fmt " && groesse >= 16) {
-            wav.formatTag = qFromLittleEndian<quint16>(p);
-            wav.kanaele = qFromLittleEndian<quint16>(p + 2);
-            wav.rate = int(qFromLittleEndian<quint32>(p + 4));
-            wav.bits = qFromLittleEndian<quint16>(p + 14);
-            format = true;
-        } else if (id == "data") {
-            wav.samples.resize(std::size_t(groesse / 2));
-            qFromLittleEndian<qint16>(p, groesse / 2, wav.samples.data());
-            daten = true;
-        }
-        pos = inhalt + groesse + (groesse & 1);
-    }
-    if (!format || !daten)
-        return std::nullopt;
+    Wav wav{.art = pcm->art, .samples = std::vector<qint16>(std::size_t(pcm->daten.size() / 2))};
+    qFromLittleEndian<qint16>(pcm->daten.constData(), pcm->daten.size() / 2, wav.samples.data());
     return wav;
 }
 
 std::vector<qint16> klangdaten(Klang klang)
 {
-    auto wav = liesWav(datei(klang));
+    auto wav = liesWav(PulseKlaenge::datei(klang));
     return wav ? std::move(wav->samples) : std::vector<qint16>();
 }
 
@@ -274,13 +235,12 @@ const Klang alleKlaenge[] = {Klang::Pop, Klang::Tink, Klang::Basso};
 TEST(KlangDateien, AreShortCleanPcmAtAHealthyLevel)
 {
     for (const Klang klang : alleKlaenge) {
-        SCOPED_TRACE(datei(klang).toStdString());
-        const auto wav = liesWav(datei(klang));
+        SCOPED_TRACE(PulseKlaenge::datei(klang).toStdString());
+        const auto wav = liesWav(PulseKlaenge::datei(klang));
         ASSERT_TRUE(wav);
-        EXPECT_EQ(wav->formatTag, 1);
-        EXPECT_EQ(wav->kanaele, 1);
-        EXPECT_EQ(wav->bits, 16);
-        EXPECT_EQ(wav->rate, rate);
+        EXPECT_EQ(wav->art.format, PA_SAMPLE_S16LE);
+        EXPECT_EQ(wav->art.channels, 1);
+        EXPECT_EQ(int(wav->art.rate), rate);
         const auto klingt = hoerbar(wav->samples, 0);
         ASSERT_TRUE(klingt);
         const double sekunden = double(klingt->second - klingt->first + 1) / rate;
@@ -325,7 +285,7 @@ TEST(KlaengeOhneServer, PlayNothingAndFailNothing)
 TEST_F(KlaengeTest, EachSoundArrivesWholeAtTheDefaultOutput)
 {
     for (const Klang klang : alleKlaenge) {
-        SCOPED_TRACE(datei(klang).toStdString());
+        SCOPED_TRACE(PulseKlaenge::datei(klang).toStdString());
         Mitschnitt mitschnitt(lautsprecher);
         ASSERT_TRUE(mitschnitt.laeuft());
         klaenge.spiele(klang, 1.0);

@@ -16,56 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString quelle(Klang klang)
-{
-    switch (klang) {
-    case Klang::Pop:
-        return u":/velmora/klaenge/pop.wav"_s;
-    case Klang::Tink:
-        return u":/velmora/klaenge/tink.wav"_s;
-    case Klang::Basso:
-        return u":/velmora/klaenge/basso.wav"_s;
-    }
-    return {};
-}
-
-/// A sound's samples as the server takes them.
-struct Klangdaten {
-    pa_sample_spec art{};
-    QByteArray daten;
-};
-
-/// The PCM samples of a RIFF WAVE file of 8 or 16 bits; none for anything else.
-std::optional<Klangdaten> liesPcm(const QByteArray& datei)
-{
-    if (datei.size() < 12 || !datei.startsWith("RIFF") || datei.mid(8, 4) != "WAVE")
-        return std::nullopt;
-    std::optional<pa_sample_spec> art;
-    std::optional<QByteArray> daten;
-    for (qsizetype stelle = 12; stelle + 8 <= datei.size();) {
-        const QByteArray kennung = datei.mid(stelle, 4);
-        const qsizetype laenge = qFromLittleEndian<quint32>(datei.constData() + stelle + 4);
-        const qsizetype anfang = stelle + 8;
-        if (laenge > datei.size() - anfang)
-            return std::nullopt;
-        const char* inhalt = datei.constData() + anfang;
-        if (kennung == "fmt " && laenge >= 16 && qFromLittleEndian<quint16>(inhalt) == 1) {
-            const quint16 bits = qFromLittleEndian<quint16>(inhalt + 14);
-            art = pa_sample_spec{.format = bits == 16 ? PA_SAMPLE_S16LE : bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_INVALID,
-                                 .rate = qFromLittleEndian<quint32>(inhalt + 4),
-                                 .channels = uint8_t(qFromLittleEndian<quint16>(inhalt + 2))};
-        } else if (kennung == "data") {
-            daten = datei.mid(anfang, laenge);
-        }
-        stelle = anfang + laenge + (laenge & 1);
-    }
-    if (!art || !daten || !pa_sample_spec_valid(&*art))
-        return std::nullopt;
-    return Klangdaten{.art = *art, .daten = std::move(*daten)};
-}
-
-} // namespace
-
 /// A sound on its way to the server: its stream and how much of it is written.
 struct Wiedergabe {
     PulseKlaenge::Zustand* zustand;
@@ -77,11 +27,13 @@ struct Wiedergabe {
     pa_operation* ausklang = nullptr;
 };
 
+} // namespace
+
 /// The sounds and the stream of each that plays; used with the connection's lock held. The jobs
 /// waiting for the connection hold it weakly, so nothing plays once the sounds are gone.
 struct PulseKlaenge::Zustand {
     std::shared_ptr<PulseVerbindung> verbindung = PulseVerbindung::geteilt();
-    std::array<std::optional<Klangdaten>, 3> klaenge;
+    std::array<std::optional<PulseKlaenge::Klangdaten>, 3> klaenge;
     std::array<Wiedergabe*, 3> laufend{};
 
     /// Stops and ends the stream of `w`.
@@ -103,7 +55,7 @@ struct PulseKlaenge::Zustand {
 
     void spiele(pa_context* kontext, std::size_t klang, double lautstaerke)
     {
-        const std::optional<Klangdaten>& k = klaenge[klang];
+        const std::optional<PulseKlaenge::Klangdaten>& k = klaenge[klang];
         if (!k)
             return;
         if (laufend[klang])
@@ -158,13 +110,54 @@ struct PulseKlaenge::Zustand {
     }
 };
 
+QString PulseKlaenge::datei(Klang klang)
+{
+    switch (klang) {
+    case Klang::Pop:
+        return u":/velmora/klaenge/pop.wav"_s;
+    case Klang::Tink:
+        return u":/velmora/klaenge/tink.wav"_s;
+    case Klang::Basso:
+        return u":/velmora/klaenge/basso.wav"_s;
+    }
+    return {};
+}
+
+std::optional<PulseKlaenge::Klangdaten> PulseKlaenge::liesPcm(const QByteArray& datei)
+{
+    if (datei.size() < 12 || !datei.startsWith("RIFF") || datei.mid(8, 4) != "WAVE")
+        return std::nullopt;
+    std::optional<pa_sample_spec> art;
+    std::optional<QByteArray> daten;
+    for (qsizetype stelle = 12; stelle + 8 <= datei.size();) {
+        const QByteArray kennung = datei.mid(stelle, 4);
+        const qsizetype laenge = qFromLittleEndian<quint32>(datei.constData() + stelle + 4);
+        const qsizetype anfang = stelle + 8;
+        if (laenge > datei.size() - anfang)
+            return std::nullopt;
+        const char* inhalt = datei.constData() + anfang;
+        if (kennung == "fmt " && laenge >= 16 && qFromLittleEndian<quint16>(inhalt) == 1) {
+            const quint16 bits = qFromLittleEndian<quint16>(inhalt + 14);
+            art = pa_sample_spec{.format = bits == 16 ? PA_SAMPLE_S16LE : bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_INVALID,
+                                 .rate = qFromLittleEndian<quint32>(inhalt + 4),
+                                 .channels = uint8_t(qFromLittleEndian<quint16>(inhalt + 2))};
+        } else if (kennung == "data") {
+            daten = datei.mid(anfang, laenge);
+        }
+        stelle = anfang + laenge + (laenge & 1);
+    }
+    if (!art || !daten || !pa_sample_spec_valid(&*art))
+        return std::nullopt;
+    return Klangdaten{.art = *art, .daten = std::move(*daten)};
+}
+
 PulseKlaenge::PulseKlaenge()
     : m_zustand(std::make_shared<Zustand>())
 {
     for (const Klang klang : {Klang::Pop, Klang::Tink, Klang::Basso}) {
-        QFile datei(quelle(klang));
-        if (datei.open(QIODevice::ReadOnly))
-            m_zustand->klaenge[std::size_t(klang)] = liesPcm(datei.readAll());
+        QFile wav(datei(klang));
+        if (wav.open(QIODevice::ReadOnly))
+            m_zustand->klaenge[std::size_t(klang)] = liesPcm(wav.readAll());
     }
 }
 

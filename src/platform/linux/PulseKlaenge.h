@@ -2,7 +2,13 @@
 
 #include "platform/Klaenge.h"
 
+#include <QByteArray>
+#include <QString>
+
+#include <pulse/sample.h>
+
 #include <memory>
+#include <optional>
 
 /// The session's sounds from the WAV files in the resources under ":/velmora/klaenge", each read
 /// once, played through a playback stream of the program's connection to the sound server
@@ -18,6 +24,16 @@ public:
     PulseKlaenge& operator=(const PulseKlaenge&) = delete;
 
     void spiele(Klang klang, double lautstaerke) override;
+
+    /// A sound's samples as the sound server takes them.
+    struct Klangdaten {
+        pa_sample_spec art{};
+        QByteArray daten;
+    };
+    /// The resource that holds `klang`.
+    static QString datei(Klang klang);
+    /// The PCM samples of a RIFF WAVE file of 8 or 16 bits; none for anything else.
+    static std::optional<Klangdaten> liesPcm(const QByteArray& datei);
 
     struct Zustand;
 
