@@ -82,10 +82,12 @@ struct Buehne {
         XSync(tasten, False);
     }
 
+    /// The recording pill is wider than the idle bar, and lower than the hub.
     bool pillZeigtAufnahme() const
     {
         const QList<QRect> alle = velmora->sichtbareFenster();
-        return std::any_of(alle.cbegin(), alle.cend(), [](const QRect& r) { return r.width() >= 80; });
+        return std::any_of(alle.cbegin(), alle.cend(),
+                           [](const QRect& r) { return r.width() >= 80 && r.height() < 640; });
     }
 
     /// The field holds the text of every take and paste so far.

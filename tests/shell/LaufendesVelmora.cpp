@@ -241,8 +241,7 @@ bool LaufendesVelmora::hatFokus() const
         int format = 0;
         unsigned long anzahl = 0, rest = 0;
         unsigned char* daten = nullptr;
-        if (XGetWindowProperty(anzeige, fokus, pidAtom, 0, 1, False, XA_CARDINAL, &typ, &format, &anzahl, &rest,
-                               &daten)
+        if (XGetWindowProperty(anzeige, fokus, pidAtom, 0, 1, False, XA_CARDINAL, &typ, &format, &anzahl, &rest, &daten)
                 == Success
             && daten && anzahl == 1)
             unseres = qint64(*reinterpret_cast<unsigned long*>(daten)) == pid();

@@ -193,14 +193,14 @@ void PulseAufnahmegeraet::starte()
     if (!s.strom)
         throw fehler(pa_context_errno(kontext));
     s.spaeter = false;
-    pa_stream_set_state_callback(s.strom, [](pa_stream*, void* schleife) { PulseVerbindung::wecke(schleife); },
-                                 v.schleife());
+    pa_stream_set_state_callback(
+        s.strom, [](pa_stream*, void* schleife) { PulseVerbindung::wecke(schleife); }, v.schleife());
     pa_stream_set_read_callback(
         s.strom, [](pa_stream*, size_t, void* strom) { static_cast<Strom*>(strom)->lies(); }, &s);
     // The fragment length sets the source's latency too, so the first block comes after about 10 ms.
     const pa_buffer_attr kurz = s.puffer(ersteFragmenteUs);
-    const bool verbunden = pa_stream_connect_record(s.strom, s.geraet.isEmpty() ? nullptr : s.geraet.constData(),
-                                                    &kurz, PA_STREAM_ADJUST_LATENCY)
+    const bool verbunden = pa_stream_connect_record(s.strom, s.geraet.isEmpty() ? nullptr : s.geraet.constData(), &kurz,
+                                                    PA_STREAM_ADJUST_LATENCY)
                            == 0;
     if (verbunden)
         v.warte([&s] { return pa_stream_get_state(s.strom) != PA_STREAM_CREATING; });

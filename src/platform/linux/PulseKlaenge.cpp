@@ -91,9 +91,9 @@ struct PulseKlaenge::Zustand {
     void schreibe(Wiedergabe* w, size_t anzahl)
     {
         const qsizetype n = std::min(qsizetype(anzahl), w->daten.size() - w->geschrieben);
-        if (n > 0 && pa_stream_write(w->strom, w->daten.constData() + w->geschrieben, size_t(n), nullptr, 0,
-                                     PA_SEEK_RELATIVE)
-                         == 0)
+        if (n > 0
+            && pa_stream_write(w->strom, w->daten.constData() + w->geschrieben, size_t(n), nullptr, 0, PA_SEEK_RELATIVE)
+                   == 0)
             w->geschrieben += n;
         if (w->geschrieben < w->daten.size())
             return;
@@ -138,7 +138,9 @@ std::optional<PulseKlaenge::Klangdaten> PulseKlaenge::liesPcm(const QByteArray& 
         const char* inhalt = datei.constData() + anfang;
         if (kennung == "fmt " && laenge >= 16 && qFromLittleEndian<quint16>(inhalt) == 1) {
             const quint16 bits = qFromLittleEndian<quint16>(inhalt + 14);
-            art = pa_sample_spec{.format = bits == 16 ? PA_SAMPLE_S16LE : bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_INVALID,
+            art = pa_sample_spec{.format = bits == 16  ? PA_SAMPLE_S16LE
+                                           : bits == 8 ? PA_SAMPLE_U8
+                                                       : PA_SAMPLE_INVALID,
                                  .rate = qFromLittleEndian<quint32>(inhalt + 4),
                                  .channels = uint8_t(qFromLittleEndian<quint16>(inhalt + 2))};
         } else if (kennung == "data") {
