@@ -65,6 +65,9 @@ struct Buehne {
         rede = home.dataHome() + u"/rede.wav"_s;
         bereit = tasten && QProcess::execute(u"espeak-ng"_s, {u"-v"_s, u"de"_s, u"-w"_s, rede, u"Guten Tag."_s}) == 0
                  && QTest::qWaitFor([this] { return !velmora->sichtbareFenster().isEmpty(); }, 20000)
+                 // The hub opens at launch and takes the input focus; then the user clicks into the
+                 // other window.
+                 && QTest::qWaitFor([this] { return velmora->zeigtHub() && velmora->hatFokus(); }, 20000)
                  && fenster.nimmtTasten();
     }
     ~Buehne()
@@ -79,10 +82,12 @@ struct Buehne {
         XSync(tasten, False);
     }
 
+    /// The recording pill is wider than the idle bar, and lower than the hub.
     bool pillZeigtAufnahme() const
     {
         const QList<QRect> alle = velmora->sichtbareFenster();
-        return std::any_of(alle.cbegin(), alle.cend(), [](const QRect& r) { return r.width() >= 80; });
+        return std::any_of(alle.cbegin(), alle.cend(),
+                           [](const QRect& r) { return r.width() >= 80 && r.height() < 640; });
     }
 
     /// The field holds the text of every take and paste so far.
@@ -144,7 +149,7 @@ struct Prozessorzeit {
                 z.haupt += zeit;
             else if (name.startsWith("velmora.aufnah"))
                 z.aufnahme += zeit;
-            // libpulse's threaded main loop, which Qt Multimedia's capture and playback use.
+            // libpulse's threaded main loop, which the capture and the sounds use.
             else if (name == "threaded-ml")
                 z.tonserver += zeit;
         }

@@ -71,10 +71,7 @@ void* symbol(Bibliothek bibliothek, const char* name)
 
 void imHintergrundLaden()
 {
-    std::thread([] {
-        laden(Bibliothek::ffmpeg);
-        laden(Bibliothek::pocketsphinx);
-    }).detach();
+    std::thread([] { laden(Bibliothek::ffmpeg); }).detach();
 }
 
 } // namespace nachladen

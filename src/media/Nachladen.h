@@ -4,8 +4,9 @@
 /// further libraries with them; loaded with the program they would take most of its start-up and
 /// much of its memory. The program therefore does not link them: it calls stand-ins of the same
 /// names (made by scripts/nachladen-erzeugen), which load the libraries on first use. The shell
-/// loads them on a thread of their own as soon as it has started, so the idle bar does not wait
-/// for them and the first take's capture thread does not either.
+/// loads the codec libraries on a thread of their own as soon as it has started, so the idle bar
+/// does not wait for them and the first take's capture thread does not either. The recogniser
+/// waits for a language with an installed model: its warm-up loads it on the engine's thread.
 namespace nachladen {
 
 enum class Bibliothek { ffmpeg, pocketsphinx };
@@ -17,7 +18,7 @@ bool laden(Bibliothek bibliothek);
 /// the library or the function is missing: the program cannot work without it.
 void* symbol(Bibliothek bibliothek, const char* name);
 
-/// Loads both kinds of library on a thread of its own and returns at once.
+/// Loads the codec libraries on a thread of their own and returns at once.
 void imHintergrundLaden();
 
 } // namespace nachladen

@@ -15,7 +15,7 @@
 #include "platform/linux/PulseAusgabe.h"
 #include "platform/linux/PulseMikrofonbelegung.h"
 #include "platform/linux/PulseAufnahmegeraet.h"
-#include "platform/linux/QtKlaenge.h"
+#include "platform/linux/PulseKlaenge.h"
 #include "platform/linux/QtZwischenablage.h"
 #include "platform/linux/X11Fensterliste.h"
 #include "platform/linux/X11Kompositor.h"
@@ -74,7 +74,7 @@ SessionController::Umgebung linuxUmgebung(std::shared_ptr<Paster>& paster,
     u.zeit = Zeitgeber::echt();
     u.mikrofon = [] { return std::make_unique<PulseAufnahmegeraet>(); };
     u.ausgabe = std::make_shared<PulseAusgabe>();
-    u.klaenge = std::make_shared<QtKlaenge>();
+    u.klaenge = std::make_shared<PulseKlaenge>();
     auto vordergrund = std::make_shared<X11Vordergrund>();
     u.vordergrund = vordergrund;
     zwischenablage = std::make_shared<QtZwischenablage>();
@@ -268,9 +268,10 @@ void AppDelegate::startVollenden()
     // The tray icon: asking whether there is a tray waits for the tray host's answer.
     setupStatusIcon();
 
-    // The codec and recogniser libraries, on a thread of their own: a take started at once finds
-    // them loaded, and its capture thread never waits for them. Last: while the thread loads them,
-    // every library the main thread loads (the keychain's, the bus's) waits for it.
+    // The codec libraries, on a thread of their own: a take started at once finds them loaded, and
+    // its capture thread never waits for them. Last: while the thread loads them, every library the
+    // main thread loads (the keychain's, the bus's) waits for it. The recogniser's follow a model's
+    // warm-up.
     nachladen::imHintergrundLaden();
 }
 

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMediaDevices>
 #include <QNetworkProxyFactory>
 #include <QQuickWindow>
 #include <QThread>
@@ -58,6 +57,10 @@ int main(int argc, char* argv[])
     // The overlays are small and mostly still: Qt Quick's software renderer draws them without
     // loading an OpenGL driver (on machines without a GPU, a whole compiler) into the program.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // A window's update request is served in the next turn of the event loop rather than after
+    // Qt's 5 ms pause: the waveform's frame is drawn in the wake-up of its clock, not in one more.
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
 
     QApplication app(argc, argv);
     Q_ASSERT(QThread::currentThread() == app.thread());
@@ -98,10 +101,8 @@ int main(int argc, char* argv[])
     dienst.schluesselbund = std::make_shared<SecretServiceSchluesselbund>();
     Dienstumgebung::setzen(dienst);
 
-    // The microphone: a record stream of our own on the device Qt Multimedia lists. Its device list
-    // is made here on the main thread, before the audio thread of a take first asks for it.
+    // The microphone: a record stream of our own.
     Aufnahmegeraet::setzeFabrik([] { return std::make_unique<PulseAufnahmegeraet>(); });
-    [[maybe_unused]] const QMediaDevices geraete;
 
     // The overlays stand above every window on every workspace.
     Schwebefenster::setzen(std::make_shared<X11Schwebefenster>());

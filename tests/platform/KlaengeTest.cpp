@@ -1,16 +1,14 @@
-// The session's sounds on the real sound server of the headless session: what QtKlaenge plays on
+// The session's sounds on the real sound server of the headless session: what PulseKlaenge plays on
 // the default output "speakers" is recorded from its monitor with parec and compared with the file.
 #include "platform/linux/PulseAusgabe.h"
-#include "platform/linux/QtKlaenge.h"
+#include "platform/linux/PulseKlaenge.h"
+#include "platform/linux/PulseVerbindung.h"
 
 #include <gtest/gtest.h>
 
-#include <QAudioDevice>
-#include <QMediaDevices>
+#include <QFile>
 #include <QProcess>
-#include <QSoundEffect>
 #include <QTest>
-#include <QUrl>
 #include <QtEndian>
 
 #include <algorithm>
@@ -24,69 +22,32 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int rate = 44100;
+/// Anything above about -50 dBFS counts as sound; the monitor of a null sink is exact silence.
+constexpr int hoerbarAb = 100;
 const QString lautsprecher = u"speakers"_s;
 
-QString datei(Klang klang)
-{
-    switch (klang) {
-    case Klang::Pop:
-        return u":/velmora/klaenge/pop.wav"_s;
-    case Klang::Tink:
-        return u":/velmora/klaenge/tink.wav"_s;
-    case Klang::Basso:
-        return u":/velmora/klaenge/basso.wav"_s;
-    }
-    return {};
-}
-
+/// A sound file read as the program reads it, with its samples as 16-bit values.
 struct Wav {
-    int formatTag = 0;
-    int kanaele = 0;
-    int rate = 0;
-    int bits = 0;
+    pa_sample_spec art{};
     std::vector<qint16> samples;
 };
 
-/// A WAV file's format and its samples read as 16-bit; none when it is no RIFF WAVE file.
 std::optional<Wav> liesWav(const QString& pfad)
 {
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray b = f.readAll();
-    if (b.size() < 12 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE")
+    const std::optional<PulseKlaenge::Klangdaten> pcm = PulseKlaenge::liesPcm(f.readAll());
+    if (!pcm)
         return std::nullopt;
-    Wav wav;
-    bool format = false;
-    bool daten = false;
-    for (qsizetype pos = 12; pos + 8 <= b.size();) {
-        const QByteArray id = b.mid(pos, 4);
-        const qsizetype groesse = qFromLittleEndian<quint32>(b.constData() + pos + 4);
-        const qsizetype inhalt = pos + 8;
-        if (groesse > b.size() - inhalt)
-            return std::nullopt;
-        const char* p = b.constData() + inhalt;
-        if (id == "fmt " && groesse >= 16) {
-            wav.formatTag = qFromLittleEndian<quint16>(p);
-            wav.kanaele = qFromLittleEndian<quint16>(p + 2);
-            wav.rate = int(qFromLittleEndian<quint32>(p + 4));
-            wav.bits = qFromLittleEndian<quint16>(p + 14);
-            format = true;
-        } else if (id == "data") {
-            wav.samples.resize(std::size_t(groesse / 2));
-            qFromLittleEndian<qint16>(p, groesse / 2, wav.samples.data());
-            daten = true;
-        }
-        pos = inhalt + groesse + (groesse & 1);
-    }
-    if (!format || !daten)
-        return std::nullopt;
+    Wav wav{.art = pcm->art, .samples = std::vector<qint16>(std::size_t(pcm->daten.size() / 2))};
+    qFromLittleEndian<qint16>(pcm->daten.constData(), pcm->daten.size() / 2, wav.samples.data());
     return wav;
 }
 
 std::vector<qint16> klangdaten(Klang klang)
 {
-    auto wav = liesWav(datei(klang));
+    auto wav = liesWav(PulseKlaenge::datei(klang));
     return wav ? std::move(wav->samples) : std::vector<qint16>();
 }
 
@@ -192,8 +153,7 @@ private:
         qFromLittleEndian<qint16>(m_rest.constData(), neu, m_samples.data() + vorher);
         m_rest.remove(0, neu * 2);
         for (std::size_t i = vorher; i < m_samples.size(); ++i) {
-            // Anything above about -50 dBFS counts as sound; the monitor of a null sink is exact silence.
-            if (std::abs(int(m_samples[i])) > 100) {
+            if (std::abs(int(m_samples[i])) > hoerbarAb) {
                 if (!m_erster)
                     m_erster = i;
                 m_letzter = i;
@@ -228,16 +188,10 @@ public:
             QProcess::execute(u"pactl"_s, {u"unload-module"_s, m_modul});
     }
 
-    /// Makes it the default output, once the program's own list of outputs holds it.
+    /// Makes it the default output.
     bool alsStandard()
     {
-        const auto bekannt = [] {
-            const QList<QAudioDevice> geraete = QMediaDevices::audioOutputs();
-            return std::any_of(geraete.begin(), geraete.end(),
-                               [](const QAudioDevice& g) { return g.id() == name.toUtf8(); });
-        };
-        return !m_modul.isEmpty() && QTest::qWaitFor(bekannt, 10000)
-               && QProcess::execute(u"pactl"_s, {u"set-default-sink"_s, name}) == 0;
+        return !m_modul.isEmpty() && QProcess::execute(u"pactl"_s, {u"set-default-sink"_s, name}) == 0;
     }
 
     inline static const QString name = u"kopfhoerer"_s;
@@ -265,30 +219,10 @@ protected:
     {
         m_stille.kill();
         m_stille.waitForFinished();
-        // Qt 6.4 drops its connection to the sound server at exit without stopping the thread that
-        // serves it; news of an output falling idle arriving just then aborts the program. So the
-        // test ends once the speakers and their monitor are idle.
-        EXPECT_TRUE(QTest::qWaitFor(
-            [] { return !laeuft(u"sinks"_s, lautsprecher) && !laeuft(u"sources"_s, lautsprecher + u".monitor"_s); },
-            10000));
-    }
-
-    /// Whether the sound server lists the sink or source `name` as running.
-    static bool laeuft(const QString& art, const QString& name)
-    {
-        QProcess pactl;
-        pactl.start(u"pactl"_s, {u"list"_s, u"short"_s, art});
-        if (!pactl.waitForFinished())
-            return true;
-        const QList<QByteArray> zeilen = pactl.readAllStandardOutput().split('\n');
-        return std::any_of(zeilen.begin(), zeilen.end(), [&](const QByteArray& zeile) {
-            const QList<QByteArray> felder = zeile.split('\t');
-            return felder.size() > 4 && felder[1] == name.toUtf8() && felder.last() == "RUNNING";
-        });
     }
 
     QProcess m_stille;
-    QtKlaenge klaenge;
+    PulseKlaenge klaenge;
 };
 
 // What the sound server hands on is the file's own samples, scaled; rounding differs by a sample value or two.
@@ -301,13 +235,12 @@ const Klang alleKlaenge[] = {Klang::Pop, Klang::Tink, Klang::Basso};
 TEST(KlangDateien, AreShortCleanPcmAtAHealthyLevel)
 {
     for (const Klang klang : alleKlaenge) {
-        SCOPED_TRACE(datei(klang).toStdString());
-        const auto wav = liesWav(datei(klang));
+        SCOPED_TRACE(PulseKlaenge::datei(klang).toStdString());
+        const auto wav = liesWav(PulseKlaenge::datei(klang));
         ASSERT_TRUE(wav);
-        EXPECT_EQ(wav->formatTag, 1);
-        EXPECT_EQ(wav->kanaele, 1);
-        EXPECT_EQ(wav->bits, 16);
-        EXPECT_EQ(wav->rate, rate);
+        EXPECT_EQ(wav->art.format, PA_SAMPLE_S16LE);
+        EXPECT_EQ(wav->art.channels, 1);
+        EXPECT_EQ(int(wav->art.rate), rate);
         const auto klingt = hoerbar(wav->samples, 0);
         ASSERT_TRUE(klingt);
         const double sekunden = double(klingt->second - klingt->first + 1) / rate;
@@ -319,26 +252,28 @@ TEST(KlangDateien, AreShortCleanPcmAtAHealthyLevel)
         // Faded in and out, so neither end clicks.
         EXPECT_LT(std::abs(wav->samples[klingt->first]), 328);
         EXPECT_LT(std::abs(wav->samples[klingt->second]), 328);
-        // Silence after the sound: Qt 6.4 drops what the server holds when a sound's stream ends.
+        // Silence after the sound: a player that ends its stream early cuts nothing audible.
         EXPECT_GE(double(qsizetype(wav->samples.size()) - 1 - klingt->second) / rate, 0.25);
     }
 }
 
 TEST(KlaengeOhneServer, PlayNothingAndFailNothing)
 {
-    // A fresh process, so that Qt meets the sound server, or its absence, for the first time.
+    // A fresh process, so that its connection meets the absent sound server for the first time.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             qputenv("PULSE_SERVER", "unix:/nonexistent/velmora-kein-server");
-            QtKlaenge klaenge;
+            PulseKlaenge klaenge;
             for (const Klang klang : alleKlaenge)
                 klaenge.spiele(klang, 1.0);
-            // Qt loads the samples one after another, in the order asked for, and shares them: once
-            // the last one is loaded here, the sounds have theirs too.
-            QSoundEffect zeuge;
-            zeuge.setSource(QUrl(u"qrc:/velmora/klaenge/basso.wav"_s));
-            (void)QTest::qWaitFor([&] { return zeuge.status() != QSoundEffect::Loading; }, 10000);
+            // Asked for again once the connection has failed.
+            const std::shared_ptr<PulseVerbindung> verbindung = PulseVerbindung::geteilt();
+            {
+                const PulseVerbindung::Sperre sperre(*verbindung);
+                if (verbindung->bereit())
+                    std::exit(1);
+            }
             for (const Klang klang : alleKlaenge)
                 klaenge.spiele(klang, 1.0);
             QCoreApplication::processEvents();
@@ -350,7 +285,7 @@ TEST(KlaengeOhneServer, PlayNothingAndFailNothing)
 TEST_F(KlaengeTest, EachSoundArrivesWholeAtTheDefaultOutput)
 {
     for (const Klang klang : alleKlaenge) {
-        SCOPED_TRACE(datei(klang).toStdString());
+        SCOPED_TRACE(PulseKlaenge::datei(klang).toStdString());
         Mitschnitt mitschnitt(lautsprecher);
         ASSERT_TRUE(mitschnitt.laeuft());
         klaenge.spiele(klang, 1.0);
@@ -401,13 +336,16 @@ TEST_F(KlaengeTest, ASoundStillPlayingStartsAgain)
     ASSERT_TRUE(mitschnitt.warteAufBeginn(0.1));
     klaenge.spiele(Klang::Basso, 1.0);
     EXPECT_TRUE(mitschnitt.warteAufEnde());
-    // A tenth of a second of the first, then the whole sound once more.
+    // A tenth of a second of the first, then the whole sound once more; both measured from where
+    // the wait for the first counted it as begun, its fade-in included. As the first stops, the
+    // server may take back what it had mixed of it ahead of the output (within the 20 ms latency
+    // the silence asks for), and the second starts there.
     const std::vector<qint16> basso = klangdaten(Klang::Basso);
     EXPECT_LT(abweichung(mitschnitt.samples(), basso, 1.0), genau);
-    const auto teil = hoerbar(basso, spitze(basso) / 10);
-    const auto gehoert = hoerbar(mitschnitt.samples(), spitze(basso) / 10);
+    const auto teil = hoerbar(basso, hoerbarAb);
+    const auto gehoert = hoerbar(mitschnitt.samples(), hoerbarAb);
     ASSERT_TRUE(teil && gehoert);
-    EXPECT_GE(gehoert->second - gehoert->first, teil->second - teil->first + rate / 10);
+    EXPECT_GE(gehoert->second - gehoert->first, teil->second - teil->first + rate / 10 - rate / 50);
 }
 
 TEST_F(KlaengeTest, SoundsFollowANewDefaultOutput)

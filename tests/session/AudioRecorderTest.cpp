@@ -308,7 +308,7 @@ TEST_F(AudioRecorderTest, AnInputThatDoesNotStartPassesItsErrorOnAndLeavesNoFile
         recorder.starteEinmal();
         FAIL() << "started";
     } catch (const DomainFehler& f) {
-        EXPECT_EQ(f.domain(), u"QtMultimedia"_s);
+        EXPECT_EQ(f.domain(), u"PulseAudio"_s);
     }
     EXPECT_FALSE(z.abgriff);
     EXPECT_TRUE(tempDateien(u"drovanta-*"_s).isEmpty());

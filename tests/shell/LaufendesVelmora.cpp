@@ -244,6 +244,47 @@ bool LaufendesVelmora::klicke(const QString& titel)
     return eintrag != menue.end() && klicke(eintrag->id);
 }
 
+bool LaufendesVelmora::zeigtHub() const
+{
+    const QList<QRect> alle = sichtbareFenster();
+    return std::any_of(alle.cbegin(), alle.cend(), [](const QRect& r) { return r.height() >= 640; });
+}
+
+bool LaufendesVelmora::hatFokus() const
+{
+    Display* anzeige = XOpenDisplay(nullptr);
+    if (!anzeige)
+        return false;
+    const Atom pidAtom = XInternAtom(anzeige, "_NET_WM_PID", False);
+    Window fokus = None;
+    int zurueck = 0;
+    XGetInputFocus(anzeige, &fokus, &zurueck);
+    bool unseres = false;
+    // The focus may rest on a child of the top-level window that names the process.
+    for (int tiefe = 0; fokus != None && fokus != PointerRoot && tiefe < 8 && !unseres; ++tiefe) {
+        Atom typ = None;
+        int format = 0;
+        unsigned long anzahl = 0, rest = 0;
+        unsigned char* daten = nullptr;
+        if (XGetWindowProperty(anzeige, fokus, pidAtom, 0, 1, False, XA_CARDINAL, &typ, &format, &anzahl, &rest, &daten)
+                == Success
+            && daten && anzahl == 1)
+            unseres = qint64(*reinterpret_cast<unsigned long*>(daten)) == pid();
+        if (daten)
+            XFree(daten);
+        Window wurzel = None, eltern = None;
+        Window* kinder = nullptr;
+        unsigned int n = 0;
+        if (!XQueryTree(anzeige, fokus, &wurzel, &eltern, &kinder, &n))
+            break;
+        if (kinder)
+            XFree(kinder);
+        fokus = eltern == wurzel ? None : eltern;
+    }
+    XCloseDisplay(anzeige);
+    return unseres;
+}
+
 bool LaufendesVelmora::endetSauber(int ms)
 {
     if (!m_prozess.waitForFinished(ms))

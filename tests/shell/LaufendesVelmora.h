@@ -85,6 +85,10 @@ public:
 
     /// The program's top-level windows that are mapped on the X server now (by their process id).
     QList<QRect> sichtbareFenster() const;
+    /// Whether the hub window shows (it opens at launch once the setup is done).
+    bool zeigtHub() const;
+    /// Whether a window of the program has the input focus.
+    bool hatFokus() const;
 
     /// Waits up to `ms` for the program to end; true when it ended by itself with exit code 0.
     bool endetSauber(int ms = 10000);

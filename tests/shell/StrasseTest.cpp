@@ -18,11 +18,6 @@
 #include <QProcess>
 #include <QTest>
 
-#define KeyCode XKeyCode
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#undef KeyCode
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -39,9 +34,9 @@ protected:
         // Up once its idle bar and, the setup being done, its hub window show; then the user works
         // in the other application.
         ASSERT_TRUE(QTest::qWaitFor([this] { return !velmora->sichtbareFenster().isEmpty(); }, 20000));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return hubDa(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return velmora->zeigtHub(); }, 20000));
         // The hub takes the input focus as it opens; the user then clicks into the other window.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return programmHatFokus(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return velmora->hatFokus(); }, 20000));
         ASSERT_TRUE(fenster.nimmtTasten());
         QGuiApplication::clipboard()->setText(vorher);
     }
@@ -61,50 +56,6 @@ protected:
     static void sende(const QStringList& schritte)
     {
         QProcess::execute(QStringLiteral(VELMORA_XTEST_TASTEN), schritte);
-    }
-
-    /// Whether the hub window shows.
-    bool hubDa() const
-    {
-        const QList<QRect> alle = velmora->sichtbareFenster();
-        return std::any_of(alle.cbegin(), alle.cend(), [](const QRect& r) { return r.height() >= 640; });
-    }
-
-    /// Whether a window of the program has the input focus.
-    bool programmHatFokus() const
-    {
-        Display* anzeige = XOpenDisplay(nullptr);
-        if (!anzeige)
-            return false;
-        const Atom pidAtom = XInternAtom(anzeige, "_NET_WM_PID", False);
-        Window fokus = None;
-        int zurueck = 0;
-        XGetInputFocus(anzeige, &fokus, &zurueck);
-        bool unseres = false;
-        // The focus may rest on a child of the top-level window that names the process.
-        for (int tiefe = 0; fokus != None && fokus != PointerRoot && tiefe < 8 && !unseres; ++tiefe) {
-            Atom typ = None;
-            int format = 0;
-            unsigned long anzahl = 0, rest = 0;
-            unsigned char* daten = nullptr;
-            if (XGetWindowProperty(anzeige, fokus, pidAtom, 0, 1, False, XA_CARDINAL, &typ, &format, &anzahl, &rest,
-                                   &daten)
-                    == Success
-                && daten && anzahl == 1)
-                unseres = qint64(*reinterpret_cast<unsigned long*>(daten)) == velmora->pid();
-            if (daten)
-                XFree(daten);
-            Window wurzel = None, eltern = None;
-            Window* kinder = nullptr;
-            unsigned int n = 0;
-            if (!XQueryTree(anzeige, fokus, &wurzel, &eltern, &kinder, &n))
-                break;
-            if (kinder)
-                XFree(kinder);
-            fokus = eltern == wurzel ? None : eltern;
-        }
-        XCloseDisplay(anzeige);
-        return unseres;
     }
 
     /// Whether an overlay of the program (a window lower than the hub) at least `breite` wide shows.

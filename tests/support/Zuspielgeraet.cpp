@@ -68,7 +68,7 @@ void ZuspielGeraet::starte()
     if (m_z.startFehler != 0) {
         if (m_z.startFehler > 0)
             --m_z.startFehler;
-        throw DomainFehler(u"QtMultimedia"_s, 1, u"Das Mikrofon lässt sich nicht öffnen"_s);
+        throw DomainFehler(u"PulseAudio"_s, 1, u"Das Mikrofon lässt sich nicht öffnen"_s);
     }
 }
 

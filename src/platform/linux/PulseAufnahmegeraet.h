@@ -1,20 +1,18 @@
 #pragma once
 
 #include "platform/Aufnahmegeraet.h"
-
-#include <QAudioDevice>
+#include "platform/linux/PulseVerbindung.h"
 
 #include <memory>
+#include <optional>
 
-struct pa_stream;
-
-/// Captures a microphone of the sound server through a PulseAudio record stream. The device and its
-/// format come from Qt Multimedia's device list, as everywhere else in the program; the stream is
-/// our own, so it can change its fragments while it runs: it starts with fragments of about 10 ms,
-/// so the first block comes at once, and after the first block asks for fragments of about 30 ms,
-/// so a held take wakes the capture thread about 33 times a second rather than 100. The tap is
-/// called on the capture thread, the thread of the program's one connection to the sound server
-/// for capture ("velmora.aufnahme").
+/// Captures a microphone of the sound server through a PulseAudio record stream. The devices and
+/// their formats come from the connection's list of microphones (inputs that are no monitor of an
+/// output); the stream is our own, so it can change its fragments while it runs: it starts with
+/// fragments of about 10 ms, so the first block comes at once, and after the first block asks for
+/// fragments of about 30 ms, so a held take wakes the capture thread about 33 times a second rather
+/// than 100. The tap is called on the capture thread, the thread of the program's connection to
+/// the sound server (`PulseVerbindung`).
 class PulseAufnahmegeraet : public Aufnahmegeraet
 {
 public:
@@ -39,8 +37,9 @@ public:
     struct Strom;
 
 private:
-    QAudioDevice geraet() const;
+    /// The input to capture; with the connection's lock held.
+    std::optional<PulseVerbindung::Mikrofon> geraet() const;
 
-    QAudioDevice m_gewaehlt;
+    QByteArray m_gewaehlt;
     std::unique_ptr<Strom> m_strom;
 };
