@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCoroTask>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -108,6 +109,23 @@ TEST(PulseMikrofonbelegung, NeitherTheProgramsOwnCaptureNorAnOutputsMonitorCount
 
     geraet.entferneAbgriff();
     geraet.stoppe();
+}
+
+TEST(PulseMikrofonbelegung, AskedInTheBackgroundAgainAndAgainItKeepsItsConnection)
+{
+    // The watcher asks every few seconds; each answer must leave the object whole for the next.
+    auto belegung = std::make_shared<PulseMikrofonbelegung>();
+    Aufnehmer aufnehmer(u"mic"_s);
+    ASSERT_TRUE(stromVon(*belegung, aufnehmer.pid()));
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(QCoro::waitFor(belegung->frage()));
+    }
+    EXPECT_TRUE(belegung->belegt());
+    // A question still under way when its owner lets go answers all the same.
+    auto offen = belegung->frage();
+    belegung.reset();
+    EXPECT_TRUE(QCoro::waitFor(std::move(offen)));
 }
 
 /// A sound server of the test's own, with a microphone "stille", on a socket in a temporary folder.

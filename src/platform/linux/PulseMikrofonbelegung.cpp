@@ -56,7 +56,9 @@ bool PulseMikrofonbelegung::belegt()
 
 QCoro::Task<bool> PulseMikrofonbelegung::frage()
 {
-    co_return co_await imHintergrund([zustand = m_zustand] { return zustand->belegt(); });
+    // Handed on, not awaited here: this compiler destroys a lambda that is a temporary of a
+    // co_await expression twice, and with it the state's share held by its capture.
+    return imHintergrund([zustand = m_zustand] { return zustand->belegt(); });
 }
 
 std::optional<QList<Aufnahmestrom>> PulseMikrofonbelegung::stroeme()
