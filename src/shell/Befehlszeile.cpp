@@ -2,7 +2,6 @@
 
 #include "core/Files.h"
 
-using namespace Qt::StringLiterals;
 
 Befehlszeile::Befehlszeile(const QStringList& argumente)
     // The program's own name is no switch, nor a switch's value.

@@ -13,6 +13,7 @@
 #include "service/VelmoraAPI.h"
 #include "support/TestZeitgeber.h"
 #include "support/Testaufnahme.h"
+#include "support/Umgebung.h"
 #include "support/Zuspielgeraet.h"
 
 #include <QCoreApplication>
@@ -43,31 +44,6 @@ QStringList tempDateien(const QString& muster)
 {
     return QDir(files::temporaryDirectory()).entryList({muster}, QDir::Files, QDir::Name);
 }
-
-/// Sets an environment variable for the life of a test.
-class Umgebung
-{
-public:
-    Umgebung(const char* name, const QByteArray& wert)
-        : m_name(name)
-        , m_vorher(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt)
-    {
-        qputenv(name, wert);
-        tzset();
-    }
-    ~Umgebung()
-    {
-        if (m_vorher)
-            qputenv(m_name, *m_vorher);
-        else
-            qunsetenv(m_name);
-        tzset();
-    }
-
-private:
-    const char* m_name;
-    const std::optional<QByteArray> m_vorher;
-};
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "recognition/LokaleErkennung.h"
 #include "recognition/PocketsphinxMaschine.h"
 #include "support/QtPrinters.h"
+#include "support/Umgebung.h"
 #include "support/Warte.h"
 #include "support/Wav.h"
 
@@ -95,29 +96,6 @@ void verarbeiteWartendes()
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
 }
-
-/// Sets an environment variable for the life of a test.
-class Umgebung
-{
-public:
-    Umgebung(const char* name, const QString& wert)
-        : m_name(name)
-        , m_vorher(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt)
-    {
-        qputenv(name, QFile::encodeName(wert));
-    }
-    ~Umgebung()
-    {
-        if (m_vorher)
-            qputenv(m_name, *m_vorher);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    const std::optional<QByteArray> m_vorher;
-};
 
 } // namespace
 
@@ -331,7 +309,7 @@ TEST(LokaleErkennungTest, AModelFolderLackingAFileIsNotAvailable)
                 ASSERT_TRUE(QFile::link(installiert + u'/' + name, ordner + u'/' + name));
             }
         }
-        const Umgebung umgebung("VELMORA_SPRACHMODELLE", modelle.path());
+        const Umgebung umgebung("VELMORA_SPRACHMODELLE", QFile::encodeName(modelle.path()));
 
         const auto modell = PocketsphinxMaschine::Anbieter().modell(QLocale(u"en_US"_s));
         EXPECT_EQ(modell, fall.verfuegbar ? std::optional(ordner) : std::nullopt);
