@@ -11,21 +11,26 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString escaped(QStringView text)
+/// Appends `text` escaped. Styled text folds runs of spaces as HTML does: a space at the start or
+/// after another space is written as a non-breaking one, so the model's spacing stays.
+void anhaengen(QString& aus, QStringView text)
 {
-    QString aus;
-    aus.reserve(text.size());
     for (const QChar c : text) {
         switch (c.unicode()) {
         case u'&': aus += u"&amp;"_s; break;
         case u'<': aus += u"&lt;"_s; break;
         case u'>': aus += u"&gt;"_s; break;
         case u'"': aus += u"&quot;"_s; break;
-        // Styled text folds runs of spaces as HTML does; the model's spacing stays.
-        case u' ': aus += (aus.endsWith(u' ') || aus.isEmpty()) ? u"&nbsp;"_s : u" "_s; break;
+        case u' ': aus += (aus.isEmpty() || aus.endsWith(u' ')) ? u"&nbsp;"_s : u" "_s; break;
         default: aus += c;
         }
     }
+}
+
+QString escaped(QStringView text)
+{
+    QString aus;
+    anhaengen(aus, text);
     return aus;
 }
 
@@ -96,7 +101,7 @@ int text(MD_TEXTTYPE art, const MD_CHAR* zeichen, MD_SIZE laenge, void* daten)
     case MD_TEXT_NULLCHAR: z.aus += QChar(0xFFFD); break;
     case MD_TEXT_BR:
     case MD_TEXT_SOFTBR: z.aus += u' '; break;
-    default: z.aus += escaped(QString::fromUtf8(zeichen, qsizetype(laenge))); break;
+    default: anhaengen(z.aus, QString::fromUtf8(zeichen, qsizetype(laenge))); break;
     }
     return 0;
 }
