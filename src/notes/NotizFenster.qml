@@ -11,11 +11,11 @@ import Velmora.Notes
 // model's own escaped subset.
 NotizRahmen {
     id: ansicht
-    required property NotizFensterModell modell
     implicitWidth: 620
     implicitHeight: 560
 
-    readonly property var m: modell
+    // The frame's model, as what it is here.
+    readonly property NotizFensterModell m: modell as NotizFensterModell
 
     ColumnLayout {
         anchors.fill: parent
@@ -72,7 +72,6 @@ NotizRahmen {
                         textFormat: Text.PlainText
                         font.pixelSize: 12
                         font.weight: Font.DemiBold
-                        font.features: { "tnum": 1 }
                         color: Heft.tinte
                     }
                 }
@@ -126,8 +125,13 @@ NotizRahmen {
             Layout.rightMargin: 30
             Layout.topMargin: 16
             titel: ["Mitschrift", "Meine Gedanken", "Zusammenfassung"]
-            auswahl: m.tab
             onAuswahlChanged: m.tab = auswahl
+        }
+        // The model also chooses the tab (recording, stop, "Behalten"); a pressed tab writes it back.
+        Binding {
+            target: tabs
+            property: "auswahl"
+            value: m.tab
         }
 
         StackLayout {
@@ -508,6 +512,14 @@ NotizRahmen {
         id: teilenMenue
         objectName: "teilenMenue"
         property var eintraege: []
+        padding: 5
+        background: Rectangle {
+            implicitWidth: 230
+            radius: 10
+            color: "white"
+            border.width: 1
+            border.color: Heft.linie
+        }
 
         function oeffnen() {
             eintraege = m.menue()
@@ -522,8 +534,14 @@ NotizRahmen {
                 objectName: trenner ? "trenner" : "eintrag_" + modelData.aktion
                 text: trenner ? "" : modelData.text
                 enabled: !trenner && modelData.an
-                height: trenner ? 9 : implicitHeight
+                implicitHeight: trenner ? 9 : 30
+                leftPadding: 12
+                rightPadding: 12
                 font.pixelSize: 13
+                background: Rectangle {
+                    radius: 6
+                    color: parent.highlighted && !parent.trenner ? Heft.feld : "transparent"
+                }
                 contentItem: Item {
                     implicitWidth: eintragText.implicitWidth
                     implicitHeight: eintragText.implicitHeight
@@ -536,6 +554,7 @@ NotizRahmen {
                     }
                     Text {
                         id: eintragText
+                        anchors.verticalCenter: parent.verticalCenter
                         visible: !trenner
                         text: modelData.text
                         textFormat: Text.PlainText
