@@ -6,8 +6,9 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 
-FreedesktopDateimanager::FreedesktopDateimanager(std::function<void(const QUrl&)> ordnerOeffnen)
+FreedesktopDateimanager::FreedesktopDateimanager(std::function<void(const QUrl&)> ordnerOeffnen, QDBusConnection bus)
     : m_ordnerOeffnen(std::move(ordnerOeffnen))
+    , m_bus(std::move(bus))
 {
     if (!m_ordnerOeffnen)
         m_ordnerOeffnen = [](const QUrl& ordner) { QDesktopServices::openUrl(ordner); };
@@ -16,7 +17,7 @@ FreedesktopDateimanager::FreedesktopDateimanager(std::function<void(const QUrl&)
 void FreedesktopDateimanager::zeigen(const QString& datei)
 {
     const QUrl ordner = QUrl::fromLocalFile(QFileInfo(datei).absolutePath());
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection& bus = m_bus;
     if (!bus.isConnected()) {
         m_ordnerOeffnen(ordner);
         return;

@@ -2,6 +2,7 @@
 
 #include "platform/Dateimanager.h"
 
+#include <QDBusConnection>
 #include <QUrl>
 
 #include <functional>
@@ -13,10 +14,13 @@ class FreedesktopDateimanager : public Dateimanager
 public:
     /// `ordnerOeffnen`: how a folder is opened when no file manager answers (the desktop's handler
     /// when empty).
-    explicit FreedesktopDateimanager(std::function<void(const QUrl&)> ordnerOeffnen = {});
+    /// `bus`: where the file manager is asked (the session bus).
+    explicit FreedesktopDateimanager(std::function<void(const QUrl&)> ordnerOeffnen = {},
+                                     QDBusConnection bus = QDBusConnection::sessionBus());
 
     void zeigen(const QString& datei) override;
 
 private:
     std::function<void(const QUrl&)> m_ordnerOeffnen;
+    QDBusConnection m_bus;
 };
