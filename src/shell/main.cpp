@@ -2,6 +2,7 @@
 #include "platform/linux/PulseAufnahmegeraet.h"
 #include "platform/linux/SecretServiceSchluesselbund.h"
 #include "platform/linux/X11Schwebefenster.h"
+#include "shell/Beendensignale.h"
 #include "service/Dienstumgebung.h"
 #include "shell/AppDelegate.h"
 #include "shell/Einzelinstanz.h"
@@ -106,6 +107,9 @@ int main(int argc, char* argv[])
 
     // The overlays stand above every window on every workspace.
     Schwebefenster::setzen(std::make_shared<X11Schwebefenster>());
+
+    // Logout and Ctrl+C quit as the menu does: typed notes and the running meeting are kept.
+    const Beendensignale signale;
 
     AppDelegate delegate(QApplication::arguments());
     einzeln.wiederGeoeffnet = [&delegate] { delegate.applicationShouldHandleReopen(); };
