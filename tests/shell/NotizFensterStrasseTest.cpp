@@ -57,8 +57,6 @@ void xdotool(const QStringList& argumente)
     EXPECT_EQ(QProcess::execute(u"xdotool"_s, argumente), 0) << argumente.join(u' ').toStdString();
 }
 
-} // namespace
-
 /// "Meine Gedanken" in the window at `r`, then "Budget klaeren" typed into its editor.
 void gedankenTippen(const QRect& r)
 {
@@ -70,74 +68,76 @@ void gedankenTippen(const QRect& r)
     QTest::qWait(300);
 }
 
-/// Alt+M, then own notes typed; false when no window came.
-bool notizenTippen(LaufendesVelmora& velmora, const TempHome& home)
-{
-    altM();
-    if (!QTest::qWaitFor([&] { return notizFenster(velmora).size() == 1; }, 10000))
-        return false;
-    gedankenTippen(notizFenster(velmora).first());
-    return notizFensterNotizen(home).size() == 1;
-}
+} // namespace
 
-TEST(NotizFensterStrasse, AltMOpensOneWindowWhoseNotesQuittingKeeps)
+/// A test home, the loopback service holding every piece, and the program started on them.
+class NotizFensterStrasse : public ::testing::Test
 {
+protected:
+    NotizFensterStrasse() { peer.antworteImmer(u"/api/transcribe"_s, PeerAntwort::mit(PeerAntwort::Art::zurueckhalten)); }
+
+    /// Starts the program; true once its tray item and its idle bar are up.
+    bool starte()
+    {
+        velmora = std::make_unique<LaufendesVelmora>(notizFensterOptionen(peer.basis()));
+        return !velmora->trayEintrag().isEmpty() &&
+               QTest::qWaitFor([&] { return !velmora->sichtbareFenster().isEmpty(); }, 20000);
+    }
+    /// The one stored note, once the program ended cleanly; none else.
+    std::optional<QJsonObject> einzigeNotizNachDemEnde()
+    {
+        if (!velmora->endetSauber())
+            return std::nullopt;
+        const QJsonArray danach = notizFensterNotizen(home);
+        return danach.size() == 1 ? std::optional(danach.first().toObject()) : std::nullopt;
+    }
+
     const TempHome home;
     WebPeer peer;
-    peer.antworteImmer(u"/api/transcribe"_s, PeerAntwort::mit(PeerAntwort::Art::zurueckhalten));
-    LaufendesVelmora velmora(notizFensterOptionen(peer.basis()));
-    ASSERT_FALSE(velmora.trayEintrag().isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !velmora.sichtbareFenster().isEmpty(); }, 20000));
+    std::unique_ptr<LaufendesVelmora> velmora;
+};
 
+TEST_F(NotizFensterStrasse, AltMOpensOneWindowWhoseNotesQuittingKeeps)
+{
+    ASSERT_TRUE(starte());
     altM();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(velmora).size() == 1; }, 10000))
-        << velmora.sichtbareFenster().size() << " windows";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora).size() == 1; }, 10000))
+        << velmora->sichtbareFenster().size() << " windows";
     // Asked again while it records: the same note, in one window.
     altM();
     QTest::qWait(1000);
-    ASSERT_EQ(notizFenster(velmora).size(), 1);
+    ASSERT_EQ(notizFenster(*velmora).size(), 1);
     ASSERT_EQ(notizFensterNotizen(home).size(), 1);
 
-    gedankenTippen(notizFenster(velmora).first());
-    ASSERT_TRUE(velmora.klicke(u"Velmora beenden"_s));
-    ASSERT_TRUE(velmora.endetSauber());
-    const QJsonArray danach = notizFensterNotizen(home);
-    ASSERT_EQ(danach.size(), 1);
-    const QJsonObject notiz = danach.first().toObject();
-    EXPECT_EQ(notiz.value(u"gedanken"_s).toString(), u"Budget klaeren"_s);
-    EXPECT_TRUE(notiz.value(u"titel"_s).toString().startsWith(u"Meeting am "_s))
-        << notiz.value(u"titel"_s).toString().toStdString();
+    gedankenTippen(notizFenster(*velmora).first());
+    ASSERT_TRUE(velmora->klicke(u"Velmora beenden"_s));
+    const std::optional<QJsonObject> notiz = einzigeNotizNachDemEnde();
+    ASSERT_TRUE(notiz);
+    EXPECT_EQ(notiz->value(u"gedanken"_s).toString(), u"Budget klaeren"_s);
+    EXPECT_TRUE(notiz->value(u"titel"_s).toString().startsWith(u"Meeting am "_s))
+        << notiz->value(u"titel"_s).toString().toStdString();
 }
 
-TEST(NotizFensterStrasse, LogoutQuitsAsTheMenuDoesAndKeepsTheNotes)
+TEST_F(NotizFensterStrasse, LogoutQuitsAsTheMenuDoesAndKeepsTheNotes)
 {
-    const TempHome home;
-    WebPeer peer;
-    peer.antworteImmer(u"/api/transcribe"_s, PeerAntwort::mit(PeerAntwort::Art::zurueckhalten));
-    LaufendesVelmora velmora(notizFensterOptionen(peer.basis()));
-    ASSERT_FALSE(velmora.trayEintrag().isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !velmora.sichtbareFenster().isEmpty(); }, 20000));
-    ASSERT_TRUE(notizenTippen(velmora, home));
-    velmora.prozess().terminate();
-    ASSERT_TRUE(velmora.endetSauber());
-    const QJsonArray danach = notizFensterNotizen(home);
-    ASSERT_EQ(danach.size(), 1);
-    EXPECT_EQ(danach.first().toObject().value(u"gedanken"_s).toString(), u"Budget klaeren"_s);
+    ASSERT_TRUE(starte());
+    altM();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora).size() == 1; }, 10000));
+    gedankenTippen(notizFenster(*velmora).first());
+    velmora->prozess().terminate();
+    const std::optional<QJsonObject> notiz = einzigeNotizNachDemEnde();
+    ASSERT_TRUE(notiz);
+    EXPECT_EQ(notiz->value(u"gedanken"_s).toString(), u"Budget klaeren"_s);
 }
 
-TEST(NotizFensterStrasse, WithTheWindowSwitchedOffAltMOnlyRecords)
+TEST_F(NotizFensterStrasse, WithTheWindowSwitchedOffAltMOnlyRecords)
 {
-    const TempHome home;
-    WebPeer peer;
-    peer.antworteImmer(u"/api/transcribe"_s, PeerAntwort::mit(PeerAntwort::Art::zurueckhalten));
     UserDefaults(UserDefaults::standardPath()).setzen(DefaultsKey::mitschreiberFenster, false);
-    LaufendesVelmora velmora(notizFensterOptionen(peer.basis()));
-    ASSERT_FALSE(velmora.trayEintrag().isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !velmora.sichtbareFenster().isEmpty(); }, 20000));
+    ASSERT_TRUE(starte());
     altM();
     ASSERT_TRUE(QTest::qWaitFor([&] { return notizFensterNotizen(home).size() == 1; }, 10000));
     QTest::qWait(1000);
-    EXPECT_TRUE(notizFenster(velmora).isEmpty());
-    ASSERT_TRUE(velmora.klicke(u"Velmora beenden"_s));
-    EXPECT_TRUE(velmora.endetSauber());
+    EXPECT_TRUE(notizFenster(*velmora).isEmpty());
+    ASSERT_TRUE(velmora->klicke(u"Velmora beenden"_s));
+    EXPECT_TRUE(velmora->endetSauber());
 }
