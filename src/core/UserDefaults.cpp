@@ -47,6 +47,10 @@ const QHash<QString, QVariant>& standardWerte()
         {DefaultsKey::kalenderErinnern, false},
         {DefaultsKey::kalenderVorlauf, 60},
         {DefaultsKey::kalenderZugriff, false},
+        // The meeting note opens in its window; screen capture may see it; no chat workspace.
+        {DefaultsKey::mitschreiberFenster, true},
+        {DefaultsKey::mitschreiberCapture, false},
+        {DefaultsKey::slackWorkspace, QString()},
         // The transformers' master switch and with it the change preview card.
         {DefaultsKey::umformerAn, true},
         // The e-mail address of the last sign-in.

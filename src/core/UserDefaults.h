@@ -36,6 +36,11 @@ inline constexpr QLatin1StringView mitschreiberAutostopp("mitschreiber.autostopp
 inline constexpr QLatin1StringView kalenderErinnern("kalender.erinnern");
 inline constexpr QLatin1StringView kalenderVorlauf("kalender.vorlauf");
 inline constexpr QLatin1StringView kalenderZugriff("kalender.zugriff");
+// The meeting-note window: opened by the open-meeting-note action, kept from screen capture (no
+// effect on X11); the chat workspace the notes are handed to.
+inline constexpr QLatin1StringView mitschreiberFenster("mitschreiber.fenster");
+inline constexpr QLatin1StringView mitschreiberCapture("mitschreiber.capture");
+inline constexpr QLatin1StringView slackWorkspace("slack.workspace");
 inline constexpr QLatin1StringView umformerAn("umformer.an");
 inline constexpr QLatin1StringView kontoEmail("kontoEmail");
 inline constexpr QLatin1StringView extraMacher("extra.macher");

@@ -16,6 +16,9 @@ public:
     /// overlay. Called before every mapping: the window manager drops the marks of a window it no
     /// longer shows.
     virtual void vorbereiten(quint64 fenster) = 0;
+    /// Marks a regular window that floats above the others and belongs in no task bar or pager
+    /// (the meeting-note window), on its own workspace only. Called before every mapping.
+    virtual void obenHalten(quint64 fenster) = 0;
 
     /// The kind the program's start-up chose; without a choice, one that marks nothing.
     static Schwebefenster& aktuell();

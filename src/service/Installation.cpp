@@ -40,6 +40,10 @@ Installation Installation::ausDatei(const QString& pfad)
         installation.publishableKey = key;
     if (const QString name = datei.value(u"schluesselbund/dienst"_s).toString().trimmed(); !name.isEmpty())
         installation.schluesselbundDienst = name;
+    // A host name alone: letters, digits, dots and hyphens.
+    static const QRegularExpression hostForm(QRegularExpression::anchoredPattern(u"[A-Za-z0-9.-]{1,253}"_s));
+    if (const QString host = datei.value(u"chat/host"_s).toString().trimmed(); hostForm.match(host).hasMatch())
+        installation.chatHost = host.toLower();
     return installation;
 }
 

@@ -15,6 +15,8 @@ struct Installation {
     QString publishableKey;
     /// The service name of the token items in the keychain.
     QString schluesselbundDienst = QStringLiteral("Velmora");
+    /// The chat service's host name, for a workspace's address and its home page.
+    QString chatHost = QStringLiteral("slack.com");
 
     /// The installation file of this program: $VELMORA_INSTALLATION when set, else the path fixed
     /// when the program was configured, else "share/velmora/installation.ini" beside the program's folder.

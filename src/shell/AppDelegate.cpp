@@ -47,9 +47,17 @@
 #include "shell/Diagnoseschalter.h"
 #include "shell/Hubfenster.h"
 #include "shell/Transkriptionsfenster.h"
+#include "shell/Notizfenster.h"
+#include "shell/Dateidialoge.h"
+#include "notes/NotizFensterModell.h"
+#include "platform/linux/GioAnwendungsstarter.h"
+#include "platform/linux/FreedesktopDateimanager.h"
+#include "service/Dienstumgebung.h"
+#include "service/VelmoraAPI.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -164,6 +172,8 @@ void AppDelegate::applicationDidFinishLaunching()
     m_fileTranscriber->config = einstellungsGetter();
     m_fileTranscriber->store = m_store;
     m_fileTranscriber->zwischenablage = m_zwischenablage;
+    m_dateimanager = std::make_shared<FreedesktopDateimanager>();
+    m_anwendungsstarter = std::make_shared<GioAnwendungsstarter>();
 
     // The file-transcription service.
     dateiTranskriptionAnmelden();
@@ -454,10 +464,62 @@ void AppDelegate::meetingNotizOeffnen()
     const bool nimmtAuf = schreiber->laeuft() && id &&
                           std::any_of(notizen->notizen().begin(), notizen->notizen().end(),
                                       [&id](const Notiz& n) { return n.id == *id; });
-    if (!nimmtAuf)
-        schreiber->start(notizen->neu(u"mitschrift"_s));
-    // The meeting-note window is not part of the program yet: the idle bar shows the recording.
+    QUuid notiz;
+    if (nimmtAuf) {
+        notiz = *id;
+    } else {
+        const Notiz neu = notizen->neu(u"mitschrift"_s);
+        notiz = neu.id;
+        schreiber->start(neu);
+    }
+    if (!UserDefaults::geteilt()->schalter(DefaultsKey::mitschreiberFenster))
+        return;
+    // "mitschreiber.capture" has no effect on X11: nothing there keeps a window from screen capture.
+    notizFensterOeffnen(notiz);
 }
+
+void AppDelegate::notizFensterOeffnen(const QUuid& id)
+{
+    // An earlier meeting-note window closes (and saves) first.
+    if (m_notizWindow)
+        m_notizWindow->close();
+    const Installation installation = Dienstumgebung::aktuell().installation;
+    // The save panel stands above the window it is asked from, once that window exists.
+    auto fensterHalter = std::make_shared<QPointer<QWindow>>();
+    auto* modell = new NotizFensterModell(
+        id, NotizFensterModell::Teile{
+                .notizen = NotizStore::geteilt(),
+                .schreiber = Mitschreiber::geteilt(),
+                .defaults = UserDefaults::geteilt(),
+                .zeit = Zeitgeber::echt(),
+                .ablage = m_zwischenablage,
+                .speicherort =
+                    [fensterHalter](const QString& vorschlag) {
+                        return Dateidialoge::speicherort(fensterHalter->data(), vorschlag);
+                    },
+                .dateiZeigen = [dateimanager = m_dateimanager](const QString& datei) { dateimanager->zeigen(datei); },
+                .adresseOeffnen = [](const QUrl& adresse) { QDesktopServices::openUrl(adresse); },
+                .chatStarten = [starter = m_anwendungsstarter] { return starter->starten(Anwendungsstarter::slack); },
+                .angemeldet = [] { return VelmoraAPI::isSignedIn(); },
+                .webHost = installation.dienstBasis.host(),
+                .chatHost = installation.chatHost,
+            });
+    std::unique_ptr<RegulaeresFenster> fenster = Notizfenster::bauen(
+        u"NotizFenster"_s, {{u"modell"_s, QVariant::fromValue(modell)}}, u"Meeting-Notiz"_s, Notizfenster::meetingGroesse);
+    if (!fenster) {
+        delete modell;
+        return;
+    }
+    // The view owns its model: the model saves when the view goes while shown.
+    modell->setParent(fenster->inhalt());
+    *fensterHalter = fenster.get();
+    RegulaeresFenster* const roh = fenster.release();
+    m_notizWindow = roh;
+    // Closed by its back button or its title bar, it is let go; a later opening builds a new one.
+    connect(roh, &RegulaeresFenster::geschlossen, roh, &QObject::deleteLater);
+    roh->zeigen();
+}
+
 void AppDelegate::zettelOeffnen() {}
 
 void AppDelegate::fehlerkarteVerbinden()

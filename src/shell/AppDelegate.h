@@ -30,6 +30,9 @@ class RegulaeresFenster;
 class SessionController;
 class Speicherwarnung;
 class Anmeldeeintrag;
+class Anwendungsstarter;
+class Dateimanager;
+class QUuid;
 class Zwischenablage;
 
 /// The application's one delegate for the whole run: it owns every long-lived object, wires the
@@ -71,6 +74,10 @@ public:
     void openEinrichtungWindow(const QString& ab = QStringLiteral("willkommen"));
     void meetingNotizOeffnen();
     void zettelOeffnen();
+    /// The meeting-note window of the stored note `id`, in place of an earlier one.
+    void notizFensterOeffnen(const QUuid& id);
+    /// The meeting-note window, while one is open.
+    QWindow* notizWindow() const { return m_notizWindow; }
     /// Applies the dock policy to the windows visible now.
     void updateDockVisibility();
 
@@ -131,6 +138,8 @@ private:
     HotkeyTap* m_hotkeys = nullptr;
     FileTranscriber* m_fileTranscriber = nullptr;
     std::shared_ptr<Zwischenablage> m_zwischenablage;
+    std::shared_ptr<Dateimanager> m_dateimanager;
+    std::shared_ptr<Anwendungsstarter> m_anwendungsstarter;
     QPointer<Einzelinstanz> m_einzelinstanz;
     Mausrad* m_mausradWache = nullptr;
     QPointer<QWindow> m_einrichtungWindow;

@@ -75,22 +75,39 @@ std::optional<QString> Dateidialoge::audioWaehlen(QWindow* fenster)
     return gewaehlt(dialog);
 }
 
-std::optional<QString> Dateidialoge::textSpeicherort(QWindow* fenster, const QString& vorschlag)
+namespace {
+
+/// A save dialog over `fenster` in the documents folder, proposing `vorschlag`.
+void speichernVorbereiten(QFileDialog& dialog, QWindow* fenster, const QString& titel, const QString& vorschlag)
 {
-    QFileDialog dialog;
-    dialog.setWindowTitle(u"Als .txt sichern"_s);
+    dialog.setWindowTitle(titel);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilter(u"Text ("_s + muster({u"txt"_s}).join(u' ') + u')');
-    dialog.setDefaultSuffix(u"txt"_s);
     const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (QDir(dokumente).exists())
         dialog.setDirectory(dokumente);
     dialog.selectFile(vorschlag);
     ueber(dialog, fenster);
+}
+
+} // namespace
+
+std::optional<QString> Dateidialoge::textSpeicherort(QWindow* fenster, const QString& vorschlag)
+{
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(u"Text ("_s + muster({u"txt"_s}).join(u' ') + u')');
+    dialog.setDefaultSuffix(u"txt"_s);
+    speichernVorbereiten(dialog, fenster, u"Als .txt sichern"_s, vorschlag);
     const std::optional<QString> ziel = gewaehlt(dialog);
     if (!ziel)
         return std::nullopt;
     return mitTxt(*ziel);
+}
+
+std::optional<QString> Dateidialoge::speicherort(QWindow* fenster, const QString& vorschlag)
+{
+    QFileDialog dialog;
+    speichernVorbereiten(dialog, fenster, u"Sichern"_s, vorschlag);
+    return gewaehlt(dialog);
 }

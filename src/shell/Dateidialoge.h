@@ -7,7 +7,7 @@
 
 class QWindow;
 
-/// The open and save panels of the file transcription: the desktop's file dialog, transient for the
+/// The open and save panels of the file transcription and the note exports: the desktop's file dialog, transient for the
 /// window that asks and modal. Main thread.
 namespace Dateidialoge {
 
@@ -26,5 +26,8 @@ std::optional<QString> audioWaehlen(QWindow* fenster);
 /// Lets the user choose where a text goes, proposing the name `vorschlag`; a path ending in ".txt",
 /// or none when cancelled.
 std::optional<QString> textSpeicherort(QWindow* fenster, const QString& vorschlag);
+/// Lets the user choose where a file goes, proposing the name `vorschlag`, with no restriction of
+/// its type; the path, or none when cancelled.
+std::optional<QString> speicherort(QWindow* fenster, const QString& vorschlag);
 
 } // namespace Dateidialoge

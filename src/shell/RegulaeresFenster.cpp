@@ -1,5 +1,7 @@
 #include "shell/RegulaeresFenster.h"
 
+#include "platform/Schwebefenster.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -8,11 +10,14 @@
 RegulaeresFenster::RegulaeresFenster(QQuickItem* inhalt, const Aussehen& aussehen)
     : m_inhalt(inhalt)
     , m_schliessbar(aussehen.schliessbar)
+    , m_obenAuf(aussehen.obenAuf)
 {
     setTitle(aussehen.titel);
     setColor(aussehen.hintergrund);
     if (!aussehen.schliessbar)
         setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    if (aussehen.obenAuf)
+        setFlags(flags() | Qt::WindowStaysOnTopHint);
     if (aussehen.groesseFest) {
         setMinimumSize(aussehen.groesse);
         setMaximumSize(aussehen.groesse);
@@ -53,6 +58,10 @@ void RegulaeresFenster::zeigen()
 {
     if (windowStates() & Qt::WindowMinimized)
         setWindowStates(windowStates() & ~Qt::WindowMinimized);
+    if (m_obenAuf && !isVisible()) {
+        create();
+        Schwebefenster::aktuell().obenHalten(winId());
+    }
     show();
     raise();
     requestActivate();

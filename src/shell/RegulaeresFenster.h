@@ -29,6 +29,8 @@ public:
         QSize mindestens{};
         /// Without a close control the window refuses to close; only the program hides it.
         bool schliessbar = true;
+        /// Floats above the other windows and belongs in no task bar or pager.
+        bool obenAuf = false;
     };
 
     /// Takes `inhalt` (the view) and centres the window on the primary screen; shows nothing yet.
@@ -53,4 +55,5 @@ private:
 
     QPointer<QQuickItem> m_inhalt;
     bool m_schliessbar = true;
+    bool m_obenAuf = false;
 };

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Code points of fonts-materialdesignicons-webfont 1.6.50; the font's own glyph name beside each.
-constexpr std::array<std::pair<QStringView, char16_t>, 42> tabelle{{
+constexpr std::array<std::pair<QStringView, char16_t>, 47> tabelle{{
     {u"mic.fill", 0xF36C},                      // microphone
     {u"record.circle", 0xF43E},                 // radiobox-marked
     {u"note.text", 0xF39E},                     // note-text
@@ -55,6 +55,12 @@ constexpr std::array<std::pair<QStringView, char16_t>, 42> tabelle{{
     {u"rectangle.portrait.and.arrow.right", 0xF343}, // logout
     {u"plus", 0xF415},                               // plus
     {u"play.circle", 0xF40D},                        // play-circle-outline
+    // the note windows
+    {u"chevron.left", 0xF141},        // chevron-left
+    {u"square.and.arrow.up", 0xF496}, // share
+    {u"arrow.clockwise", 0xF450},     // refresh
+    {u"hourglass", 0xF51F},           // timer-sand
+    {u"lightbulb", 0xF336},           // lightbulb-outline
 }};
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/linux/PulseAufnahmegeraet.h"
 #include "platform/linux/SecretServiceSchluesselbund.h"
 #include "platform/linux/X11Schwebefenster.h"
+#include "shell/Beendensignale.h"
 #include "service/Dienstumgebung.h"
 #include "shell/AppDelegate.h"
 #include "shell/Einzelinstanz.h"
@@ -22,6 +23,7 @@
 
 Q_IMPORT_QML_PLUGIN(Velmora_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_HubPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_NotesPlugin)
 
 using namespace Qt::StringLiterals;
 
@@ -106,6 +108,9 @@ int main(int argc, char* argv[])
 
     // The overlays stand above every window on every workspace.
     Schwebefenster::setzen(std::make_shared<X11Schwebefenster>());
+
+    // Logout and Ctrl+C quit as the menu does: typed notes and the running meeting are kept.
+    const Beendensignale signale;
 
     AppDelegate delegate(QApplication::arguments());
     einzeln.wiederGeoeffnet = [&delegate] { delegate.applicationShouldHandleReopen(); };

@@ -45,6 +45,25 @@ X11Schwebefenster::~X11Schwebefenster() = default;
 
 void X11Schwebefenster::vorbereiten(quint64 id)
 {
+    markieren(id, 0);
+    Display* const display = m_verbindung->display;
+    if (!display || id == 0)
+        return;
+    const x11::Fehlerfalle falle(display);
+    const unsigned long ueberall = 0xFFFFFFFFUL;
+    XChangeProperty(display, Window(id), m_verbindung->arbeitsflaeche, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&ueberall), 1);
+    // The trap's sync puts it on the server before the window is mapped through Qt's own connection.
+}
+
+void X11Schwebefenster::obenHalten(quint64 id)
+{
+    // Not sticky: a regular window stays on the workspace it was opened on.
+    markieren(id, 1);
+}
+
+void X11Schwebefenster::markieren(quint64 id, std::size_t ab)
+{
     Display* const display = m_verbindung->display;
     if (!display || id == 0)
         return;
@@ -53,14 +72,11 @@ void X11Schwebefenster::vorbereiten(quint64 id)
     const x11::Fehlerfalle falle(display);
 
     std::vector<Atom> zustaende = m_verbindung->zustaende(fenster);
-    for (const Atom marke : m_verbindung->marken) {
+    for (std::size_t i = ab; i < m_verbindung->marken.size(); ++i) {
+        const Atom marke = m_verbindung->marken[i];
         if (std::find(zustaende.begin(), zustaende.end(), marke) == zustaende.end())
             zustaende.push_back(marke);
     }
     XChangeProperty(display, fenster, m_verbindung->zustand, XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(zustaende.data()), int(zustaende.size()));
-    const unsigned long ueberall = 0xFFFFFFFFUL;
-    XChangeProperty(display, fenster, m_verbindung->arbeitsflaeche, XA_CARDINAL, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(&ueberall), 1);
-    // The trap's sync puts it on the server before the window is mapped through Qt's own connection.
 }

@@ -14,8 +14,12 @@ public:
     ~X11Schwebefenster() override;
 
     void vorbereiten(quint64 fenster) override;
+    /// `_NET_WM_STATE` with above, skip taskbar and skip pager.
+    void obenHalten(quint64 fenster) override;
 
 private:
     struct Verbindung;
+    /// Adds the marks from `ab` on (the first is sticky) to the window's states.
+    void markieren(quint64 fenster, std::size_t ab);
     std::unique_ptr<Verbindung> m_verbindung;
 };

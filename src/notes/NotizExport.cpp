@@ -1,0 +1,100 @@
+#include "notes/NotizExport.h"
+
+#include <QLocale>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString titelOderNotiz(const Notiz& notiz)
+{
+    return notiz.titel.isEmpty() ? u"Notiz"_s : notiz.titel;
+}
+
+QString html(QString text)
+{
+    return text.replace(u'&', u"&amp;"_s).replace(u'<', u"&lt;"_s).replace(u'>', u"&gt;"_s);
+}
+
+/// Every line of `text` that is not empty as one paragraph.
+QString absaetze(const QString& text)
+{
+    QStringList teile;
+    for (const QString& zeile : text.split(u'\n', Qt::SkipEmptyParts))
+        teile.append(u"<p>"_s + html(zeile) + u"</p>"_s);
+    return teile.join(u'\n');
+}
+
+const QString stil = uR"(  :root { color-scheme: light dark; }
+  body { margin:0; background:#FAF9F4; color:#161616; font:16px/1.6 -apple-system,BlinkMacSystemFont,"Segoe UI",sans-serif; }
+  main { max-width:44rem; margin:0 auto; padding:3rem 1.5rem 5rem; }
+  h1 { font-family:Georgia,"Times New Roman",serif; font-weight:500; font-size:2.1rem; line-height:1.2; margin:0 0 .4rem; }
+  .datum { color:rgba(22,22,22,.45); font-size:.9rem; margin-bottom:2.5rem; }
+  h2 { font-family:Georgia,serif; font-weight:500; font-size:1.3rem; margin:2.5rem 0 .8rem; }
+  p { margin:0 0 .9rem; }
+  .mit p { color:rgba(22,22,22,.72); }
+  footer { margin-top:3.5rem; padding-top:1.2rem; border-top:1px solid #E7E4DB; color:rgba(22,22,22,.4); font-size:.82rem; }
+  @media (prefers-color-scheme: dark) {
+    body { background:#141416; color:rgba(255,255,255,.92); }
+    .datum,.mit p { color:rgba(255,255,255,.6); }
+    footer { border-color:rgba(255,255,255,.12); color:rgba(255,255,255,.4); }
+  }
+)"_s;
+
+} // namespace
+
+QString NotizExport::datum(const Notiz& notiz, const QString& muster)
+{
+    return QLocale(QLocale::German, QLocale::Germany).toString(notiz.datum.toLocalTime(), muster);
+}
+
+QString NotizExport::alsMarkdown(const Notiz& notiz)
+{
+    // A line break in the title would end the heading.
+    QString titel = titelOderNotiz(notiz);
+    titel.replace(u"\r\n"_s, u" "_s).replace(u'\n', u' ').replace(u'\r', u' ');
+    titel.replace(QChar(0x2028), u' ').replace(QChar(0x2029), u' ');
+    QString text = u"# "_s + titel + u"\n\n_"_s + datum(notiz, u"d. MMMM yyyy, HH:mm"_s) + u"_\n"_s;
+    const auto abschnitt = [&text](const QString& kopf, const QString& inhalt) {
+        if (!inhalt.isEmpty())
+            text += u"\n## "_s + kopf + u"\n\n"_s + inhalt + u"\n"_s;
+    };
+    abschnitt(u"Meine Gedanken"_s, notiz.gedanken);
+    abschnitt(u"Zusammenfassung"_s, notiz.zusammenfassung);
+    abschnitt(u"Mitschrift"_s, notiz.mitschrift);
+    return text;
+}
+
+QString NotizExport::alsWebseite(const Notiz& notiz, const QString& host)
+{
+    QString abschnitte;
+    if (!notiz.zusammenfassung.isEmpty())
+        abschnitte += u"<h2>Zusammenfassung</h2>\n"_s + absaetze(notiz.zusammenfassung);
+    if (!notiz.gedanken.isEmpty())
+        abschnitte += u"<h2>Notizen</h2>\n"_s + absaetze(notiz.gedanken);
+    if (!notiz.mitschrift.isEmpty())
+        abschnitte += u"<h2>Mitschrift</h2>\n<div class=\"mit\">"_s + absaetze(notiz.mitschrift) + u"</div>"_s;
+    const QString titel = html(titelOderNotiz(notiz));
+    const QString fuss = host.isEmpty() ? u"Mitgeschrieben mit Velmora"_s : u"Mitgeschrieben mit Velmora · "_s + html(host);
+    return u"<!doctype html>\n<html lang=\"de\"><head><meta charset=\"utf-8\">\n"
+           u"<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">\n<title>"_s +
+           titel + u"</title>\n<style>\n"_s + stil + u"</style></head><body><main>\n<h1>"_s + titel +
+           u"</h1>\n<div class=\"datum\">"_s + datum(notiz, u"d. MMMM yyyy, HH:mm"_s) + u"</div>\n"_s + abschnitte +
+           u"\n<footer>"_s + fuss + u"</footer>\n</main></body></html>"_s;
+}
+
+QString NotizExport::dateiname(const Notiz& notiz, const QString& endung)
+{
+    QString name = notiz.titel.isEmpty() ? u"notiz"_s : notiz.titel;
+    return name.replace(u'/', u'-') + endung;
+}
+
+std::optional<QString> NotizExport::chatNachricht(const Notiz& notiz)
+{
+    const QString& inhalt = notiz.zusammenfassung.isEmpty() ? notiz.mitschrift : notiz.zusammenfassung;
+    if (inhalt.isEmpty())
+        return std::nullopt;
+    const QString titel = notiz.titel.isEmpty() ? u"Meeting"_s : notiz.titel;
+    return u"*"_s + titel + u"* — "_s + datum(notiz, u"d. MMMM, HH:mm"_s) + u"\n\n"_s + inhalt;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/Notiz.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+/// The meeting-note window's rules, without the window: what saving writes, the status line under
+/// the transcript, the recording badge, what a stop leads to and the entries of the share menu.
+namespace NotizRegeln {
+
+/// What saving does with the note.
+struct Sicherung {
+    /// The note is removed from the store (a new note left untouched).
+    bool loeschen = false;
+    /// The note to write (or to remove).
+    Notiz notiz;
+};
+
+/// Saving: `aktuell` (the store's version) with the window's title and own notes. `titel` is none
+/// while the user never touched the title field, so a title the note-taker gave stays. An empty
+/// title removes a note without own notes, transcript or running recording, else becomes
+/// "Ohne Titel"; a title of spaces counts as a title.
+Sicherung sichern(Notiz aktuell, const std::optional<QString>& titel, const QString& gedanken, bool nimmtDieseAuf);
+/// Saving before a recording starts: as `sichern`, but the note always stays.
+Notiz vorDemStart(Notiz aktuell, const std::optional<QString>& titel, const QString& gedanken);
+
+/// The line under the transcript; empty while it is not shown (neither this note recording, nor
+/// pieces awaiting recognition, nor the re-recognition running).
+QString statusZeile(bool nimmtDieseAuf, bool live, const QString& weg, bool bessertNach, int offeneStuecke);
+
+/// The recording badge: whole minutes and seconds ("75:03"), no hour part.
+QString abzeichen(int sekunden);
+
+/// What follows a stop, judged by the words recognised up to it.
+enum class NachDemStopp {
+    Mitschrift, ///< more than 11 words: the transcript tab
+    Nachfragen, ///< 11 words or fewer: the accidental-start question
+};
+NachDemStopp nachDemStopp(QStringView zusammengesetzt);
+
+/// One entry of the share menu; an empty `aktion` is a separator.
+struct Eintrag {
+    QString aktion;
+    QString text;
+    bool an = true;
+    friend bool operator==(const Eintrag&, const Eintrag&) = default;
+};
+/// The share menu for a note with or without a link, while a link is created or not, for a user
+/// signed in or not. Actions: "linkKopieren", "linkOeffnen", "zurueckziehen", "erstellen",
+/// "markdown", "webseite", "slack".
+QList<Eintrag> menue(bool hatLink, bool teiltGerade, bool angemeldet);
+
+} // namespace NotizRegeln

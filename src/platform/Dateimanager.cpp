@@ -1,0 +1,3 @@
+#include "platform/Dateimanager.h"
+
+Dateimanager::~Dateimanager() = default;

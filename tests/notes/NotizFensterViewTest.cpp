@@ -1,0 +1,140 @@
+// The meeting-note window's view on a real window under Xvfb, over the real note-taker, store and
+// loopback peer: the tabs, the recording badge, the record button while another note records, the
+// answer box, the accidental-start dialog and the share menu, each with a picture for people to
+// look at (PNG files in the folder VELMORA_BILDER names, else the build folder's "bilder").
+#include "../shell/Bilder.h"
+#include "../shell/Buehne.h"
+#include "NotizFensterUmgebung.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPointer>
+#include <QQmlProperty>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class NotizFensterView : public NotizFensterUmgebung
+{
+protected:
+    QQuickItem* zeige(const Notiz& notiz)
+    {
+        modell = std::make_unique<NotizFensterModell>(notiz.id, teile());
+        QQuickItem* ansicht =
+            buehne.zeige(u"NotizFenster"_s, {{u"modell"_s, QVariant::fromValue(modell.get())}}, u"Notes"_s);
+        EXPECT_NE(ansicht, nullptr);
+        return ansicht;
+    }
+    void bild(const QString& name)
+    {
+        buehne.ordnen();
+        QDir().mkpath(bilder::ordner());
+        const QString datei = QDir(bilder::ordner()).filePath(name + u".png"_s);
+        EXPECT_TRUE(buehne.bild().save(datei)) << datei.toStdString();
+    }
+    QQuickItem* imFenster(const QString& name) { return Buehne::finde(buehne.fenster().contentItem(), name); }
+    bool sichtbar(const QString& name) { return buehne.teil(name)->isVisible(); }
+    QString text(const QString& name) { return buehne.teil(name)->property("text").toString(); }
+
+    std::unique_ptr<NotizFensterModell> modell;
+    Buehne buehne;
+};
+
+} // namespace
+
+TEST_F(NotizFensterView, TabsAndTheRecordButtonWhileAnotherNoteRecords)
+{
+    const Notiz andere = neueNotiz();
+    schreiber->start(andere);
+    ASSERT_TRUE(schreiber->laeuft());
+    const Notiz notiz = neueNotiz(u"Anna: Wir fangen mit dem Budget an.\nBen: <b>Einverstanden</b> & los."_s,
+                                  u"Wochenplanung"_s, u"**Budget** steht, _Termin_ folgt.\n- Punkt eins"_s);
+    ASSERT_NE(zeige(notiz), nullptr);
+    EXPECT_FALSE(sichtbar(u"abzeichen"_s));
+    EXPECT_DOUBLE_EQ(buehne.teil(u"aufnahme"_s)->opacity(), 0.5);
+    EXPECT_EQ(text(u"mitschrift"_s), notiz.mitschrift);
+    EXPECT_EQ(text(u"titel"_s), u"Wochenplanung"_s);
+    // Another note records; nothing of this one is pending.
+    EXPECT_FALSE(sichtbar(u"status"_s));
+    bild(u"notizfenster-mitschrift"_s);
+
+    // A click on the record button while another note records does nothing.
+    buehne.klicke(buehne.teil(u"aufnahme"_s));
+    EXPECT_EQ(schreiber->notizID(), andere.id);
+
+    buehne.klicke(buehne.teil(u"tab2"_s));
+    EXPECT_EQ(modell->tab(), 2);
+    EXPECT_TRUE(sichtbar(u"zusammenfassung"_s));
+    EXPECT_TRUE(text(u"zusammenfassung"_s).contains(u"Budget"_s));
+    bild(u"notizfenster-zusammenfassung"_s);
+
+    buehne.klicke(buehne.teil(u"tab1"_s));
+    EXPECT_EQ(modell->tab(), 1);
+    schreiber->stopp();
+}
+
+TEST_F(NotizFensterView, RecordingShowsTheBadgeAndAShortStopAsks)
+{
+    defaults.setzen(DefaultsKey::mitschreiberNachbessern, false);
+    const Notiz notiz = neueNotiz();
+    ASSERT_NE(zeige(notiz), nullptr);
+    EXPECT_TRUE(sichtbar(u"mitschriftHinweis"_s));
+    buehne.klicke(buehne.teil(u"tab2"_s));
+    EXPECT_DOUBLE_EQ(buehne.teil(u"erzeugen"_s)->opacity(), 0.5);
+    EXPECT_FALSE(buehne.teil(u"erzeugen"_s)->isEnabled());
+    bild(u"notizfenster-leer"_s);
+
+    buehne.klicke(buehne.teil(u"aufnahme"_s));
+    ASSERT_TRUE(schreiber->laeuft());
+    EXPECT_EQ(modell->tab(), 0);
+    // The tab bar follows the model, also after a tab was pressed.
+    EXPECT_EQ(buehne.teil(u"tabs"_s)->property("auswahl").toInt(), 0);
+    EXPECT_TRUE(sichtbar(u"abzeichen"_s));
+    EXPECT_EQ(text(u"abzeichentext"_s), u"0:00"_s);
+    EXPECT_EQ(text(u"aufnahmetext"_s), u"Stoppen"_s);
+    EXPECT_EQ(text(u"mitschrift"_s), u"…"_s);
+    EXPECT_TRUE(text(u"statustext"_s).startsWith(u"hört zu — Erkennung "_s));
+    bild(u"notizfenster-aufnahme"_s);
+
+    buehne.klicke(buehne.teil(u"aufnahme"_s));
+    EXPECT_FALSE(schreiber->laeuft());
+    QPointer<QQuickItem> dialog;
+    ASSERT_TRUE(wartet([&] {
+        dialog = imFenster(u"behalten"_s);
+        return dialog && dialog->isVisible();
+    }));
+    bild(u"notizfenster-versehentlich"_s);
+    buehne.klicke(dialog);
+    EXPECT_FALSE(modell->versehenFrage());
+    EXPECT_TRUE(wartet([&] { return !dialog || !dialog->isVisible(); }));
+}
+
+TEST_F(NotizFensterView, TheAnswerBoxAndTheShareMenu)
+{
+    const Notiz notiz = neueNotiz(u"Wir beschließen das Budget von 40.000 Euro."_s, u"Budget"_s);
+    ASSERT_NE(zeige(notiz), nullptr);
+    EXPECT_FALSE(sichtbar(u"antwortBox"_s));
+    m_peer.antworte(u"/api/llm"_s, PeerAntwort::mit(PeerAntwort::Art::zurueckhalten));
+    buehne.klicke(buehne.teil(u"schnellFrage"_s));
+    EXPECT_TRUE(sichtbar(u"antwortBox"_s));
+    EXPECT_TRUE(sichtbar(u"denkt"_s));
+    ASSERT_TRUE(m_peer.warteAufGehaltene(1));
+    m_peer.freigeben(0, PeerAntwort::json(200, R"({"text":"Das **Budget** von 40.000 Euro wurde beschlossen."})"));
+    ASSERT_TRUE(wartet([&] { return sichtbar(u"antwort"_s); }));
+    bild(u"notizfenster-antwort"_s);
+    buehne.klicke(buehne.teil(u"antwortZu"_s));
+    EXPECT_FALSE(sichtbar(u"antwortBox"_s));
+
+    buehne.klicke(buehne.teil(u"teilen"_s));
+    QPointer<QQuickItem> erstellen;
+    ASSERT_TRUE(wartet([&] {
+        erstellen = imFenster(u"eintrag_erstellen"_s);
+        return erstellen && erstellen->isVisible();
+    }));
+    EXPECT_EQ(erstellen->property("text").toString(), u"Link erstellen (30 Tage)"_s);
+    EXPECT_TRUE(erstellen->isEnabled());
+    EXPECT_NE(imFenster(u"eintrag_slack"_s), nullptr);
+    bild(u"notizfenster-teilen"_s);
+}

@@ -1,0 +1,143 @@
+// The meeting-note window in the real program under a window manager: Alt+M maps one window of
+// 620 × 560 (a second Alt+M replaces it), own notes typed into it survive quitting through the
+// tray menu together with the note-taker's title; with "mitschreiber.fenster" off, no window.
+#include "LaufendesVelmora.h"
+
+#include "core/UserDefaults.h"
+#include "support/TempHome.h"
+#include "support/WebPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QJsonArray notizFensterNotizen(const TempHome& home)
+{
+    return QJsonDocument::fromJson(TempHome::read(home.data(u"notizen.json"_s))).array();
+}
+
+LaufendesVelmora::Optionen notizFensterOptionen(const QUrl& dienst)
+{
+    return LaufendesVelmora::Optionen{
+        .einstellungen = {{u"onboardingDone"_s, true},
+                          {u"language"_s, u"de"_s},
+                          {u"playSounds"_s, false},
+                          {u"duckAudio"_s, u"off"_s},
+                          {u"launchAtLogin"_s, false}},
+        .dienst = dienst,
+    };
+}
+
+void altM()
+{
+    QProcess::execute(QStringLiteral(VELMORA_XTEST_TASTEN),
+                      {u"druecke"_s, u"Alt_L"_s, u"tippe"_s, u"m"_s, u"loslasse"_s, u"Alt_L"_s});
+}
+
+/// The program's mapped windows of the meeting-note window's size.
+QList<QRect> notizFenster(const LaufendesVelmora& velmora)
+{
+    QList<QRect> passend;
+    for (const QRect& r : velmora.sichtbareFenster()) {
+        if (r.size() == QSize(620, 560))
+            passend.append(r);
+    }
+    return passend;
+}
+
+void xdotool(const QStringList& argumente)
+{
+    EXPECT_EQ(QProcess::execute(u"xdotool"_s, argumente), 0) << argumente.join(u' ').toStdString();
+}
+
+/// "Meine Gedanken" in the window at `r`, then "Budget klaeren" typed into its editor.
+void gedankenTippen(const QRect& r)
+{
+    xdotool({u"mousemove"_s, QString::number(r.x() + 177), QString::number(r.y() + 127), u"click"_s, u"1"_s});
+    QTest::qWait(300);
+    xdotool({u"mousemove"_s, QString::number(r.x() + 310), QString::number(r.y() + 240), u"click"_s, u"1"_s});
+    QTest::qWait(300);
+    xdotool({u"type"_s, u"--delay"_s, u"20"_s, u"Budget klaeren"_s});
+    QTest::qWait(300);
+}
+
+} // namespace
+
+/// A test home, the loopback service holding every piece, and the program started on them.
+class NotizFensterStrasse : public ::testing::Test
+{
+protected:
+    NotizFensterStrasse() { peer.antworteImmer(u"/api/transcribe"_s, PeerAntwort::mit(PeerAntwort::Art::zurueckhalten)); }
+
+    /// Starts the program; true once its tray item and its idle bar are up.
+    bool starte()
+    {
+        velmora = std::make_unique<LaufendesVelmora>(notizFensterOptionen(peer.basis()));
+        return !velmora->trayEintrag().isEmpty() &&
+               QTest::qWaitFor([&] { return !velmora->sichtbareFenster().isEmpty(); }, 20000);
+    }
+    /// The one stored note, once the program ended cleanly; none else.
+    std::optional<QJsonObject> einzigeNotizNachDemEnde()
+    {
+        if (!velmora->endetSauber())
+            return std::nullopt;
+        const QJsonArray danach = notizFensterNotizen(home);
+        return danach.size() == 1 ? std::optional(danach.first().toObject()) : std::nullopt;
+    }
+
+    const TempHome home;
+    WebPeer peer;
+    std::unique_ptr<LaufendesVelmora> velmora;
+};
+
+TEST_F(NotizFensterStrasse, AltMOpensOneWindowWhoseNotesQuittingKeeps)
+{
+    ASSERT_TRUE(starte());
+    altM();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora).size() == 1; }, 10000))
+        << velmora->sichtbareFenster().size() << " windows";
+    // Asked again while it records: the same note, in one window.
+    altM();
+    QTest::qWait(1000);
+    ASSERT_EQ(notizFenster(*velmora).size(), 1);
+    ASSERT_EQ(notizFensterNotizen(home).size(), 1);
+
+    gedankenTippen(notizFenster(*velmora).first());
+    ASSERT_TRUE(velmora->klicke(u"Velmora beenden"_s));
+    const std::optional<QJsonObject> notiz = einzigeNotizNachDemEnde();
+    ASSERT_TRUE(notiz);
+    EXPECT_EQ(notiz->value(u"gedanken"_s).toString(), u"Budget klaeren"_s);
+    EXPECT_TRUE(notiz->value(u"titel"_s).toString().startsWith(u"Meeting am "_s))
+        << notiz->value(u"titel"_s).toString().toStdString();
+}
+
+TEST_F(NotizFensterStrasse, LogoutQuitsAsTheMenuDoesAndKeepsTheNotes)
+{
+    ASSERT_TRUE(starte());
+    altM();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora).size() == 1; }, 10000));
+    gedankenTippen(notizFenster(*velmora).first());
+    velmora->prozess().terminate();
+    const std::optional<QJsonObject> notiz = einzigeNotizNachDemEnde();
+    ASSERT_TRUE(notiz);
+    EXPECT_EQ(notiz->value(u"gedanken"_s).toString(), u"Budget klaeren"_s);
+}
+
+TEST_F(NotizFensterStrasse, WithTheWindowSwitchedOffAltMOnlyRecords)
+{
+    UserDefaults(UserDefaults::standardPath()).setzen(DefaultsKey::mitschreiberFenster, false);
+    ASSERT_TRUE(starte());
+    altM();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFensterNotizen(home).size() == 1; }, 10000));
+    QTest::qWait(1000);
+    EXPECT_TRUE(notizFenster(*velmora).isEmpty());
+    ASSERT_TRUE(velmora->klicke(u"Velmora beenden"_s));
+    EXPECT_TRUE(velmora->endetSauber());
+}
