@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Code points of fonts-materialdesignicons-webfont 1.6.50; the font's own glyph name beside each.
-constexpr std::array<std::pair<QStringView, char16_t>, 42> tabelle{{
+constexpr std::array<std::pair<QStringView, char16_t>, 49> tabelle{{
     {u"mic.fill", 0xF36C},                      // microphone
     {u"record.circle", 0xF43E},                 // radiobox-marked
     {u"note.text", 0xF39E},                     // note-text
@@ -55,6 +55,13 @@ constexpr std::array<std::pair<QStringView, char16_t>, 42> tabelle{{
     {u"rectangle.portrait.and.arrow.right", 0xF343}, // logout
     {u"plus", 0xF415},                               // plus
     {u"play.circle", 0xF40D},                        // play-circle-outline
+    {u"waveform.badge.mic", 0xF370},                 // microphone-variant
+    {u"app.dashed", 0xF485},                         // select
+    {u"play.fill", 0xF40A},                          // play
+    {u"stop.fill", 0xF4DB},                          // stop
+    {u"arrow.clockwise", 0xF450},                    // refresh
+    {u"chevron.down", 0xF140},                       // chevron-down
+    {u"chevron.right", 0xF142},                      // chevron-right
 }};
 
 } // namespace

@@ -1,0 +1,204 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Basic
+import Velmora.Shell
+import Velmora.Hub
+import Velmora.Insights
+
+// The history: three figures over the whole history, then every dictation by day, newest first.
+// A click on a row opens its sheet; hovering a row offers the copy button.
+HeftSeite {
+    id: seite
+    objectName: "diktatSeite"
+
+    required property AppState app
+    required property var store
+    required property var oeffneUebung
+    /// The id of the entry whose sheet is open; empty while none is.
+    property string gewaehlt
+    /// The page's title, as the hub's placeholder pages carry theirs.
+    readonly property string titel: "Diktat"
+
+    maxBreite: 900
+    spacing: 0
+
+    DiktatModell {
+        id: modell
+        store: seite.store
+    }
+
+    SeitenKopf {
+        Layout.fillWidth: true
+
+        HeftTitel {
+            text: "Diktat"
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        HeftSekundaer {
+            objectName: "rundgang"
+            text: "Rundgang starten"
+            symbol: "play.circle"
+            onClicked: seite.oeffneUebung()
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.topMargin: 22
+        spacing: 14
+
+        Repeater {
+            model: modell.kacheln
+
+            HeftKarte {
+                required property var modelData
+                required property int index
+                objectName: "kachel_" + index
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                padding: 18
+
+                ColumnLayout {
+                    spacing: 0
+                    width: parent.width
+
+                    Text {
+                        objectName: "wert"
+                        text: modelData.wert
+                        textFormat: Text.PlainText
+                        font.pixelSize: 30
+                        font.bold: true
+                        color: Heft.tinte
+                    }
+                    Text {
+                        Layout.topMargin: 6
+                        text: modelData.titel
+                        textFormat: Text.PlainText
+                        font.pixelSize: Math.round(9.5)
+                        font.bold: true
+                        font.letterSpacing: 1.3
+                        color: Heft.tinte3
+                    }
+                    Text {
+                        objectName: "unter"
+                        Layout.topMargin: 2
+                        text: modelData.unter
+                        textFormat: Text.PlainText
+                        font.pixelSize: 11
+                        color: Heft.tinte2
+                    }
+                }
+            }
+        }
+    }
+
+    Text {
+        Layout.topMargin: 34
+        text: "LETZTE DIKTATE"
+        textFormat: Text.PlainText
+        font.pixelSize: Math.round(10.5)
+        font.bold: true
+        font.letterSpacing: 1.6
+        color: Heft.tinte3
+    }
+
+    // The empty state, with the dictation key's label in bold.
+    ColumnLayout {
+        objectName: "leer"
+        visible: modell.leer
+        Layout.fillWidth: true
+        Layout.topMargin: 56
+        Layout.bottomMargin: 56
+        spacing: 10
+
+        Symbol {
+            Layout.alignment: Qt.AlignHCenter
+            name: "waveform.badge.mic"
+            size: 26
+            color: Heft.flieder
+        }
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            Text {
+                text: "Halte "
+                textFormat: Text.PlainText
+                font.pixelSize: Math.round(12.5)
+                color: Heft.tinte2
+            }
+            Text {
+                objectName: "taste"
+                text: seite.app.config.dictationLabel
+                textFormat: Text.PlainText
+                font.pixelSize: Math.round(12.5)
+                font.bold: true
+                color: Heft.tinte2
+            }
+            Text {
+                text: " und sprich — der Text landet, wo dein Cursor steht."
+                textFormat: Text.PlainText
+                font.pixelSize: Math.round(12.5)
+                color: Heft.tinte2
+            }
+        }
+    }
+
+    ColumnLayout {
+        objectName: "liste"
+        visible: !modell.leer
+        Layout.fillWidth: true
+        Layout.topMargin: 4
+        spacing: 0
+
+        Repeater {
+            model: modell.tage
+
+            ColumnLayout {
+                id: tag
+                required property var modelData
+                required property int index
+                Layout.fillWidth: true
+                spacing: 0
+
+                Text {
+                    objectName: "tag_" + tag.index
+                    Layout.fillWidth: true
+                    Layout.topMargin: 18
+                    Layout.bottomMargin: 4
+                    text: tag.modelData.kopf
+                    textFormat: Text.PlainText
+                    font.pixelSize: Math.round(10.5)
+                    font.weight: Font.DemiBold
+                    font.letterSpacing: 1.2
+                    color: Heft.tinte3
+                }
+                Repeater {
+                    model: tag.modelData.eintraege
+
+                    DiktatZeile {
+                        required property var modelData
+                        Layout.fillWidth: true
+                        eintrag: modelData
+                        onGeoeffnet: seite.gewaehlt = modelData.id
+                        onKopieren: modell.kopieren(modelData.id)
+                    }
+                }
+            }
+        }
+    }
+
+    // The sheet of the chosen entry; its close steps run when it closes or goes with the page.
+    Loader {
+        objectName: "blattLader"
+        active: seite.gewaehlt !== ""
+        Layout.preferredWidth: 0
+        Layout.preferredHeight: 0
+        sourceComponent: TranscriptDetailView {
+            app: seite.app
+            eintrag: seite.gewaehlt
+            onClosed: seite.gewaehlt = ""
+            Component.onCompleted: open()
+        }
+    }
+}
