@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QQmlEngine>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -151,5 +152,14 @@ QString DiktatModell::anwendung(const QString& appName)
 
 QString DiktatModell::uhrzeit(const QDateTime& datum, const QTimeZone& zone, const QLocale& locale)
 {
-    return locale.toString(datum.toTimeZone(zone).time(), QLocale::ShortFormat);
+    return locale.toString(datum.toTimeZone(zone).time(), stundeUndMinute(locale));
+}
+
+QString DiktatModell::stundeUndMinute(const QLocale& locale)
+{
+    // Some locales' short form carries seconds (the C locale's is "HH:mm:ss"): they go, with their separator.
+    static const QRegularExpression sekunden(u"[:.]?s+"_s);
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(sekunden);
+    return format;
 }

@@ -71,6 +71,8 @@ public:
     static QString anwendung(const QString& appName);
     /// Hour and minute of `datum` in `zone`, as `locale` writes a short time.
     static QString uhrzeit(const QDateTime& datum, const QTimeZone& zone, const QLocale& locale = QLocale());
+    /// The locale's short time format with hour and minute only.
+    static QString stundeUndMinute(const QLocale& locale);
 
 Q_SIGNALS:
     void storeChanged();

@@ -1,7 +1,9 @@
 #include "hub/insights/EintragBlatt.h"
 
 #include "core/UserDefaults.h"
+#include "hub/insights/DiktatModell.h"
 #include "hub/insights/Korrekturen.h"
+#include "core/Statistik.h"
 #include "platform/Wiedergabe.h"
 #include "platform/linux/QtWiedergabe.h"
 #include "platform/linux/QtZwischenablage.h"
@@ -127,9 +129,8 @@ QString EintragBlatt::datum() const
     if (!m_geladen)
         return {};
     const QLocale locale;
-    const QDateTime ortszeit = m_item.date.toLocalTime();
-    return locale.toString(ortszeit.date(), QLocale::ShortFormat) + u", "_s
-           + locale.toString(ortszeit.time(), QLocale::ShortFormat);
+    return locale.toString(m_item.date.toTimeZone(Statistik::zoneDesNutzers()).date(), QLocale::ShortFormat) + u", "_s
+           + DiktatModell::uhrzeit(m_item.date, Statistik::zoneDesNutzers(), locale);
 }
 
 void EintragBlatt::setText(const QString& text)

@@ -138,10 +138,17 @@ Popup {
                     visible: steuerung.regenerating
                     Layout.leftMargin: 18
                     spacing: 8
-                    BusyIndicator {
-                        implicitWidth: 16
-                        implicitHeight: 16
-                        running: steuerung.regenerating
+                    Symbol {
+                        name: "arrow.clockwise"
+                        size: 12
+                        color: Heft.tinte2
+                        RotationAnimator on rotation {
+                            from: 0
+                            to: 360
+                            duration: 900
+                            loops: Animation.Infinite
+                            running: steuerung.regenerating
+                        }
                     }
                     Text {
                         text: "Wird neu formuliert …"

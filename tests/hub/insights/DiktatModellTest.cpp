@@ -78,6 +78,7 @@ TEST(DiktatModellTest, RowTexts)
     const QString amerikanisch = DiktatModell::uhrzeit(nachmittag, berlin, QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_TRUE(amerikanisch.startsWith(u"2:05"_s)) << amerikanisch.toStdString();
     EXPECT_TRUE(amerikanisch.contains(u"PM"_s, Qt::CaseInsensitive)) << amerikanisch.toStdString();
+    EXPECT_EQ(DiktatModell::uhrzeit(nachmittag, berlin, QLocale::c()), u"14:05"_s); // no seconds
     // The time is the zone's: 13:05 UTC is 14:05 in Berlin.
     EXPECT_EQ(DiktatModell::uhrzeit(nachmittag.toUTC(), berlin, QLocale(QLocale::German, QLocale::Germany)), u"14:05"_s);
 }
