@@ -104,42 +104,48 @@ HeftSeite {
         color: Heft.tinte3
     }
 
-    // The empty state, with the dictation key's label in bold.
-    ColumnLayout {
+    // The empty state, with the dictation key's label in bold, centred over the full width.
+    Item {
         objectName: "leer"
         visible: modell.leer
         Layout.fillWidth: true
         Layout.topMargin: 56
         Layout.bottomMargin: 56
-        spacing: 10
+        implicitHeight: leerSpalte.implicitHeight
 
-        Symbol {
-            Layout.alignment: Qt.AlignHCenter
-            name: "waveform.badge.mic"
-            size: 26
-            color: Heft.flieder
-        }
-        Row {
-            Layout.alignment: Qt.AlignHCenter
-            Text {
-                text: "Halte "
-                textFormat: Text.PlainText
-                font.pixelSize: Math.round(12.5)
-                color: Heft.tinte2
+        Column {
+            id: leerSpalte
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 10
+
+            Symbol {
+                anchors.horizontalCenter: parent.horizontalCenter
+                name: "waveform.badge.mic"
+                size: 26
+                color: Heft.flieder
             }
-            Text {
-                objectName: "taste"
-                text: seite.app.config.dictationLabel
-                textFormat: Text.PlainText
-                font.pixelSize: Math.round(12.5)
-                font.bold: true
-                color: Heft.tinte2
-            }
-            Text {
-                text: " und sprich — der Text landet, wo dein Cursor steht."
-                textFormat: Text.PlainText
-                font.pixelSize: Math.round(12.5)
-                color: Heft.tinte2
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                Text {
+                    text: "Halte "
+                    textFormat: Text.PlainText
+                    font.pixelSize: Math.round(12.5)
+                    color: Heft.tinte2
+                }
+                Text {
+                    objectName: "taste"
+                    text: seite.app.config.dictationLabel
+                    textFormat: Text.PlainText
+                    font.pixelSize: Math.round(12.5)
+                    font.bold: true
+                    color: Heft.tinte2
+                }
+                Text {
+                    text: " und sprich — der Text landet, wo dein Cursor steht."
+                    textFormat: Text.PlainText
+                    font.pixelSize: Math.round(12.5)
+                    color: Heft.tinte2
+                }
             }
         }
     }

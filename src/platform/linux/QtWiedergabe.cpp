@@ -12,6 +12,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int wiedergabeRate = 16000;
+constexpr int nachlaufMs = 300;
 
 QByteArray dekodiere(const QString& pfad)
 {
@@ -49,6 +50,10 @@ void QtWiedergabe::spiele(const QString& pfad)
     }
     if (daten.isEmpty())
         throw DomainFehler(u"Wiedergabe"_s, 2, u"Die Aufnahme enthält keinen Ton."_s);
+    // The sink turns idle once it has handed the server its last bytes, while the server still
+    // holds about a tenth of a second of them; stopping then would cut the end off. Silence after
+    // the recording is what is still buffered when the playback ends.
+    daten.append(QByteArray(nachlaufMs * wiedergabeRate / 1000 * qsizetype(sizeof(qint16)), '\0'));
 
     QAudioFormat format;
     format.setSampleRate(wiedergabeRate);
