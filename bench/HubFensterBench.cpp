@@ -8,6 +8,8 @@
 #include "shell/AppState.h"
 #include "shell/Hubfenster.h"
 
+#include "ErstesBild.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -22,24 +24,9 @@
 
 Q_IMPORT_QML_PLUGIN(Velmora_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_HubPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_InsightsPlugin)
 
 namespace {
-
-/// Shows `fenster` and returns the seconds until its first frame was swapped.
-double bisZumErstenBild(QQuickWindow& fenster, const std::function<void()>& zeigen, const QElapsedTimer& uhr)
-{
-    QEventLoop schleife;
-    double sekunden = -1;
-    QObject::connect(&fenster, &QQuickWindow::frameSwapped, &schleife, [&] {
-        if (sekunden < 0)
-            sekunden = double(uhr.nsecsElapsed()) / 1e9;
-        schleife.quit();
-    });
-    QTimer::singleShot(10000, &schleife, &QEventLoop::quit);
-    zeigen();
-    schleife.exec();
-    return sekunden;
-}
 
 void BM_HubBisZumErstenBild(benchmark::State& state)
 {

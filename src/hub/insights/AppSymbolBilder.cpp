@@ -16,8 +16,21 @@ AppSymbolBilder::AppSymbolBilder(std::shared_ptr<const Anwendungssymbol> quelle)
 QPixmap AppSymbolBilder::requestPixmap(const QString& id, QSize* size, const QSize& requestedSize)
 {
     const QSize groesse = requestedSize.isValid() && !requestedSize.isEmpty() ? requestedSize : QSize(64, 64);
-    const QIcon symbol = m_quelle->symbol(QUrl::fromPercentEncoding(id.toUtf8()));
-    QPixmap bild = symbol.isNull() ? QPixmap() : symbol.pixmap(groesse);
+    const QString anwendung = QUrl::fromPercentEncoding(id.toUtf8());
+    QPixmap bild;
+    {
+        const QMutexLocker sperre(&m_sperre);
+        const auto it = m_gefunden.constFind(anwendung);
+        const QIcon symbol = it != m_gefunden.cend() ? *it : *m_gefunden.insert(anwendung, m_quelle->symbol(anwendung));
+        if (!symbol.isNull())
+            bild = symbol.pixmap(groesse);
+    }
+    if (bild.isNull()) {
+        // No icon: one transparent point, which the row takes for "draw the placeholder" (an empty
+        // answer would put a warning on the terminal for every such row).
+        bild = QPixmap(1, 1);
+        bild.fill(Qt::transparent);
+    }
     if (size)
         *size = bild.size();
     return bild;

@@ -2,6 +2,8 @@
 
 #include "platform/Anwendungssymbol.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QQuickImageProvider>
 
 #include <memory>
@@ -9,7 +11,8 @@
 class QQmlEngine;
 
 /// "image://app/<id>": the icon of the application with that id, as the rows of the history show
-/// it; no image (the view draws its placeholder) when there is none.
+/// it; a transparent image of one point (the view draws its placeholder) when there is none. Each
+/// id is looked up once per run of the program.
 class AppSymbolBilder : public QQuickImageProvider
 {
 public:
@@ -22,4 +25,6 @@ public:
 
 private:
     std::shared_ptr<const Anwendungssymbol> m_quelle;
+    QMutex m_sperre;
+    QHash<QString, QIcon> m_gefunden;
 };

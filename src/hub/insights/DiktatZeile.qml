@@ -1,11 +1,11 @@
 import QtQuick
-import QtQuick.Layouts
 import QtQuick.Controls.Basic
 import Velmora.Shell
 import Velmora.Hub
 
 // One dictation of the history: its application's icon, its text on one line, the application's
-// name, the copy button while the pointer is over the row, and the time.
+// name, the copy button while the pointer is over the row, and the time. Positioned by anchors
+// and built lean: a full history makes 300 of them at once.
 Item {
     id: zeile
     objectName: "zeile_" + eintrag.id
@@ -16,8 +16,8 @@ Item {
     signal geoeffnet()
     signal kopieren()
 
-    implicitHeight: reihe.implicitHeight + 16
-    implicitWidth: reihe.implicitWidth + 24
+    implicitHeight: 46
+    implicitWidth: 400
 
     Rectangle {
         objectName: "hinterlegt"
@@ -37,84 +37,89 @@ Item {
         onTapped: zeile.geoeffnet()
     }
 
-    RowLayout {
-        id: reihe
-        anchors.fill: parent
-        anchors.leftMargin: 12
+    Rectangle {
+        objectName: "platzhalter"
+        x: 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: 30
+        height: 30
+        visible: !symbol.gefunden
+        radius: 7
+        color: Heft.feld
+
+        Symbol {
+            anchors.centerIn: parent
+            name: "app.dashed"
+            size: 12
+            color: Heft.tinte3
+        }
+    }
+    Image {
+        id: symbol
+        objectName: "appSymbol"
+        x: 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: 30
+        height: 30
+        sourceSize: Qt.size(60, 60)
+        source: zeile.eintrag.bundleId !== "" ? "image://app/" + encodeURIComponent(zeile.eintrag.bundleId) : ""
+        // The provider answers an application without an icon with a single point.
+        readonly property bool gefunden: status === Image.Ready && implicitWidth > 1
+        visible: gefunden
+        smooth: true
+    }
+
+    Text {
+        objectName: "text"
+        x: 54
+        y: 8
+        width: Math.max(0, rechts.x - x - 12)
+        text: zeile.eintrag.text
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        font.pixelSize: 13
+        color: Heft.tinte
+    }
+    Text {
+        objectName: "app"
+        x: 54
+        y: 26
+        width: Math.max(0, rechts.x - x - 12)
+        text: zeile.eintrag.app
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font.pixelSize: 11
+        color: Heft.tinte3
+    }
+
+    // The right end: the copy button while hovered, then the time.
+    Row {
+        id: rechts
+        anchors.right: parent.right
         anchors.rightMargin: 12
-        anchors.topMargin: 8
-        anchors.bottomMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
         spacing: 12
 
-        Item {
-            Layout.preferredWidth: 30
-            Layout.preferredHeight: 30
-
-            Image {
-                id: symbol
-                objectName: "appSymbol"
-                anchors.fill: parent
-                sourceSize: Qt.size(60, 60)
-                source: zeile.eintrag.bundleId !== "" ? "image://app/" + encodeURIComponent(zeile.eintrag.bundleId) : ""
-                visible: status === Image.Ready
-                asynchronous: true
-                smooth: true
-            }
-            Rectangle {
-                objectName: "platzhalter"
-                anchors.fill: parent
-                visible: symbol.status !== Image.Ready
-                radius: 7
-                color: Heft.feld
-
-                Symbol {
-                    anchors.centerIn: parent
-                    name: "app.dashed"
-                    size: 12
-                    color: Heft.tinte3
+        Loader {
+            anchors.verticalCenter: parent.verticalCenter
+            active: zeile.schwebt
+            visible: active
+            sourceComponent: AbstractButton {
+                objectName: "kopieren"
+                implicitWidth: 22
+                implicitHeight: 22
+                contentItem: Symbol {
+                    name: "doc.on.doc"
+                    size: 11
+                    color: Heft.tinte2
                 }
+                onClicked: zeile.kopieren()
             }
-        }
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 1
-
-            Text {
-                objectName: "text"
-                Layout.fillWidth: true
-                text: zeile.eintrag.text
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                font.pixelSize: 13
-                color: Heft.tinte
-            }
-            Text {
-                objectName: "app"
-                Layout.fillWidth: true
-                text: zeile.eintrag.app
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font.pixelSize: 11
-                color: Heft.tinte3
-            }
-        }
-        AbstractButton {
-            objectName: "kopieren"
-            visible: zeile.schwebt
-            implicitWidth: 22
-            implicitHeight: 22
-            contentItem: Symbol {
-                name: "doc.on.doc"
-                size: 11
-                color: Heft.tinte2
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
-            onClicked: zeile.kopieren()
         }
         Text {
             objectName: "zeit"
+            anchors.verticalCenter: parent.verticalCenter
             text: zeile.eintrag.zeit
             textFormat: Text.PlainText
             font.family: "DejaVu Sans Mono"

@@ -77,6 +77,10 @@ TEST_F(AnwendungssymbolTest, TheProviderGivesTheIconOrNothing)
     const QPixmap bild = bilder.requestPixmap(u"org.example.Thema"_s, &groesse, QSize(30, 30));
     EXPECT_EQ(groesse, QSize(30, 30));
     EXPECT_EQ(bild.toImage().pixelColor(15, 15), QColor(Qt::blue));
-    EXPECT_TRUE(bilder.requestPixmap(u"..%2Fx"_s, &groesse, QSize(30, 30)).isNull());
-    EXPECT_TRUE(bilder.requestPixmap(u"org.example.Unbekannt"_s, &groesse, {}).isNull());
+    // None: one transparent point.
+    for (const QString& id : {u"..%2Fx"_s, u"org.example.Unbekannt"_s}) {
+        const QImage keins = bilder.requestPixmap(id, &groesse, QSize(30, 30)).toImage();
+        EXPECT_EQ(groesse, QSize(1, 1)) << id.toStdString();
+        EXPECT_EQ(keins.pixelColor(0, 0).alpha(), 0) << id.toStdString();
+    }
 }
