@@ -19,7 +19,7 @@ DiktatModell::DiktatModell(QObject* parent)
 
 DiktatModell::DiktatModell(std::shared_ptr<Zeitgeber> zeitgeber, std::function<QDateTime()> jetzt, QTimeZone zone,
                            QObject* parent)
-    : QObject(parent)
+    : QAbstractListModel(parent)
     , m_zeitgeber(std::move(zeitgeber))
     , m_jetzt(std::move(jetzt))
     , m_zone(std::move(zone))
@@ -80,25 +80,53 @@ void DiktatModell::veroeffentlichen()
     for (const Kachel& k : kacheln)
         m_kacheln.append(QVariantMap{{u"wert"_s, k.wert}, {u"titel"_s, k.titel}, {u"unter"_s, k.unter}});
 
-    m_tage.clear();
+    QList<Zeile> zeilen;
+    zeilen.reserve(history.size());
     const QDate heute = jetzt.toTimeZone(m_zone).date();
     for (const HistoryDay& tag : Statistik::historyByDay(history, m_zone)) {
-        QVariantList eintraege;
-        eintraege.reserve(tag.items.size());
+        const QString kopf = tagKopf(tag.day.toTimeZone(m_zone).date(), heute);
         for (const HistoryItem& item : tag.items) {
-            eintraege.append(QVariantMap{
-                {u"id"_s, item.id.toString(QUuid::WithoutBraces)},
-                {u"text"_s, zeilenText(item.cleaned)},
-                {u"app"_s, anwendung(item.appName)},
-                {u"zeit"_s, uhrzeit(item.date, m_zone)},
-                {u"bundleId"_s, item.bundleId},
-            });
+            zeilen.append({QVariantMap{
+                               {u"id"_s, item.id.toString(QUuid::WithoutBraces)},
+                               {u"text"_s, zeilenText(item.cleaned)},
+                               {u"app"_s, anwendung(item.appName)},
+                               {u"zeit"_s, uhrzeit(item.date, m_zone)},
+                               {u"bundleId"_s, item.bundleId},
+                           },
+                           kopf});
         }
-        m_tage.append(QVariantMap{{u"kopf"_s, tagKopf(tag.day.toTimeZone(m_zone).date(), heute)},
-                                  {u"eintraege"_s, eintraege}});
     }
+    // Whole: the page shows only the rows in view, so building them anew costs little.
+    beginResetModel();
+    m_zeilen = std::move(zeilen);
+    endResetModel();
     m_leer = history.isEmpty();
     Q_EMIT geaendert();
+}
+
+int DiktatModell::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_zeilen.size());
+}
+
+QVariant DiktatModell::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Zeile& zeile = m_zeilen.at(index.row());
+    switch (role) {
+    case EintragRolle:
+        return zeile.eintrag;
+    case TagRolle:
+        return zeile.tag;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> DiktatModell::roleNames() const
+{
+    return {{EintragRolle, "eintrag"}, {TagRolle, "tag"}};
 }
 
 void DiktatModell::planeMitternacht()

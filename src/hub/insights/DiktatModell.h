@@ -3,6 +3,7 @@
 #include "core/DataStore.h"
 #include "core/Zeitgeber.h"
 
+#include <QAbstractListModel>
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
@@ -16,10 +17,11 @@
 #include <functional>
 #include <memory>
 
-/// What the history page shows of the data store: the three figures, the days with their rows,
-/// and the copy of one entry. It publishes again when the history changes and at midnight, so
-/// "Heute" moves on. Main thread.
-class DiktatModell : public QObject, public QQmlParserStatus
+/// What the history page shows of the data store: the three figures, and as a list one row per
+/// entry, newest first, each with the header of its day (`tag`, the list's sections) and its texts
+/// (`eintrag`: `id`, `text`, `app`, `zeit`, `bundleId`); and the copy of one entry. It publishes
+/// again when the history changes and at midnight, so "Heute" moves on. Main thread.
+class DiktatModell : public QAbstractListModel, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -27,9 +29,6 @@ class DiktatModell : public QObject, public QQmlParserStatus
     Q_PROPERTY(DataStore* store READ store WRITE setStore NOTIFY storeChanged REQUIRED)
     /// The three figures: each an object with `wert`, `titel` and `unter`.
     Q_PROPERTY(QVariantList kacheln READ kacheln NOTIFY geaendert)
-    /// The days, newest first: each an object with `kopf` and `eintraege`, whose rows carry `id`,
-    /// `text`, `app`, `zeit` and `bundleId`.
-    Q_PROPERTY(QVariantList tage READ tage NOTIFY geaendert)
     Q_PROPERTY(bool leer READ leer NOTIFY geaendert)
 
 public:
@@ -50,7 +49,11 @@ public:
     DataStore* store() const { return m_store; }
     void setStore(DataStore* store);
     QVariantList kacheln() const { return m_kacheln; }
-    QVariantList tage() const { return m_tage; }
+
+    enum Rolle { EintragRolle = Qt::UserRole + 1, TagRolle };
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
     bool leer() const { return m_leer; }
 
     /// Replaces the clipboard's content by the entry's whole `cleaned` text, as plain text only.
@@ -88,6 +91,10 @@ private:
     QTimeZone m_zone;
     Termin m_mitternacht;
     QVariantList m_kacheln;
-    QVariantList m_tage;
+    struct Zeile {
+        QVariantMap eintrag;
+        QString tag;
+    };
+    QList<Zeile> m_zeilen;
     bool m_leer = true;
 };

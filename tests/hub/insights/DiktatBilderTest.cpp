@@ -102,10 +102,13 @@ TEST_F(DiktatBilder, ThePageAndTheSheet)
                 u"datei"_s),
     };
     store.setHistory(verlauf);
-    ASSERT_TRUE(wartet([&] { return imFenster(u"tag_2"_s) != nullptr; }));
+    ASSERT_TRUE(wartet([&] { return imFenster(u"zeile_"_s + verlauf.at(4).id.toString(QUuid::WithoutBraces)) != nullptr; }));
     QQuickItem* zeile = buehne.teil(u"zeile_"_s + verlauf.at(3).id.toString(QUuid::WithoutBraces));
     buehne.zeigeAuf(zeile);
-    ASSERT_TRUE(wartet([&] { return Buehne::finde(zeile, u"kopieren"_s)->isVisible(); }));
+    ASSERT_TRUE(wartet([&] {
+        QQuickItem* knopf = Buehne::finde(zeile, u"kopieren"_s);
+        return knopf && knopf->isVisible();
+    }));
     ASSERT_TRUE(wartet([&] { return Buehne::finde(buehne.teil(u"zeile_"_s + verlauf.at(0).id.toString(QUuid::WithoutBraces)), u"appSymbol"_s)->isVisible(); }));
     aufnehmen(u"diktat-voll"_s);
 

@@ -96,12 +96,21 @@ HistoryItem diktatAm(const QDateTime& wann, const QString& text, const QString& 
     return item;
 }
 
+/// The day headers over the rows, in order, each once.
 QStringList koepfe(const DiktatModell& modell)
 {
     QStringList k;
-    for (const QVariant& tag : modell.tage())
-        k << tag.toMap().value(u"kopf"_s).toString();
+    for (int i = 0; i < modell.rowCount(); ++i) {
+        const QString kopf = modell.data(modell.index(i), DiktatModell::TagRolle).toString();
+        if (k.isEmpty() || k.back() != kopf)
+            k << kopf;
+    }
     return k;
+}
+
+QVariantMap zeile(const DiktatModell& modell, int i)
+{
+    return modell.data(modell.index(i), DiktatModell::EintragRolle).toMap();
 }
 
 } // namespace
@@ -116,7 +125,7 @@ TEST(DiktatModellTest, TheModelGroupsTheStoresHistoryAndFollowsIt)
     DiktatModell modell(uhr, [&] { return jetzt; }, berlin);
     modell.setStore(&store);
     EXPECT_TRUE(modell.leer());
-    EXPECT_TRUE(modell.tage().isEmpty());
+    EXPECT_EQ(modell.rowCount(), 0);
 
     store.setHistory({
         diktatAm(jetzt.addSecs(-60), u"Neuestes\nzweizeilig"_s, u"Kate"_s),
@@ -127,13 +136,15 @@ TEST(DiktatModellTest, TheModelGroupsTheStoresHistoryAndFollowsIt)
     EXPECT_FALSE(modell.leer());
     EXPECT_EQ(koepfe(modell),
               (QStringList{u"Heute, 16. DEZEMBER"_s, u"Gestern, 15. DEZEMBER"_s, u"2. NOVEMBER"_s}));
-    const QVariantList heute = modell.tage().at(0).toMap().value(u"eintraege"_s).toList();
-    ASSERT_EQ(heute.size(), 2);
-    const QVariantMap erste = heute.at(0).toMap();
+    ASSERT_EQ(modell.rowCount(), 4);
+    const QVariantMap erste = zeile(modell, 0);
     EXPECT_EQ(erste.value(u"text"_s).toString(), u"Neuestes zweizeilig"_s);
     EXPECT_EQ(erste.value(u"app"_s).toString(), u"Kate"_s);
     EXPECT_EQ(erste.value(u"id"_s).toString(), store.history().front().id.toString(QUuid::WithoutBraces));
-    EXPECT_EQ(heute.at(1).toMap().value(u"app"_s).toString(), u"Unbekannt"_s);
+    EXPECT_EQ(zeile(modell, 1).value(u"app"_s).toString(), u"Unbekannt"_s);
+    EXPECT_EQ(modell.data(modell.index(1), DiktatModell::TagRolle).toString(), u"Heute, 16. DEZEMBER"_s);
+    EXPECT_EQ(zeile(modell, 2).value(u"text"_s).toString(), u"Kurz vor Mitternacht"_s);
+    EXPECT_EQ(zeile(modell, 3).value(u"zeit"_s).toString(), DiktatModell::uhrzeit(store.history().at(3).date, berlin));
     EXPECT_EQ(modell.kacheln().at(2).toMap().value(u"wert"_s).toString(), u"8"_s);
     // Today and yesterday: a streak of two.
     EXPECT_EQ(modell.kacheln().at(2).toMap().value(u"unter"_s).toString(), u"2 Tage in Folge"_s);

@@ -71,10 +71,24 @@ TEST_F(DiktatSeiteTest, TheHubOpensOnTheHistoryWithItsDaysAndTiles)
     ASSERT_TRUE(wartet([&] { return imFenster(u"diktatSeite"_s) != nullptr; }));
     const QDate heute = QDate::currentDate();
     const QLocale de(QLocale::German, QLocale::Germany);
-    const auto kopf = [&](int i) { return buehne.teil(u"tag_"_s + QString::number(i))->property("text").toString(); };
-    EXPECT_EQ(kopf(0), u"Heute, "_s + de.toString(heute, u"d. MMMM"_s).toUpper());
-    EXPECT_EQ(kopf(1), u"Gestern, "_s + de.toString(heute.addDays(-1), u"d. MMMM"_s).toUpper());
-    EXPECT_EQ(kopf(2), de.toString(heute.addDays(-7), u"d. MMMM"_s).toUpper());
+    // The day headers, in order down the page.
+    const QStringList koepfe{u"Heute, "_s + de.toString(heute, u"d. MMMM"_s).toUpper(),
+                             u"Gestern, "_s + de.toString(heute.addDays(-1), u"d. MMMM"_s).toUpper(),
+                             de.toString(heute.addDays(-7), u"d. MMMM"_s).toUpper()};
+    qreal oben = -1;
+    for (const QString& kopf : koepfe) {
+        QQuickItem* text = buehne.teil(u"tag_"_s + kopf);
+        EXPECT_EQ(text->property("text").toString(), kopf);
+        const qreal y = text->mapToScene({0, 0}).y();
+        EXPECT_GT(y, oben) << kopf.toStdString();
+        oben = y;
+    }
+    // Today's two entries lie between today's and yesterday's header, the newest first.
+    const qreal neuestes = buehne.teil(u"zeile_"_s + store.history().at(0).id.toString(QUuid::WithoutBraces))->mapToScene({0, 0}).y();
+    const qreal zweites = buehne.teil(u"zeile_"_s + store.history().at(1).id.toString(QUuid::WithoutBraces))->mapToScene({0, 0}).y();
+    EXPECT_LT(buehne.teil(u"tag_"_s + koepfe.at(0))->mapToScene({0, 0}).y(), neuestes);
+    EXPECT_LT(neuestes, zweites);
+    EXPECT_LT(zweites, buehne.teil(u"tag_"_s + koepfe.at(1))->mapToScene({0, 0}).y());
     EXPECT_FALSE(buehne.teil(u"leer"_s)->isVisible());
 
     const HistoryItem& erste = store.history().at(0);
@@ -100,19 +114,24 @@ TEST_F(DiktatSeiteTest, HoverOffersTheCopyOfTheWholeTextAndAClickOpensTheSheet)
     ASSERT_TRUE(wartet([&] { return imFenster(u"diktatSeite"_s) != nullptr; }));
     const HistoryItem erste = store.history().at(0);
     QQuickItem* zeile = buehne.teil(u"zeile_"_s + erste.id.toString(QUuid::WithoutBraces));
-    QQuickItem* kopieren = Buehne::finde(zeile, u"kopieren"_s);
+    // The copy button is there only while the pointer is over the row.
+    const auto kopierknopf = [&] {
+        QQuickItem* knopf = Buehne::finde(zeile, u"kopieren"_s);
+        return knopf && knopf->isVisible() ? knopf : nullptr;
+    };
     buehne.wegBewegen();
-    ASSERT_TRUE(wartet([&] { return !kopieren->isVisible(); }));
+    ASSERT_TRUE(wartet([&] { return kopierknopf() == nullptr; }));
 
     buehne.zeigeAuf(zeile);
-    ASSERT_TRUE(wartet([&] { return kopieren->isVisible(); }));
+    ASSERT_TRUE(wartet([&] { return kopierknopf() != nullptr; }));
+    QQuickItem* kopieren = kopierknopf();
     QGuiApplication::clipboard()->setText(u"vorher"_s);
     buehne.klicke(kopieren);
     ASSERT_TRUE(wartet([&] { return QGuiApplication::clipboard()->text() == erste.cleaned; }));
     EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->formats(), QStringList{u"text/plain"_s});
     EXPECT_EQ(imFenster(u"blatt"_s), nullptr); // the copy opens nothing
     buehne.wegBewegen();
-    ASSERT_TRUE(wartet([&] { return !kopieren->isVisible(); }));
+    ASSERT_TRUE(wartet([&] { return kopierknopf() == nullptr; }));
 
     // A click on the row opens the sheet of that entry.
     buehne.klicke(Buehne::finde(zeile, u"text"_s));
