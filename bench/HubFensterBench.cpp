@@ -8,6 +8,8 @@
 #include "shell/AppState.h"
 #include "shell/Hubfenster.h"
 
+#include "ErstesBild.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -22,24 +24,9 @@
 
 Q_IMPORT_QML_PLUGIN(Velmora_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_HubPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_InsightsPlugin)
 
 namespace {
-
-/// Shows `fenster` and returns the seconds until its first frame was swapped.
-double bisZumErstenBild(QQuickWindow& fenster, const std::function<void()>& zeigen, const QElapsedTimer& uhr)
-{
-    QEventLoop schleife;
-    double sekunden = -1;
-    QObject::connect(&fenster, &QQuickWindow::frameSwapped, &schleife, [&] {
-        if (sekunden < 0)
-            sekunden = double(uhr.nsecsElapsed()) / 1e9;
-        schleife.quit();
-    });
-    QTimer::singleShot(10000, &schleife, &QEventLoop::quit);
-    zeigen();
-    schleife.exec();
-    return sekunden;
-}
 
 void BM_HubBisZumErstenBild(benchmark::State& state)
 {
@@ -79,17 +66,3 @@ void BM_Baseline_SchlichtesFenster(benchmark::State& state)
 BENCHMARK(BM_Baseline_SchlichtesFenster)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    const QTemporaryDir ordner;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(ordner.path() + QStringLiteral("/data")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(ordner.path() + QStringLiteral("/config")));
-    // As the program draws: Qt Quick's software renderer.
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    const QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -49,6 +49,14 @@ qint64 wordsPerMinute(const QList<HistoryItem>& history)
     return static_cast<qint64>(static_cast<double>(wordsTotal(history)) / (seconds / 60.0));
 }
 
+qint64 gesparteMinuten(qint64 woerter, double sekunden)
+{
+    const double zaehler = 60.0 * static_cast<double>(woerter) - 40.0 * sekunden;
+    if (!(zaehler > 0.0))
+        return 0;
+    return static_cast<qint64>(zaehler / 2400.0);
+}
+
 qint64 streakDays(const QList<HistoryItem>& history, const QDateTime& now, const QTimeZone& zone)
 {
     // Calendar dates rather than day starts minus 24 hours: a day with a clock change is 23 or 25 hours long.

@@ -32,6 +32,10 @@ qint64 wordsTotal(const QList<HistoryItem>& history);
 double secondsTotal(const QList<HistoryItem>& history);
 /// Words per minute, truncated; 0 for 5 recorded seconds or less.
 qint64 wordsPerMinute(const QList<HistoryItem>& history);
+/// Whole minutes saved against typing the words at 40 a minute, less the minutes spoken:
+/// (60 · words − 40 · seconds) / 2400, truncated; 0 when typing would not have taken longer.
+/// One division, so 41 words in 1.5 s give 1 (computed as two fractions they fall just short).
+qint64 gesparteMinuten(qint64 woerter, double sekunden);
 /// Consecutive calendar days with entries, counted back from today, or from yesterday when
 /// today has none yet; 0 when neither has one.
 qint64 streakDays(const QList<HistoryItem>& history, const QDateTime& now, const QTimeZone& zone);

@@ -57,6 +57,7 @@ const QHash<QString, QVariant>& standardWerte()
         {DefaultsKey::kontoEmail, QString()},
         // The recording pill credits the product; the idle bar offers the scratch notes.
         {DefaultsKey::extraMacher, false},
+        {DefaultsKey::extraAutowoerterbuch, false},
         {DefaultsKey::zettelInLeiste, true},
         // The hub's header: nothing seen yet, no name, every kind of notification on.
         {DefaultsKey::glockeGesehen, 0},

@@ -44,6 +44,8 @@ inline constexpr QLatin1StringView slackWorkspace("slack.workspace");
 inline constexpr QLatin1StringView umformerAn("umformer.an");
 inline constexpr QLatin1StringView kontoEmail("kontoEmail");
 inline constexpr QLatin1StringView extraMacher("extra.macher");
+/// The history sheet learns single-word corrections into the dictionary when it closes.
+inline constexpr QLatin1StringView extraAutowoerterbuch("extra.autowoerterbuch");
 inline constexpr QLatin1StringView zettelInLeiste("zettel.inLeiste");
 // The hub's header: notifications seen, the user's name, the three kinds of notification.
 inline constexpr QLatin1StringView glockeGesehen("glocke.gesehen");

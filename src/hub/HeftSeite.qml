@@ -34,19 +34,5 @@ Flickable {
         spacing: 22
     }
 
-    T.ScrollBar.vertical: T.ScrollBar {
-        id: balken
-        objectName: "rollbalken"
-        implicitWidth: 10
-        padding: 2
-        visible: size < 1
-        minimumSize: 0.05
-
-        contentItem: Rectangle {
-            implicitWidth: 6
-            radius: width / 2
-            color: Heft.tinte3
-            opacity: balken.active ? 1 : 0.5
-        }
-    }
+    T.ScrollBar.vertical: HeftRollbalken {}
 }

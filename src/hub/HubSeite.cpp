@@ -1,5 +1,7 @@
 #include "hub/HubSeite.h"
 
+#include <QQmlEngine>
+
 #include <QFile>
 #include <QVariantMap>
 
@@ -178,5 +180,9 @@ QStringList HubSeiten::argumente(const QString& raw) const
 
 NotizStore* HubSeiten::notizAblage() const
 {
-    return NotizStore::geteilt();
+    // An object without a parent returned to QML becomes the JavaScript engine's, which would
+    // collect the shared store and leave every later caller a dangling pointer.
+    NotizStore* ablage = NotizStore::geteilt();
+    QQmlEngine::setObjectOwnership(ablage, QQmlEngine::CppOwnership);
+    return ablage;
 }

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Code points of fonts-materialdesignicons-webfont 1.6.50; the font's own glyph name beside each.
-constexpr std::array<std::pair<QStringView, char16_t>, 47> tabelle{{
+constexpr std::array<std::pair<QStringView, char16_t>, 53> tabelle{{
     {u"mic.fill", 0xF36C},                      // microphone
     {u"record.circle", 0xF43E},                 // radiobox-marked
     {u"note.text", 0xF39E},                     // note-text
@@ -61,6 +61,13 @@ constexpr std::array<std::pair<QStringView, char16_t>, 47> tabelle{{
     {u"arrow.clockwise", 0xF450},     // refresh
     {u"hourglass", 0xF51F},           // timer-sand
     {u"lightbulb", 0xF336},           // lightbulb-outline
+    // the history
+    {u"waveform.badge.mic", 0xF370},                 // microphone-variant
+    {u"app.dashed", 0xF485},                         // select
+    {u"play.fill", 0xF40A},                          // play
+    {u"stop.fill", 0xF4DB},                          // stop
+    {u"chevron.down", 0xF140},                       // chevron-down
+    {u"chevron.right", 0xF142},                      // chevron-right
 }};
 
 } // namespace

@@ -23,6 +23,7 @@
 
 Q_IMPORT_QML_PLUGIN(Velmora_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_HubPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_InsightsPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_NotesPlugin)
 
 using namespace Qt::StringLiterals;

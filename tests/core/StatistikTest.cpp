@@ -149,3 +149,23 @@ TEST(StatistikTest, HistoryByDayNewestFirstAndStable)
     EXPECT_EQ(days.at(1).day.toUTC(), QDateTime(QDate(2026, 3, 28), QTime(23, 0), Qt::UTC));
     EXPECT_TRUE(Statistik::historyByDay({}, berlin).isEmpty());
 }
+
+TEST(StatistikTest, SavedMinutesAreOneTruncatedDivision)
+{
+    struct Fall {
+        qint64 woerter;
+        double sekunden;
+        qint64 minuten;
+    };
+    const Fall faelle[] = {
+        {400, 300.0, 5},
+        {100, 300.0, 0},
+        {41, 1.5, 1},    // 1.025 − 0.025 in two fractions falls just below 1
+        {276, 60.0, 5},  // 6.9 − 1 = 5.9 minutes give 5
+        {0, 0.0, 0},
+        {10, 600.0, 0},  // speaking took longer than typing: no negative figure
+        {80, 0.0, 2},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Statistik::gesparteMinuten(f.woerter, f.sekunden), f.minuten) << f.woerter << " in " << f.sekunden;
+}

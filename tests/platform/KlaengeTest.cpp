@@ -3,6 +3,7 @@
 #include "platform/linux/PulseAusgabe.h"
 #include "platform/linux/PulseKlaenge.h"
 #include "platform/linux/PulseVerbindung.h"
+#include "support/Mitschnitt.h"
 
 #include <gtest/gtest.h>
 
@@ -97,78 +98,6 @@ double abweichung(std::span<const qint16> aufnahme, std::span<const qint16> klan
     }
     return beste;
 }
-
-/// Records what an output plays, from its monitor, as 16-bit mono at 44.1 kHz.
-class Mitschnitt
-{
-public:
-    explicit Mitschnitt(const QString& ausgabe)
-    {
-        QObject::connect(&m_parec, &QProcess::readyReadStandardOutput, [this] { lese(); });
-        m_parec.start(u"parec"_s, {u"--device="_s + ausgabe + u".monitor"_s, u"--format=s16le"_s, u"--rate=44100"_s,
-                                   u"--channels=1"_s, u"--latency-msec=20"_s});
-    }
-    ~Mitschnitt()
-    {
-        m_parec.kill();
-        m_parec.waitForFinished();
-    }
-
-    /// Waits until the recording stream hangs on the monitor, so nothing played from now on is missed.
-    bool laeuft()
-    {
-        if (!m_parec.waitForStarted())
-            return false;
-        const QByteArray kennung = "application.process.id = \"" + QByteArray::number(m_parec.processId()) + '"';
-        return QTest::qWaitFor(
-            [&] {
-                QProcess pactl;
-                pactl.start(u"pactl"_s, {u"list"_s, u"source-outputs"_s});
-                return pactl.waitForFinished() && pactl.readAllStandardOutput().contains(kennung);
-            },
-            10000);
-    }
-
-    /// Waits until `sekunden` of a sound are recorded.
-    bool warteAufBeginn(double sekunden)
-    {
-        return QTest::qWaitFor([&] { return m_erster && seit(*m_erster) >= sekunden; }, 10000);
-    }
-
-    /// Waits until a sound and a while of silence after it are recorded.
-    bool warteAufEnde()
-    {
-        return QTest::qWaitFor([&] { return m_letzter && seit(*m_letzter) >= 0.3; }, 10000);
-    }
-
-    std::span<const qint16> samples() const { return m_samples; }
-
-private:
-    void lese()
-    {
-        m_rest += m_parec.readAllStandardOutput();
-        const qsizetype neu = m_rest.size() / 2;
-        const std::size_t vorher = m_samples.size();
-        m_samples.resize(vorher + std::size_t(neu));
-        qFromLittleEndian<qint16>(m_rest.constData(), neu, m_samples.data() + vorher);
-        m_rest.remove(0, neu * 2);
-        for (std::size_t i = vorher; i < m_samples.size(); ++i) {
-            if (std::abs(int(m_samples[i])) > hoerbarAb) {
-                if (!m_erster)
-                    m_erster = i;
-                m_letzter = i;
-            }
-        }
-    }
-
-    double seit(std::size_t index) const { return double(m_samples.size() - index) / rate; }
-
-    QProcess m_parec;
-    QByteArray m_rest;
-    std::vector<qint16> m_samples;
-    std::optional<std::size_t> m_erster;
-    std::optional<std::size_t> m_letzter;
-};
 
 /// A second output, as when headphones are plugged in; removed again at the end.
 class Kopfhoerer

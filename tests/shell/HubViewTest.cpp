@@ -87,7 +87,7 @@ TEST_F(HubViewTest, TheSidebarSwitchesPagesWithOneActiveRowAndAFreshPageOnEveryV
     EXPECT_EQ(aktive(), QStringList{u"diktat"_s});
     QPointer<QQuickItem> erste = seite();
     ASSERT_TRUE(erste);
-    // No page is built yet: each shows its title as the placeholder.
+    // The history is built; the pages still to come show their title as the placeholder.
     EXPECT_EQ(erste->property("titel").toString(), u"Diktat"_s);
     EXPECT_TRUE(kopfImEck());
 

@@ -52,34 +52,6 @@ QString entschluessle(const QString& wert)
     return ergebnis;
 }
 
-/// The keys of the [Desktop Entry] group; the first of a repeated key counts.
-QHash<QString, QString> leseEintragsgruppe(const QString& pfad)
-{
-    QHash<QString, QString> werte;
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return werte;
-    bool inGruppe = false;
-    while (!datei.atEnd()) {
-        const QString zeile = QString::fromUtf8(datei.readLine()).trimmed();
-        if (zeile.isEmpty() || zeile.startsWith(u'#'))
-            continue;
-        if (zeile.startsWith(u'[')) {
-            if (inGruppe)
-                break;
-            inGruppe = zeile == u"[Desktop Entry]";
-            continue;
-        }
-        const qsizetype gleich = zeile.indexOf(u'=');
-        if (!inGruppe || gleich <= 0)
-            continue;
-        const QString schluessel = zeile.left(gleich).trimmed();
-        if (!werte.contains(schluessel))
-            werte.insert(schluessel, entschluessle(zeile.mid(gleich + 1).trimmed()));
-    }
-    return werte;
-}
-
 /// Every usable desktop entry in order of precedence; an id found in an earlier folder hides later ones.
 std::vector<Datei> leseDateien(const QStringList& datenOrdner)
 {
@@ -119,6 +91,33 @@ bool gleich(const QString& a, const QString& b)
 }
 
 } // namespace
+
+QHash<QString, QString> leseEintragsgruppe(const QString& pfad)
+{
+    QHash<QString, QString> werte;
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return werte;
+    bool inGruppe = false;
+    while (!datei.atEnd()) {
+        const QString zeile = QString::fromUtf8(datei.readLine()).trimmed();
+        if (zeile.isEmpty() || zeile.startsWith(u'#'))
+            continue;
+        if (zeile.startsWith(u'[')) {
+            if (inGruppe)
+                break;
+            inGruppe = zeile == u"[Desktop Entry]";
+            continue;
+        }
+        const qsizetype gleich = zeile.indexOf(u'=');
+        if (!inGruppe || gleich <= 0)
+            continue;
+        const QString schluessel = zeile.left(gleich).trimmed();
+        if (!werte.contains(schluessel))
+            werte.insert(schluessel, entschluessle(zeile.mid(gleich + 1).trimmed()));
+    }
+    return werte;
+}
 
 QStringList xdgDatenOrdner()
 {

@@ -19,6 +19,10 @@ struct DesktopEintrag {
 /// The XDG data folders in order of precedence: XDG_DATA_HOME, then XDG_DATA_DIRS, with their defaults.
 QStringList xdgDatenOrdner();
 
+/// The keys of the [Desktop Entry] group of the file at `pfad`, values unescaped; the first of a
+/// repeated key counts. Empty when the file cannot be read.
+QHash<QString, QString> leseEintragsgruppe(const QString& pfad);
+
 /// The desktop entry of a window with WM_CLASS `instanz`/`klasse`, from the `applications` folders of
 /// `datenOrdner` (first folder wins for an id): first one whose `StartupWMClass=` is the class or the
 /// instance, then one whose file name (or its last dotted part) is the instance or the class, all

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/DataStore.h"
+#include "core/Zeitgeber.h"
+
+#include <QAbstractListModel>
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QTimeZone>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+/// What the history page shows of the data store: the three figures, and as a list one row per
+/// entry, newest first, each with the header of its day (`tag`, the list's sections) and its texts
+/// (`eintrag`: `id`, `text`, `app`, `zeit`, `bundleId`); and the copy of one entry. It publishes
+/// again when the history changes and at midnight, so "Heute" moves on. Main thread.
+class DiktatModell : public QAbstractListModel, public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(DataStore* store READ store WRITE setStore NOTIFY storeChanged REQUIRED)
+    /// The three figures: each an object with `wert`, `titel` and `unter`.
+    Q_PROPERTY(QVariantList kacheln READ kacheln NOTIFY geaendert)
+    Q_PROPERTY(bool leer READ leer NOTIFY geaendert)
+
+public:
+    /// One figure tile.
+    struct Kachel {
+        QString wert;
+        QString titel;
+        QString unter;
+        bool operator==(const Kachel&) const = default;
+    };
+
+    explicit DiktatModell(QObject* parent = nullptr);
+    /// On a clock of the test's: `jetzt` gives the wall time, `zeitgeber` schedules the midnight turn.
+    DiktatModell(std::shared_ptr<Zeitgeber> zeitgeber, std::function<QDateTime()> jetzt, QTimeZone zone,
+                 QObject* parent = nullptr);
+    ~DiktatModell() override;
+
+    DataStore* store() const { return m_store; }
+    void setStore(DataStore* store);
+    QVariantList kacheln() const { return m_kacheln; }
+
+    enum Rolle { EintragRolle = Qt::UserRole + 1, TagRolle };
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    bool leer() const { return m_leer; }
+
+    /// Replaces the clipboard's content by the entry's whole `cleaned` text, as plain text only.
+    Q_INVOKABLE void kopieren(const QString& id) const;
+
+    // QQmlParserStatus: the engine gets the "image://app/" icons before the first row asks.
+    void classBegin() override;
+    void componentComplete() override {}
+
+    // The page's rules, pure.
+    /// Speed, time saved and words, as the tiles show them.
+    static QList<Kachel> kachelnFuer(qint64 wortProMinute, qint64 woerter, double sekunden, qint64 tageInFolge);
+    /// "Heute, 16. DEZEMBER", "Gestern, 15. DEZEMBER", "3. MÄRZ".
+    static QString tagKopf(QDate tag, QDate heute);
+    /// The row's one line: `cleaned` with each line feed as a space.
+    static QString zeilenText(const QString& cleaned);
+    /// The application's name, "Unbekannt" when empty.
+    static QString anwendung(const QString& appName);
+    /// Hour and minute of `datum` in `zone`, as `locale` writes a short time.
+    static QString uhrzeit(const QDateTime& datum, const QTimeZone& zone, const QLocale& locale = QLocale());
+    /// The locale's short time format with hour and minute only.
+    static QString stundeUndMinute(const QLocale& locale);
+
+Q_SIGNALS:
+    void storeChanged();
+    void geaendert();
+
+private:
+    void veroeffentlichen();
+    void planeMitternacht();
+
+    QPointer<DataStore> m_store;
+    std::shared_ptr<Zeitgeber> m_zeitgeber;
+    std::function<QDateTime()> m_jetzt;
+    QTimeZone m_zone;
+    Termin m_mitternacht;
+    QVariantList m_kacheln;
+    struct Zeile {
+        QVariantMap eintrag;
+        QString tag;
+    };
+    QList<Zeile> m_zeilen;
+    bool m_leer = true;
+};

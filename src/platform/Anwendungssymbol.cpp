@@ -1,0 +1,3 @@
+#include "platform/Anwendungssymbol.h"
+
+Anwendungssymbol::~Anwendungssymbol() = default;

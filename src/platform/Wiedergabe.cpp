@@ -1,0 +1,3 @@
+#include "platform/Wiedergabe.h"
+
+Wiedergabe::~Wiedergabe() = default;

@@ -1,0 +1,179 @@
+// The history page's rules: its three figures, its day headers, its rows, and the model over the
+// real store that turns "Heute" into "Gestern" at midnight, also on a day with a clock change.
+#include "hub/insights/DiktatModell.h"
+
+#include "core/DataStore.h"
+#include "support/TempHome.h"
+#include "support/TestZeitgeber.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+TEST(DiktatModellTest, TheThreeFigures)
+{
+    using K = DiktatModell::Kachel;
+    const struct {
+        qint64 wpm;
+        qint64 woerter;
+        double sekunden;
+        qint64 folge;
+        QList<K> kacheln;
+    } faelle[] = {
+        {0, 0, 0.0, 0,
+         {{u"0"_s, u"WÖRTER PRO MINUTE"_s, u"leg einfach los"_s},
+          {u"0 min"_s, u"GESPARTE ZEIT"_s, u"im Vergleich zum Tippen"_s},
+          {u"0"_s, u"WÖRTER DIKTIERT"_s, u"insgesamt"_s}}},
+        {40, 400, 300.0, 1,
+         {{u"40"_s, u"WÖRTER PRO MINUTE"_s, u"leg einfach los"_s},
+          {u"5 min"_s, u"GESPARTE ZEIT"_s, u"im Vergleich zum Tippen"_s},
+          {u"400"_s, u"WÖRTER DIKTIERT"_s, u"insgesamt"_s}}},
+        {41, 100, 300.0, 2,
+         {{u"41"_s, u"WÖRTER PRO MINUTE"_s, u"1.0× schneller als Tippen"_s},
+          {u"0 min"_s, u"GESPARTE ZEIT"_s, u"im Vergleich zum Tippen"_s},
+          {u"100"_s, u"WÖRTER DIKTIERT"_s, u"2 Tage in Folge"_s}}},
+        {1640, 41, 1.5, 12,
+         {{u"1640"_s, u"WÖRTER PRO MINUTE"_s, u"41.0× schneller als Tippen"_s},
+          {u"1 min"_s, u"GESPARTE ZEIT"_s, u"im Vergleich zum Tippen"_s},
+          {u"41"_s, u"WÖRTER DIKTIERT"_s, u"12 Tage in Folge"_s}}},
+        {80, 12345, 60.0, 0,
+         {{u"80"_s, u"WÖRTER PRO MINUTE"_s, u"2.0× schneller als Tippen"_s},
+          {u"307 min"_s, u"GESPARTE ZEIT"_s, u"im Vergleich zum Tippen"_s},
+          {u"12345"_s, u"WÖRTER DIKTIERT"_s, u"insgesamt"_s}}},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(DiktatModell::kachelnFuer(f.wpm, f.woerter, f.sekunden, f.folge), f.kacheln) << f.wpm;
+}
+
+TEST(DiktatModellTest, DayHeaders)
+{
+    const QDate heute(2026, 12, 16);
+    const struct {
+        QDate tag;
+        QString kopf;
+    } faelle[] = {
+        {heute, u"Heute, 16. DEZEMBER"_s},
+        {heute.addDays(-1), u"Gestern, 15. DEZEMBER"_s},
+        {heute.addDays(-2), u"14. DEZEMBER"_s},
+        {QDate(2026, 3, 3), u"3. MÄRZ"_s},
+        {QDate(2026, 1, 1), u"1. JANUAR"_s},
+        {QDate(2025, 12, 16), u"16. DEZEMBER"_s}, // a year ago is no "Heute"
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(DiktatModell::tagKopf(f.tag, heute), f.kopf) << f.tag.toString().toStdString();
+    // Across the turn of the year.
+    EXPECT_EQ(DiktatModell::tagKopf(QDate(2026, 12, 31), QDate(2027, 1, 1)), u"Gestern, 31. DEZEMBER"_s);
+}
+
+TEST(DiktatModellTest, RowTexts)
+{
+    EXPECT_EQ(DiktatModell::zeilenText(u"Erste Zeile\nzweite\n\ndritte"_s), u"Erste Zeile zweite  dritte"_s);
+    EXPECT_EQ(DiktatModell::zeilenText(u"<b>nicht fett</b>"_s), u"<b>nicht fett</b>"_s);
+    EXPECT_EQ(DiktatModell::anwendung(QString()), u"Unbekannt"_s);
+    EXPECT_EQ(DiktatModell::anwendung(u"Firefox"_s), u"Firefox"_s);
+
+    const QTimeZone berlin("Europe/Berlin");
+    const QDateTime nachmittag(QDate(2026, 12, 16), QTime(14, 5, 59), berlin);
+    EXPECT_EQ(DiktatModell::uhrzeit(nachmittag, berlin, QLocale(QLocale::German, QLocale::Germany)), u"14:05"_s);
+    const QString amerikanisch = DiktatModell::uhrzeit(nachmittag, berlin, QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_TRUE(amerikanisch.startsWith(u"2:05"_s)) << amerikanisch.toStdString();
+    EXPECT_TRUE(amerikanisch.contains(u"PM"_s, Qt::CaseInsensitive)) << amerikanisch.toStdString();
+    EXPECT_EQ(DiktatModell::uhrzeit(nachmittag, berlin, QLocale::c()), u"14:05"_s); // no seconds
+    // The time is the zone's: 13:05 UTC is 14:05 in Berlin.
+    EXPECT_EQ(DiktatModell::uhrzeit(nachmittag.toUTC(), berlin, QLocale(QLocale::German, QLocale::Germany)), u"14:05"_s);
+}
+
+namespace {
+
+HistoryItem diktatAm(const QDateTime& wann, const QString& text, const QString& app = {})
+{
+    HistoryItem item;
+    item.date = wann.toUTC();
+    item.cleaned = text;
+    item.raw = text;
+    item.appName = app;
+    item.seconds = 3;
+    return item;
+}
+
+/// The day headers over the rows, in order, each once.
+QStringList koepfe(const DiktatModell& modell)
+{
+    QStringList k;
+    for (int i = 0; i < modell.rowCount(); ++i) {
+        const QString kopf = modell.data(modell.index(i), DiktatModell::TagRolle).toString();
+        if (k.isEmpty() || k.back() != kopf)
+            k << kopf;
+    }
+    return k;
+}
+
+QVariantMap zeile(const DiktatModell& modell, int i)
+{
+    return modell.data(modell.index(i), DiktatModell::EintragRolle).toMap();
+}
+
+} // namespace
+
+TEST(DiktatModellTest, TheModelGroupsTheStoresHistoryAndFollowsIt)
+{
+    const TempHome home;
+    DataStore store;
+    const QTimeZone berlin("Europe/Berlin");
+    const QDateTime jetzt(QDate(2026, 12, 16), QTime(9, 30), berlin);
+    auto uhr = std::make_shared<TestZeitgeber>();
+    DiktatModell modell(uhr, [&] { return jetzt; }, berlin);
+    modell.setStore(&store);
+    EXPECT_TRUE(modell.leer());
+    EXPECT_EQ(modell.rowCount(), 0);
+
+    store.setHistory({
+        diktatAm(jetzt.addSecs(-60), u"Neuestes\nzweizeilig"_s, u"Kate"_s),
+        diktatAm(QDateTime(QDate(2026, 12, 16), QTime(0, 10), berlin), u"Kurz nach Mitternacht"_s),
+        diktatAm(QDateTime(QDate(2026, 12, 15), QTime(23, 50), berlin), u"Kurz vor Mitternacht"_s),
+        diktatAm(QDateTime(QDate(2026, 11, 2), QTime(8, 0), berlin), u"Alt"_s, u"Thunderbird"_s),
+    });
+    EXPECT_FALSE(modell.leer());
+    EXPECT_EQ(koepfe(modell),
+              (QStringList{u"Heute, 16. DEZEMBER"_s, u"Gestern, 15. DEZEMBER"_s, u"2. NOVEMBER"_s}));
+    ASSERT_EQ(modell.rowCount(), 4);
+    const QVariantMap erste = zeile(modell, 0);
+    EXPECT_EQ(erste.value(u"text"_s).toString(), u"Neuestes zweizeilig"_s);
+    EXPECT_EQ(erste.value(u"app"_s).toString(), u"Kate"_s);
+    EXPECT_EQ(erste.value(u"id"_s).toString(), store.history().front().id.toString(QUuid::WithoutBraces));
+    EXPECT_EQ(zeile(modell, 1).value(u"app"_s).toString(), u"Unbekannt"_s);
+    EXPECT_EQ(modell.data(modell.index(1), DiktatModell::TagRolle).toString(), u"Heute, 16. DEZEMBER"_s);
+    EXPECT_EQ(zeile(modell, 2).value(u"text"_s).toString(), u"Kurz vor Mitternacht"_s);
+    EXPECT_EQ(zeile(modell, 3).value(u"zeit"_s).toString(), DiktatModell::uhrzeit(store.history().at(3).date, berlin));
+    EXPECT_EQ(modell.kacheln().at(2).toMap().value(u"wert"_s).toString(), u"8"_s);
+    // Today and yesterday: a streak of two.
+    EXPECT_EQ(modell.kacheln().at(2).toMap().value(u"unter"_s).toString(), u"2 Tage in Folge"_s);
+
+    store.setHistory({});
+    EXPECT_TRUE(modell.leer());
+}
+
+TEST(DiktatModellTest, AtMidnightTodayBecomesYesterdayAlsoOnTheDayTheClocksGoForward)
+{
+    const TempHome home;
+    DataStore store;
+    const QTimeZone berlin("Europe/Berlin");
+    // 29 March 2026 has 23 hours in Berlin.
+    const QDateTime start(QDate(2026, 3, 28), QTime(23, 59), berlin);
+    auto uhr = std::make_shared<TestZeitgeber>();
+    DiktatModell modell(uhr, [&] { return start.addMSecs(uhr->jetzt().count()); }, berlin);
+    modell.setStore(&store);
+    store.setHistory({diktatAm(QDateTime(QDate(2026, 3, 28), QTime(10, 0), berlin), u"Samstag"_s)});
+    EXPECT_EQ(koepfe(modell), QStringList{u"Heute, 28. MÄRZ"_s});
+
+    uhr->vorspulen(std::chrono::seconds(59));
+    EXPECT_EQ(koepfe(modell), QStringList{u"Heute, 28. MÄRZ"_s});
+    uhr->vorspulen(std::chrono::seconds(2));
+    EXPECT_EQ(koepfe(modell), QStringList{u"Gestern, 28. MÄRZ"_s});
+
+    // The next midnight comes 23 hours later.
+    uhr->vorspulen(std::chrono::hours(22) + std::chrono::minutes(59));
+    EXPECT_EQ(koepfe(modell), QStringList{u"Gestern, 28. MÄRZ"_s});
+    uhr->vorspulen(std::chrono::minutes(2));
+    EXPECT_EQ(koepfe(modell), QStringList{u"28. MÄRZ"_s});
+}

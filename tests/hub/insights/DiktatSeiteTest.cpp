@@ -1,0 +1,194 @@
+// The history page through the hub on a real window under Xvfb: the fixture history of three days
+// with its headers, hover and copy, a click that opens the sheet, an edit closed with Escape that
+// lands in the history file once; the empty state; the sheet's own look per entry.
+#include "Buehne.h"
+
+#include "core/DataStore.h"
+#include "shell/AppState.h"
+#include "support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class DiktatSeiteTest : public ::testing::Test
+{
+protected:
+    QQuickItem* zeigeHub()
+    {
+        QQuickItem* hub = buehne.zeige(u"HubView"_s, {{u"app"_s, QVariant::fromValue(&app)}}, u"Hub"_s);
+        EXPECT_NE(hub, nullptr);
+        return hub;
+    }
+    QQuickItem* imFenster(const QString& name) { return Buehne::finde(buehne.fenster().contentItem(), name); }
+
+    static HistoryItem eintrag(const QDateTime& wann, const QString& text, const QString& app = {})
+    {
+        HistoryItem item;
+        item.date = wann.toUTC();
+        item.raw = text.toLower();
+        item.cleaned = text;
+        item.appName = app;
+        item.seconds = 4;
+        return item;
+    }
+
+    /// Three days: today (two entries), yesterday and a week ago.
+    QList<HistoryItem> dreiTage()
+    {
+        const QDateTime jetzt = QDateTime::currentDateTime();
+        const QDateTime heute(jetzt.date(), QTime(0, 30));
+        return {
+            eintrag(std::max(heute, jetzt.addSecs(-30)), u"Erste Zeile\nzweite Zeile"_s, u"Kate"_s),
+            eintrag(heute, u"<b>Kein Markup</b>"_s),
+            eintrag(heute.addDays(-1), u"Gestern diktiert"_s, u"Firefox"_s),
+            eintrag(heute.addDays(-7), u"Vor einer Woche"_s, u"Thunderbird"_s),
+        };
+    }
+
+    const TempHome home;
+    DataStore store;
+    AppState app{AppConfig{}, &store, nullptr};
+    Buehne buehne;
+};
+
+} // namespace
+
+TEST_F(DiktatSeiteTest, TheHubOpensOnTheHistoryWithItsDaysAndTiles)
+{
+    store.setHistory(dreiTage());
+    QQuickItem* hub = zeigeHub();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(wartet([&] { return imFenster(u"diktatSeite"_s) != nullptr; }));
+    const QDate heute = QDate::currentDate();
+    const QLocale de(QLocale::German, QLocale::Germany);
+    // The day headers, in order down the page.
+    const QStringList koepfe{u"Heute, "_s + de.toString(heute, u"d. MMMM"_s).toUpper(),
+                             u"Gestern, "_s + de.toString(heute.addDays(-1), u"d. MMMM"_s).toUpper(),
+                             de.toString(heute.addDays(-7), u"d. MMMM"_s).toUpper()};
+    qreal oben = -1;
+    for (const QString& kopf : koepfe) {
+        QQuickItem* text = buehne.teil(u"tag_"_s + kopf);
+        EXPECT_EQ(text->property("text").toString(), kopf);
+        const qreal y = text->mapToScene({0, 0}).y();
+        EXPECT_GT(y, oben) << kopf.toStdString();
+        oben = y;
+    }
+    // Today's two entries lie between today's and yesterday's header, the newest first.
+    const qreal neuestes = buehne.teil(u"zeile_"_s + store.history().at(0).id.toString(QUuid::WithoutBraces))->mapToScene({0, 0}).y();
+    const qreal zweites = buehne.teil(u"zeile_"_s + store.history().at(1).id.toString(QUuid::WithoutBraces))->mapToScene({0, 0}).y();
+    EXPECT_LT(buehne.teil(u"tag_"_s + koepfe.at(0))->mapToScene({0, 0}).y(), neuestes);
+    EXPECT_LT(neuestes, zweites);
+    EXPECT_LT(zweites, buehne.teil(u"tag_"_s + koepfe.at(1))->mapToScene({0, 0}).y());
+    EXPECT_FALSE(buehne.teil(u"leer"_s)->isVisible());
+
+    const HistoryItem& erste = store.history().at(0);
+    QQuickItem* zeile = buehne.teil(u"zeile_"_s + erste.id.toString(QUuid::WithoutBraces));
+    EXPECT_EQ(Buehne::finde(zeile, u"text"_s)->property("text").toString(), u"Erste Zeile zweite Zeile"_s);
+    EXPECT_EQ(Buehne::finde(zeile, u"app"_s)->property("text").toString(), u"Kate"_s);
+    // Without a bundle id: the placeholder icon.
+    EXPECT_TRUE(Buehne::finde(zeile, u"platzhalter"_s)->isVisible());
+    QQuickItem* markup = buehne.teil(u"zeile_"_s + store.history().at(1).id.toString(QUuid::WithoutBraces));
+    EXPECT_EQ(Buehne::finde(markup, u"app"_s)->property("text").toString(), u"Unbekannt"_s);
+    EXPECT_EQ(Buehne::finde(markup, u"text"_s)->property("textFormat").toInt(), int(Qt::PlainText));
+
+    // "Rundgang starten" asks the shell for the practice dictation.
+    QSignalSpy uebung(hub, SIGNAL(uebungGewuenscht()));
+    buehne.klicke(buehne.teil(u"rundgang"_s));
+    EXPECT_EQ(uebung.size(), 1);
+}
+
+TEST_F(DiktatSeiteTest, HoverOffersTheCopyOfTheWholeTextAndAClickOpensTheSheet)
+{
+    store.setHistory(dreiTage());
+    ASSERT_NE(zeigeHub(), nullptr);
+    ASSERT_TRUE(wartet([&] { return imFenster(u"diktatSeite"_s) != nullptr; }));
+    const HistoryItem erste = store.history().at(0);
+    QQuickItem* zeile = buehne.teil(u"zeile_"_s + erste.id.toString(QUuid::WithoutBraces));
+    // The copy button is there only while the pointer is over the row.
+    const auto kopierknopf = [&] {
+        QQuickItem* knopf = Buehne::finde(zeile, u"kopieren"_s);
+        return knopf && knopf->isVisible() ? knopf : nullptr;
+    };
+    buehne.wegBewegen();
+    ASSERT_TRUE(wartet([&] { return kopierknopf() == nullptr; }));
+
+    buehne.zeigeAuf(zeile);
+    ASSERT_TRUE(wartet([&] { return kopierknopf() != nullptr; }));
+    QQuickItem* kopieren = kopierknopf();
+    QGuiApplication::clipboard()->setText(u"vorher"_s);
+    buehne.klicke(kopieren);
+    ASSERT_TRUE(wartet([&] { return QGuiApplication::clipboard()->text() == erste.cleaned; }));
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->formats(), QStringList{u"text/plain"_s});
+    EXPECT_EQ(imFenster(u"blatt"_s), nullptr); // the copy opens nothing
+    buehne.wegBewegen();
+    ASSERT_TRUE(wartet([&] { return kopierknopf() == nullptr; }));
+
+    // A click on the row opens the sheet of that entry.
+    buehne.klicke(Buehne::finde(zeile, u"text"_s));
+    QPointer<QQuickItem> blatt;
+    ASSERT_TRUE(wartet([&] {
+        blatt = imFenster(u"textfeld"_s);
+        return blatt && blatt->isVisible();
+    }));
+    EXPECT_EQ(blatt->property("text").toString(), erste.cleaned);
+    EXPECT_EQ(imFenster(u"titel"_s)->property("text").toString(), u"Kate"_s);
+    EXPECT_FALSE(imFenster(u"agentMarke"_s)->isVisible());
+    EXPECT_TRUE(imFenster(u"roh"_s)->isVisible());
+    EXPECT_EQ(imFenster(u"roh"_s)->property("text").toString(), erste.raw);
+    // No recording: listening is off and drawn faint.
+    EXPECT_FALSE(imFenster(u"anhoeren"_s)->isEnabled());
+    EXPECT_DOUBLE_EQ(imFenster(u"anhoeren"_s)->opacity(), 0.4);
+    EXPECT_EQ(imFenster(u"neu"_s)->property("text").toString(), u"Neu generieren"_s);
+
+    // The sheet's copy takes the field as it stands.
+    blatt->setProperty("text", u"Bearbeitet,\nnoch nicht gespeichert"_s);
+    buehne.klicke(imFenster(u"blattKopieren"_s));
+    ASSERT_TRUE(wartet([&] { return QGuiApplication::clipboard()->text() == u"Bearbeitet,\nnoch nicht gespeichert"_s; }));
+}
+
+TEST_F(DiktatSeiteTest, AnEditClosedWithEscapeLandsInTheHistoryFileOnce)
+{
+    store.setHistory(dreiTage());
+    ASSERT_NE(zeigeHub(), nullptr);
+    ASSERT_TRUE(wartet([&] { return imFenster(u"diktatSeite"_s) != nullptr; }));
+    const HistoryItem dritte = store.history().at(2);
+    buehne.klicke(Buehne::finde(buehne.teil(u"zeile_"_s + dritte.id.toString(QUuid::WithoutBraces)), u"text"_s));
+    QPointer<QQuickItem> feld;
+    ASSERT_TRUE(wartet([&] {
+        feld = imFenster(u"textfeld"_s);
+        return feld && feld->isVisible();
+    }));
+    QSignalSpy verlauf(&store, &DataStore::historyChanged);
+    buehne.klicke(feld);
+    QTest::keyClick(&buehne.fenster(), Qt::Key_End, Qt::ControlModifier);
+    for (const QChar zeichen : u" und heute"_s)
+        QTest::keyClick(&buehne.fenster(), zeichen.toLatin1());
+    EXPECT_EQ(feld->property("text").toString(), u"Gestern diktiert und heute"_s);
+    QTest::keyClick(&buehne.fenster(), Qt::Key_Escape);
+    ASSERT_TRUE(wartet([&] { return feld.isNull() || !feld->isVisible(); }));
+    ASSERT_TRUE(wartet([&] { return imFenster(u"blatt"_s) == nullptr; }));
+    EXPECT_EQ(verlauf.size(), 1);
+    EXPECT_EQ(store.history().at(2).cleaned, u"Gestern diktiert und heute"_s);
+    EXPECT_TRUE(TempHome::read(home.data(u"history.json"_s)).contains("Gestern diktiert und heute"));
+}
+
+TEST_F(DiktatSeiteTest, TheEmptyHistoryNamesTheDictationKey)
+{
+    ASSERT_NE(zeigeHub(), nullptr);
+    ASSERT_TRUE(wartet([&] { return imFenster(u"diktatSeite"_s) != nullptr; }));
+    EXPECT_TRUE(buehne.teil(u"leer"_s)->isVisible());
+    EXPECT_EQ(buehne.teil(u"taste"_s)->property("text").toString(), app.config().dictationShortcut.label());
+    EXPECT_EQ(buehne.teil(u"kachel_1"_s)->property("visible").toBool(), true);
+    EXPECT_EQ(Buehne::finde(buehne.teil(u"kachel_0"_s), u"unter"_s)->property("text").toString(), u"leg einfach los"_s);
+    EXPECT_EQ(Buehne::finde(buehne.teil(u"kachel_1"_s), u"wert"_s)->property("text").toString(), u"0 min"_s);
+}
