@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Velmora.Hub
+import Velmora.Personalisation
 
 // The sheet of one snippet: its trigger and its content, which keeps its line breaks. Without
 // `baustein` it adds a new snippet; with one it edits it. "Sichern" stays open while a field is empty.

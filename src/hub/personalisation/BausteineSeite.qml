@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Velmora.Shell
 import Velmora.Hub
+import Velmora.Personalisation
 
 // The snippets page: the snippets in stored order, each row with its check box, its trigger, its
 // content on one line and the buttons edit and delete; the bulk delete, the intro card, the sheet
@@ -154,7 +155,7 @@ HeftSeite {
                         onClicked: modell.waehlen(zeile.modelData.id)
                     }
                     Text {
-                        objectName: "ausloeser"
+                        objectName: "zeilenAusloeser"
                         text: zeile.modelData.trigger
                         textFormat: Text.PlainText
                         font.pixelSize: 13
@@ -167,7 +168,7 @@ HeftSeite {
                         color: Heft.tinte3
                     }
                     Text {
-                        objectName: "inhalt"
+                        objectName: "zeilenInhalt"
                         Layout.fillWidth: true
                         text: zeile.modelData.zeile
                         textFormat: Text.PlainText

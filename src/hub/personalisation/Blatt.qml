@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Velmora.Hub
 
 // A sheet over the hub window: modal and centred on the light ground, its title in the serif design
@@ -13,7 +14,7 @@ Popup {
     /// The column's items under the title, laid out as in a ColumnLayout.
     default property alias inhalt: spalte.data
 
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     anchors.centerIn: parent
     modal: true
     focus: true
@@ -21,7 +22,7 @@ Popup {
     padding: 22
     width: 420
 
-    Overlay.modal: Rectangle {
+    T.Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.22)
     }
     background: Rectangle {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Velmora.Shell
 import Velmora.Hub
+import Velmora.Personalisation
 
 // The polish-level page: one row per level, the level of the settings marked. A click assigns the
 // settings record with the row's level (also the current one), which saves it.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Velmora.Shell
 import Velmora.Hub
+import Velmora.Personalisation
 
 // One style card of a category tab: its name written in its own style, what it does, an example
 // sentence as a speech bubble and the avatar. Selected while the tab's key holds its index; a

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Velmora.Shell
 import Velmora.Hub
+import Velmora.Personalisation
 
 // The style page: per kind of application one of three writing styles, and the three clean-up
 // switches. Its lasting state is seven user-defaults keys, each written only by a click or a flip;
@@ -14,12 +15,12 @@ HeftSeite {
     spacing: 0
 
     StilModell {
-        id: tafel
+        id: stilTafel
     }
     // The key of the tab shown.
     Vorgabe {
-        id: auswahl
-        schluessel: tafel.schluessel(seite.tab)
+        id: tabWahl
+        schluessel: stilTafel.schluessel(seite.tab)
     }
 
     SeitenKopf {
@@ -36,7 +37,7 @@ HeftSeite {
     HeftTabs {
         objectName: "tabs"
         Layout.topMargin: 18
-        titel: tafel.tabs
+        titel: stilTafel.tabs
         auswahl: seite.tab
         onAuswahlChanged: seite.tab = auswahl
     }
@@ -45,7 +46,7 @@ HeftSeite {
         objectName: "banner"
         Layout.fillWidth: true
         Layout.topMargin: 20
-        visible: seite.tab !== tafel.aufraeumenTab
+        visible: seite.tab !== stilTafel.aufraeumenTab
         implicitHeight: bannerReihe.implicitHeight + 40
 
         Rundform {
@@ -67,7 +68,7 @@ HeftSeite {
                 Text {
                     objectName: "bannerSatz"
                     Layout.fillWidth: true
-                    text: tafel.bannerSatz(seite.tab)
+                    text: stilTafel.bannerSatz(seite.tab)
                     wrapMode: Text.Wrap
                     font.family: Heft.serif
                     font.pixelSize: 19
@@ -85,7 +86,7 @@ HeftSeite {
             Row {
                 spacing: -8
                 Repeater {
-                    model: tafel.bannerApps(seite.tab)
+                    model: stilTafel.bannerApps(seite.tab)
                     delegate: Rectangle {
                         required property string modelData
                         width: 32
@@ -110,7 +111,7 @@ HeftSeite {
         objectName: "karten"
         Layout.fillWidth: true
         Layout.topMargin: 16
-        visible: seite.tab !== tafel.aufraeumenTab
+        visible: seite.tab !== stilTafel.aufraeumenTab
         spacing: 14
 
         Repeater {
@@ -121,8 +122,8 @@ HeftSeite {
                 Layout.preferredWidth: 10
                 Layout.alignment: Qt.AlignTop
                 tab: seite.tab
-                auswahl: auswahl
-                tafel: tafel
+                auswahl: tabWahl
+                tafel: stilTafel
             }
         }
     }
@@ -131,7 +132,7 @@ HeftSeite {
         objectName: "aufraeumen"
         Layout.fillWidth: true
         Layout.topMargin: 20
-        visible: seite.tab === tafel.aufraeumenTab
+        visible: seite.tab === stilTafel.aufraeumenTab
         spacing: 10
 
         Row {
@@ -160,7 +161,7 @@ HeftSeite {
             }
         }
         Repeater {
-            model: tafel.schalter
+            model: stilTafel.schalter
             delegate: StilSchalterZeile {
                 required property var modelData
                 required property int index

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Velmora.Hub
+import Velmora.Personalisation
 
 // The sheet of one transformer: its name and its instruction. Without `regel` it writes a new one
 // (at most 8 from the hub: a full list keeps the sheet open and says so); with one it edits or

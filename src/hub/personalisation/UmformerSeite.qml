@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Velmora.Shell
 import Velmora.Hub
+import Velmora.Personalisation
 
 // The transformers page: the header's switch "Aktiv" (it governs the change preview card), the
 // intro card, "Standard anlegen" and "Neu erstellen", and the cards of the rules in stored order in
@@ -155,7 +156,7 @@ HeftSeite {
         id: raster
         objectName: "raster"
         // Three columns of equal width.
-        readonly property real spalte: Math.max(10, (width - 2 * columnSpacing) / 3)
+        readonly property real spalte: Math.max(10, (Math.min(seite.maxBreite, seite.width) - 2 * seite.rand - 2 * columnSpacing) / 3)
         Layout.fillWidth: true
         Layout.topMargin: 16
         columns: 3

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Velmora.Shell
 import Velmora.Hub
+import Velmora.Personalisation
 
 // The dictionary page: the entries in stored order, each row editing or deleting its entry, a
 // selection for the bulk delete, the intro card with the first entries, the sheet for a new or an

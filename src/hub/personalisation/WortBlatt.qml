@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Velmora.Hub
+import Velmora.Personalisation
 
 // The sheet of one dictionary entry: the heard and the written form. Without `eintrag` it adds a
 // new entry; with one it edits it. "Sichern" stores through the page's model and closes, or stays
