@@ -1,6 +1,7 @@
 #include "hub/HubSeite.h"
 
 #include <QFile>
+#include <QQmlEngine>
 #include <QVariantMap>
 
 using namespace Qt::StringLiterals;
@@ -178,5 +179,9 @@ QStringList HubSeiten::argumente(const QString& raw) const
 
 NotizStore* HubSeiten::notizAblage() const
 {
-    return NotizStore::geteilt();
+    // Without a parent, an object a method hands to QML would be the script's to collect: the
+    // garbage collector would delete the program's one notes store after a few page switches.
+    NotizStore* ablage = NotizStore::geteilt();
+    QQmlEngine::setObjectOwnership(ablage, QQmlEngine::CppOwnership);
+    return ablage;
 }
