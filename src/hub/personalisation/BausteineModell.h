@@ -13,11 +13,14 @@ class BausteineModell : public AuswahlModell
     QML_ELEMENT
     /// One map per snippet, in stored order: id, trigger, content, and `zeile`, the content on one line.
     Q_PROPERTY(QVariantList bausteine READ bausteine NOTIFY listeChanged)
+    /// How many snippets there are (cheaper to follow than the list).
+    Q_PROPERTY(int anzahl READ anzahl NOTIFY listeChanged)
 
 public:
     using AuswahlModell::AuswahlModell;
 
     QVariantList bausteine() const;
+    int anzahl() const { return store() ? int(store()->snippets().size()) : 0; }
 
     /// The snippet sheet's "Sichern" for `baustein` (a row's map, or null for a new snippet):
     /// {"schliessen": bool, "hinweis": text}.

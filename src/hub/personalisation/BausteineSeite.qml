@@ -108,7 +108,7 @@ HeftSeite {
         Layout.fillWidth: true
         Layout.topMargin: 44
         Layout.bottomMargin: 44
-        visible: seite.tab === 2 || modell.bausteine.length === 0
+        visible: seite.tab === 2 || modell.anzahl === 0
         horizontalAlignment: Text.AlignHCenter
         text: seite.tab === 2 ? "Geteilte Bausteine kommen mit den Team-Funktionen."
                               : "Noch keine Bausteine — mit „Neuer Baustein” beginnst du."
@@ -120,7 +120,7 @@ HeftSeite {
         objectName: "liste"
         Layout.fillWidth: true
         Layout.topMargin: 20
-        visible: seite.tab !== 2 && modell.bausteine.length > 0
+        visible: seite.tab !== 2 && modell.anzahl > 0
         spacing: 8
 
         Repeater {

@@ -13,6 +13,8 @@ class WoerterbuchModell : public AuswahlModell
     QML_ELEMENT
     /// One map per entry, in stored order: id, wrong, correct, isTypo, and as shown: paar, links, rechts.
     Q_PROPERTY(QVariantList eintraege READ eintraege NOTIFY listeChanged)
+    /// How many entries there are (cheaper to follow than the list).
+    Q_PROPERTY(int anzahl READ anzahl NOTIFY listeChanged)
     /// The texts of the first five entries, for the intro card.
     Q_PROPERTY(QStringList chips READ chips NOTIFY listeChanged)
 
@@ -21,6 +23,7 @@ public:
 
     QVariantList eintraege() const;
     QStringList chips() const;
+    int anzahl() const { return store() ? int(store()->dictionary().size()) : 0; }
 
     /// The entry sheet's "Sichern" for `eintrag` (a row's map, or null for a new entry):
     /// {"schliessen": bool, "hinweis": text}.

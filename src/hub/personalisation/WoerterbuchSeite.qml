@@ -118,7 +118,7 @@ HeftSeite {
             Layout.fillWidth: true
             Layout.topMargin: 44
             Layout.bottomMargin: 44
-            visible: modell.eintraege.length === 0
+            visible: modell.anzahl === 0
             horizontalAlignment: Text.AlignHCenter
             text: "Noch keine Einträge — mit „Neuer Eintrag” beginnst du."
             font.pixelSize: Math.round(12.5)
@@ -129,7 +129,7 @@ HeftSeite {
             objectName: "liste"
             Layout.fillWidth: true
             Layout.topMargin: hero.zu ? 0 : 20
-            visible: modell.eintraege.length > 0
+            visible: modell.anzahl > 0
             implicitHeight: zeilen.implicitHeight
             radius: 12
             color: "white"
@@ -146,28 +146,17 @@ HeftSeite {
                 Repeater {
                     id: wiederholer
                     model: modell.eintraege
-                    delegate: Column {
-                        id: eintragZeile
+                    delegate: WortZeile {
                         required property var modelData
                         required property int index
+                        objectName: "zeile" + index
                         width: zeilen.width
-
-                        WortZeile {
-                            objectName: "zeile" + eintragZeile.index
-                            width: parent.width
-                            eintrag: eintragZeile.modelData
-                            gewaehlt: modell.auswahl.indexOf(eintragZeile.modelData.id) >= 0
-                            onBearbeiten: seite.oeffneBlatt(eintragZeile.modelData)
-                            onLoeschen: modell.loeschen(eintragZeile.modelData.id)
-                            onWaehlen: modell.waehlen(eintragZeile.modelData.id)
-                        }
-                        Rectangle {
-                            objectName: "trenner"
-                            visible: eintragZeile.index < wiederholer.count - 1
-                            width: parent.width
-                            height: 1
-                            color: Heft.linie
-                        }
+                        eintrag: modelData
+                        gewaehlt: modell.auswahl.indexOf(modelData.id) >= 0
+                        trenner: index < wiederholer.count - 1
+                        onBearbeiten: seite.oeffneBlatt(modelData)
+                        onLoeschen: modell.loeschen(modelData.id)
+                        onWaehlen: modell.waehlen(modelData.id)
                     }
                 }
             }

@@ -97,7 +97,7 @@ TEST_F(PersonalisierungBilder, TheThreeSheets)
     fuellen();
     QQuickItem* seite = gehe(u"woerterbuch"_s);
     ASSERT_NE(seite, nullptr);
-    m_buehne.klicke(in(in(seite, u"zeile0"_s), u"links"_s));
+    m_buehne.klicke(in(seite, u"zeile0"_s));
     ASSERT_TRUE(wartet([&] { return imFenster(u"falsch"_s) && imFenster(u"falsch"_s)->isVisible(); }));
     aufnehmen(u"blatt-wort"_s);
     QTest::keyClick(&m_buehne.fenster(), Qt::Key_Escape);

@@ -31,6 +31,14 @@ int sichtbareMit(QQuickItem* wurzel, const QString& name)
     return zahl;
 }
 
+/// Whether an item with this objectName is shown below `wurzel` (parts shown only under the pointer
+/// are not made otherwise).
+bool gezeigt(QQuickItem* wurzel, const QString& name)
+{
+    QQuickItem* item = Buehne::finde(wurzel, name);
+    return item && item->isVisible();
+}
+
 QString textVon(QQuickItem* item)
 {
     return item ? item->property("text").toString() : QString();
@@ -65,8 +73,8 @@ TEST_F(HubSeitenBuehne, DictionaryEntriesAreAddedEditedAndDeletedThroughTheSheet
     EXPECT_EQ(textVon(in(zeile, u"rechts"_s)), u"by the way"_s);
     EXPECT_EQ(sichtbareMit(seite, u"chip"_s), 1);
 
-    // A click on the row edits; the sheet starts from the entry.
-    m_buehne.klicke(in(zeile, u"links"_s));
+    // A click on the row, away from its buttons, edits; the sheet starts from the entry.
+    m_buehne.klicke(zeile);
     ASSERT_TRUE(wartet([&] { return imFenster(u"falsch"_s) && imFenster(u"falsch"_s)->isVisible(); }));
     EXPECT_EQ(textVon(imFenster(u"blattTitel"_s)), u"Eintrag bearbeiten"_s);
     EXPECT_EQ(textVon(imFenster(u"falsch"_s)), u"btw"_s);
@@ -78,15 +86,15 @@ TEST_F(HubSeitenBuehne, DictionaryEntriesAreAddedEditedAndDeletedThroughTheSheet
 
     // Under the pointer the row shows its box and actions; the trash deletes at once.
     zeile = in(seite, u"zeile0"_s);
-    EXPECT_FALSE(in(zeile, u"aktionen"_s)->isVisible());
-    EXPECT_FALSE(in(zeile, u"waehlen"_s)->isVisible());
+    EXPECT_FALSE(gezeigt(zeile, u"aktionen"_s));
+    EXPECT_FALSE(gezeigt(zeile, u"waehlen"_s));
     schwebe(zeile);
-    ASSERT_TRUE(wartet([&] { return in(zeile, u"aktionen"_s)->isVisible(); }));
-    EXPECT_TRUE(in(zeile, u"waehlen"_s)->isVisible());
+    ASSERT_TRUE(wartet([&] { return gezeigt(zeile, u"aktionen"_s); }));
+    EXPECT_TRUE(gezeigt(zeile, u"waehlen"_s));
     m_buehne.wegBewegen();
-    ASSERT_TRUE(wartet([&] { return !in(zeile, u"aktionen"_s)->isVisible(); }));
+    ASSERT_TRUE(wartet([&] { return !gezeigt(zeile, u"aktionen"_s); }));
     schwebe(zeile);
-    ASSERT_TRUE(wartet([&] { return in(zeile, u"aktionen"_s)->isVisible(); }));
+    ASSERT_TRUE(wartet([&] { return gezeigt(zeile, u"aktionen"_s); }));
     m_buehne.klicke(in(zeile, u"loeschen"_s));
     EXPECT_TRUE(m_store.dictionary().isEmpty());
     EXPECT_TRUE(wartet([&] { return in(seite, u"leer"_s)->isVisible(); }));
@@ -102,19 +110,19 @@ TEST_F(HubSeitenBuehne, TheBulkDeleteCountsTheChosenEntriesAndRemovesThemInOneWr
     QQuickItem* knopf = in(seite, u"auswahlLoeschen"_s);
     EXPECT_FALSE(knopf->isVisible());
     // The last row has no hairline after it.
-    EXPECT_TRUE(in(in(seite, u"zeile0"_s)->parentItem(), u"trenner"_s)->isVisible());
-    EXPECT_FALSE(in(in(seite, u"zeile2"_s)->parentItem(), u"trenner"_s)->isVisible());
+    EXPECT_TRUE(in(in(seite, u"zeile0"_s), u"trenner"_s)->isVisible());
+    EXPECT_FALSE(in(in(seite, u"zeile2"_s), u"trenner"_s)->isVisible());
 
     for (const QString& name : {u"zeile0"_s, u"zeile2"_s}) {
         QQuickItem* zeile = in(seite, name);
         schwebe(zeile);
-        ASSERT_TRUE(wartet([&] { return in(zeile, u"waehlen"_s)->isVisible(); })) << name.toStdString();
+        ASSERT_TRUE(wartet([&] { return gezeigt(zeile, u"waehlen"_s); })) << name.toStdString();
         m_buehne.klicke(in(zeile, u"waehlen"_s));
     }
     m_buehne.wegBewegen();
     // A chosen row keeps its box away from the pointer.
-    EXPECT_TRUE(wartet([&] { return !in(in(seite, u"zeile1"_s), u"waehlen"_s)->isVisible(); }));
-    EXPECT_TRUE(in(in(seite, u"zeile0"_s), u"waehlen"_s)->isVisible());
+    EXPECT_TRUE(wartet([&] { return !gezeigt(in(seite, u"zeile1"_s), u"waehlen"_s); }));
+    EXPECT_TRUE(gezeigt(in(seite, u"zeile0"_s), u"waehlen"_s));
     ASSERT_TRUE(knopf->isVisible());
     EXPECT_EQ(textVon(in(knopf, u"beschriftung"_s)), u"2 löschen"_s);
 
