@@ -9,13 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -122,17 +119,3 @@ void BM_Baseline_SeiteOhneAnsicht(benchmark::State& state)
 BENCHMARK(BM_Baseline_SeiteOhneAnsicht)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    const QTemporaryDir ordner;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(ordner.path() + QStringLiteral("/data")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(ordner.path() + QStringLiteral("/config")));
-    // As the program draws: Qt Quick's software renderer.
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    const QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
