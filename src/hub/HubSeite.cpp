@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 
 #include <QFile>
+#include <QQmlEngine>
 #include <QVariantMap>
 
 using namespace Qt::StringLiterals;

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Code points of fonts-materialdesignicons-webfont 1.6.50; the font's own glyph name beside each.
-constexpr std::array<std::pair<QStringView, char16_t>, 53> tabelle{{
+constexpr std::array<std::pair<QStringView, char16_t>, 71> tabelle{{
     {u"mic.fill", 0xF36C},                      // microphone
     {u"record.circle", 0xF43E},                 // radiobox-marked
     {u"note.text", 0xF39E},                     // note-text
@@ -68,6 +68,25 @@ constexpr std::array<std::pair<QStringView, char16_t>, 53> tabelle{{
     {u"stop.fill", 0xF4DB},                          // stop
     {u"chevron.down", 0xF140},                       // chevron-down
     {u"chevron.right", 0xF142},                      // chevron-right
+    // the personalisation pages
+    {u"pencil", 0xF3EB},                             // pencil
+    {u"arrow.right", 0xF054},                        // arrow-right
+    {u"square", 0xF131},                             // checkbox-blank-outline
+    {u"checkmark.square.fill", 0xF132},              // checkbox-marked
+    {u"star", 0xF4D2},                               // star-outline
+    {u"arrow.counterclockwise", 0xF450},             // refresh
+    {u"largecircle.fill.circle", 0xF43E},            // radiobox-marked
+    {u"circle", 0xF43D},                             // radiobox-blank
+    {u"message", 0xF361},                            // message
+    {u"paperplane", 0xF48A},                         // send
+    {u"camera", 0xF100},                             // camera
+    {u"phone", 0xF3F2},                              // phone
+    {u"number", 0xF423},                             // pound
+    {u"briefcase", 0xF0D6},                          // briefcase
+    {u"envelope", 0xF1EE},                           // email
+    {u"tray.full", 0xF2FB},                          // inbox
+    {u"doc.text", 0xF219},                           // file-document
+    {u"globe", 0xF1E7},                              // earth
 }};
 
 } // namespace

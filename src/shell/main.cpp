@@ -25,6 +25,7 @@ Q_IMPORT_QML_PLUGIN(Velmora_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_HubPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_InsightsPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_NotesPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_PersonalisationPlugin)
 
 using namespace Qt::StringLiterals;
 

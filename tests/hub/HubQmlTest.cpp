@@ -1,10 +1,13 @@
 // The hub's C++ as its views meet it: created and read through the QML engine.
 #include "core/DataStore.h"
+#include "core/NotizStore.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
 #include <QQmlComponent>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -78,4 +81,25 @@ HubKopf {
     store.setDictionary({DictEntry{.wrong = u"welmora"_s, .correct = u"Velmora"_s}});
     EXPECT_EQ(kopf->property("zeilen").toInt(), 2);
     EXPECT_EQ(kopf->property("ersteZeile").toString(), u"scissors"_s);
+}
+
+TEST(HubQml, TheNotesStoreHandedToThePagesOutlivesTheScriptsGarbage)
+{
+    const TempHome home;
+    QQmlEngine engine;
+    engine.addImportPath(u"qrc:/"_s);
+    const QPointer<NotizStore> ablage = NotizStore::geteilt();
+    {
+        const auto seite = erzeuge(engine, R"(import QtQml
+import Velmora.Hub
+QtObject {
+    property var ablage: HubSeiten.notizAblage()
+})");
+        ASSERT_TRUE(seite);
+        EXPECT_EQ(seite->property("ablage").value<QObject*>(), ablage.data());
+    }
+    // The page is gone; the script no longer holds the store.
+    engine.collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(ablage.isNull());
 }
