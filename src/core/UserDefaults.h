@@ -37,6 +37,16 @@ inline constexpr QLatin1StringView kalenderErinnern("kalender.erinnern");
 inline constexpr QLatin1StringView kalenderVorlauf("kalender.vorlauf");
 inline constexpr QLatin1StringView kalenderZugriff("kalender.zugriff");
 inline constexpr QLatin1StringView umformerAn("umformer.an");
+// The note windows: hidden from screen capture (kept, but not possible on X11), the meeting
+// note's window opened with the recording.
+inline constexpr QLatin1StringView mitschreiberCapture("mitschreiber.capture");
+inline constexpr QLatin1StringView mitschreiberFenster("mitschreiber.fenster");
+// The scratch notes' opening: "fortsetzen" (the newest) or "neu".
+inline constexpr QLatin1StringView zettelVerhalten("zettel.verhalten");
+// Corrections made in the history learnt into the dictionary.
+inline constexpr QLatin1StringView extraAutoWoerterbuch("extra.autowoerterbuch");
+// The chat workspace the hand-off opens.
+inline constexpr QLatin1StringView slackWorkspace("slack.workspace");
 inline constexpr QLatin1StringView kontoEmail("kontoEmail");
 inline constexpr QLatin1StringView extraMacher("extra.macher");
 inline constexpr QLatin1StringView zettelInLeiste("zettel.inLeiste");

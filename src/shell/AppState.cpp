@@ -2,7 +2,10 @@
 
 #include "core/ConfigStore.h"
 #include "core/DataStore.h"
+#include "meetings/KalenderWache.h"
 #include "session/SessionController.h"
+
+#include <QMetaProperty>
 
 AppState::AppState(AppConfig config, DataStore* store, SessionController* session, QObject* parent)
     : QObject(parent)
@@ -19,6 +22,38 @@ void AppState::setConfig(const AppConfig& config)
         Q_EMIT speichernFehlgeschlagen(ergebnis.satz());
     if (onConfigChange)
         onConfigChange(m_config);
+}
+
+void AppState::setKalender(KalenderWache* kalender)
+{
+    if (kalender == m_kalender)
+        return;
+    m_kalender = kalender;
+    Q_EMIT kalenderChanged();
+}
+
+bool AppState::setzeFeld(const QString& feld, const QVariant& wert)
+{
+    const QMetaObject& meta = AppConfig::staticMetaObject;
+    const int index = meta.indexOfProperty(feld.toUtf8().constData());
+    if (index < 0 || !meta.property(index).isWritable())
+        return false;
+    AppConfig neu = m_config;
+    if (!meta.property(index).writeOnGadget(&neu, wert))
+        return false;
+    // A raw value the field does not know leaves it as it was: refused, not stored.
+    if (wert.typeId() == QMetaType::QString && meta.property(index).readOnGadget(&neu).toString() != wert.toString())
+        return false;
+    setConfig(neu);
+    return true;
+}
+
+bool AppState::beimAnmeldenStarten(bool an)
+{
+    AppConfig neu = m_config;
+    neu.launchAtLogin = an;
+    setConfig(neu);
+    return setLoginItem(an);
 }
 
 void AppState::setPage(NavPage page)

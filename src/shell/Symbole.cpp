@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Code points of fonts-materialdesignicons-webfont 1.6.50; the font's own glyph name beside each.
-constexpr std::array<std::pair<QStringView, char16_t>, 42> tabelle{{
+constexpr std::array<std::pair<QStringView, char16_t>, 52> tabelle{{
     {u"mic.fill", 0xF36C},                      // microphone
     {u"record.circle", 0xF43E},                 // radiobox-marked
     {u"note.text", 0xF39E},                     // note-text
@@ -55,6 +55,17 @@ constexpr std::array<std::pair<QStringView, char16_t>, 42> tabelle{{
     {u"rectangle.portrait.and.arrow.right", 0xF343}, // logout
     {u"plus", 0xF415},                               // plus
     {u"play.circle", 0xF40D},                        // play-circle-outline
+    // the settings window's sidebar
+    {u"slider.horizontal.3", 0xF62E}, // tune
+    {u"laptopcomputer", 0xF322},      // laptop
+    {u"number", 0xF423},              // pound
+    {u"flask", 0xF093},               // flask
+    {u"cable.connector", 0xF201},     // ethernet-cable
+    {u"waveform.path", 0xF430},       // pulse
+    {u"person.circle", 0xF009},       // account-circle
+    {u"creditcard", 0xF19B},          // credit-card
+    {u"checkmark.shield", 0xF483},    // security
+    {u"checkmark.icloud", 0xF160},    // cloud-check
 }};
 
 } // namespace

@@ -23,6 +23,7 @@
 
 Q_IMPORT_QML_PLUGIN(Velmora_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_HubPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_SettingsPlugin)
 
 using namespace Qt::StringLiterals;
 

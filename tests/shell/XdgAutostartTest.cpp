@@ -16,7 +16,7 @@ TEST(XdgAutostartTest, ExecLinesQuoteWhatTheRulesReserve)
         {uR"(/home/a"b/velmora)"_s, uR"("/home/a\\"b/velmora")"_s},
         {u"/home/$USER/`x`/velmora"_s, uR"("/home/\\$USER/\\`x\\`/velmora")"_s},
         {uR"(/tmp/back\slash/velmora)"_s, uR"("/tmp/back\\\\slash/velmora")"_s},
-        {u"/tmp/100%/velmora"_s, u"/tmp/100%%/velmora"_s},
+        {u"/tmp/100%/velmora"_s, u"env /tmp/100%%/velmora"_s},
         {u"/tmp/it's/velmora"_s, uR"("/tmp/it's/velmora")"_s},
     };
     for (const auto& [pfad, zeile] : faelle)
