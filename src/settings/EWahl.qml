@@ -22,7 +22,7 @@ ComboBox {
         return -1
     }
     displayText: currentIndex < 0 ? "" : eintraege[currentIndex].text
-    font.pixelSize: 12.5
+    font.pixelSize: Math.round(12.5)
     implicitHeight: 28
     onActivated: (index) => wahl.gewaehltWert(eintraege[index].wert)
 

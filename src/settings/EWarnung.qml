@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Velmora.Hub
 
 // A confirmation over the whole window: title, message, "Abbrechen" and the action's button.
@@ -11,7 +12,7 @@ Popup {
     property bool destruktiv: false
     signal bestaetigt()
 
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: 340
     modal: true
@@ -22,7 +23,7 @@ Popup {
         radius: 12
         border.color: Heft.linie
     }
-    Overlay.modal: Rectangle {
+    T.Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.18)
     }
 
@@ -30,7 +31,7 @@ Popup {
         spacing: 10
         Text {
             objectName: "warnungTitel"
-            width: parent.width
+            width: warnung.availableWidth
             text: warnung.titel
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -39,7 +40,7 @@ Popup {
             color: Heft.tinte
         }
         Text {
-            width: parent.width
+            width: warnung.availableWidth
             text: warnung.nachricht
             textFormat: Text.PlainText
             wrapMode: Text.Wrap

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Velmora.Shell
 import Velmora.Hub
 import Velmora.Settings
@@ -9,7 +10,7 @@ Popup {
     id: blatt
     required property AppState app
 
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: 440
     modal: true
@@ -20,7 +21,7 @@ Popup {
         radius: 12
         border.color: Heft.linie
     }
-    Overlay.modal: Rectangle {
+    T.Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.18)
     }
 

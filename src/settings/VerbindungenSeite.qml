@@ -29,7 +29,7 @@ Column {
         text: "Velmora hält deine Notizen auf diesem Rechner. Für den Weg nach draußen gibt es zwei Wege — einen, der sofort funktioniert, und einen, der später dazukommt."
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font.pixelSize: 12.5
+        font.pixelSize: Math.round(12.5)
         lineHeightMode: Text.FixedHeight
         lineHeight: 18
         color: Heft.tinte2
@@ -53,7 +53,7 @@ Column {
                     width: parent.width - 16
                     anchors.verticalCenter: parent.verticalCenter
                     text: arbeitsbereich.wert
-                    font.pixelSize: 12.5
+                    font.pixelSize: Math.round(12.5)
                     color: Heft.tinte
                     clip: true
                     onTextEdited: arbeitsbereich.wert = text
