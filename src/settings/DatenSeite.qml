@@ -74,6 +74,7 @@ Column {
         titel: "Wirklich den ganzen Verlauf löschen?"
         nachricht: "Das löscht sofort alle Mitschriften und Tonaufnahmen auf diesem Rechner. Das lässt sich nicht rückgängig machen."
         aktion: "Alles löschen"
+        destruktiv: true
         onBestaetigt: seite.fehler = Einstellungshilfe.verlaufLoeschen(seite.app.store)
     }
 }

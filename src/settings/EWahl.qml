@@ -24,6 +24,8 @@ ComboBox {
     displayText: currentIndex < 0 ? "" : eintraege[currentIndex].text
     font.pixelSize: Math.round(12.5)
     implicitHeight: 28
+    leftPadding: 10
+    rightPadding: 24
     onActivated: (index) => wahl.gewaehltWert(eintraege[index].wert)
 
     background: Rectangle {
@@ -32,9 +34,14 @@ ComboBox {
         border.color: Heft.linie
         opacity: wahl.enabled ? 1 : 0.6
     }
+    indicator: Text {
+        x: wahl.width - width - 9
+        anchors.verticalCenter: parent.verticalCenter
+        text: "▾"
+        font.pixelSize: 11
+        color: wahl.enabled ? Heft.tinte2 : Heft.tinte3
+    }
     contentItem: Text {
-        leftPadding: 10
-        rightPadding: wahl.indicator.width + 4
         text: wahl.displayText
         textFormat: Text.PlainText
         font: wahl.font

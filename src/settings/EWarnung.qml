@@ -12,6 +12,11 @@ Popup {
     property bool destruktiv: false
     signal bestaetigt()
 
+    function bestaetigen() {
+        close()
+        bestaetigt()
+    }
+
     parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: 340
@@ -56,13 +61,19 @@ Popup {
                 text: "Abbrechen"
                 onClicked: warnung.close()
             }
-            HeftPrimaer {
-                objectName: "bestaetigen"
+            // A destructive action has the red label of the light look; any other the ink capsule.
+            HeftSekundaer {
+                objectName: warnung.destruktiv ? "bestaetigen" : ""
+                visible: warnung.destruktiv
+                destruktiv: true
                 text: warnung.aktion
-                onClicked: {
-                    warnung.close()
-                    warnung.bestaetigt()
-                }
+                onClicked: warnung.bestaetigen()
+            }
+            HeftPrimaer {
+                objectName: warnung.destruktiv ? "" : "bestaetigen"
+                visible: !warnung.destruktiv
+                text: warnung.aktion
+                onClicked: warnung.bestaetigen()
             }
         }
     }
