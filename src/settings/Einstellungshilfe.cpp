@@ -66,6 +66,30 @@ QString Einstellungshilfe::verlaufHinweis() const
     return u"Diktate samt Ton liegen nur in "_s + ordner + u'/';
 }
 
+QVariant Einstellungshilfe::kurzbefehl(const AppConfig& config, const QString& feld) const
+{
+    if (feld == "dictationShortcut"_L1)
+        return QVariant::fromValue(config.dictationShortcut);
+    if (feld == "handsFreeShortcut"_L1)
+        return QVariant::fromValue(config.handsFreeShortcut);
+    if (feld == "agentShortcut"_L1)
+        return QVariant::fromValue(config.agentShortcut);
+    if (feld == "agentHandsFreeShortcut"_L1)
+        return QVariant::fromValue(config.agentHandsFreeShortcut);
+    return {};
+}
+
+QVariantList Einstellungshilfe::andere(const AppConfig& config, const QString& feld) const
+{
+    const QVariant eigener = kurzbefehl(config, feld);
+    QVariantList liste;
+    if (!eigener.canConvert<Shortcut>())
+        return liste;
+    for (const Shortcut& s : Einstellungsregeln::andere(config, eigener.value<Shortcut>()))
+        liste.append(QVariant::fromValue(s));
+    return liste;
+}
+
 QVariantList Einstellungshilfe::sprachen() const
 {
     QVariantList liste;

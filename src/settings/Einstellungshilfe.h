@@ -30,6 +30,10 @@ public:
     Q_INVOKABLE QString linkHinweis() const;
     /// Where the history lies, the home folder written as "~".
     Q_INVOKABLE QString verlaufHinweis() const;
+    /// The hotkey `feld` of the record ("dictationShortcut", ...) as the recorder takes it, and the
+    /// hotkeys its recorder refuses.
+    Q_INVOKABLE QVariant kurzbefehl(const AppConfig& config, const QString& feld) const;
+    Q_INVOKABLE QVariantList andere(const AppConfig& config, const QString& feld) const;
     /// The language list: objects with `code` and `name`, "auto" first.
     Q_INVOKABLE QVariantList sprachen() const;
 

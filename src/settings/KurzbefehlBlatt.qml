@@ -37,10 +37,10 @@ Popup {
         }
         Repeater {
             model: [
-                { titel: "Diktat (halten oder tippen)", feld: "dictationLabel" },
-                { titel: "Freihändig", feld: "handsFreeLabel" },
-                { titel: "Agent", feld: "agentLabel" },
-                { titel: "Agent freihändig", feld: "agentHandsFreeLabel" },
+                { titel: "Diktat (halten oder tippen)", feld: "dictationShortcut" },
+                { titel: "Freihändig", feld: "handsFreeShortcut" },
+                { titel: "Agent", feld: "agentShortcut" },
+                { titel: "Agent freihändig", feld: "agentHandsFreeShortcut" },
             ]
             delegate: Item {
                 id: zeile
@@ -55,19 +55,15 @@ Popup {
                     font.pixelSize: 13
                     color: Heft.tinte
                 }
-                Row {
+                ShortcutRecorder {
                     id: tasten
-                    objectName: "tasten_" + zeile.modelData.feld
+                    objectName: "recorder_" + zeile.modelData.feld
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 4
-                    Repeater {
-                        model: blatt.app.config[zeile.modelData.feld].split("+")
-                        delegate: HeftTaste {
-                            required property string modelData
-                            text: modelData
-                        }
-                    }
+                    hell: true
+                    shortcut: Einstellungshilfe.kurzbefehl(blatt.app.config, zeile.modelData.feld)
+                    conflictsWith: Einstellungshilfe.andere(blatt.app.config, zeile.modelData.feld)
+                    onAufgenommen: (neu) => blatt.app.setzeKurzbefehl(zeile.modelData.feld, neu)
                 }
             }
         }

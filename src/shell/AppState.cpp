@@ -7,6 +7,8 @@
 
 #include <QMetaProperty>
 
+using namespace Qt::StringLiterals;
+
 AppState::AppState(AppConfig config, DataStore* store, SessionController* session, QObject* parent)
     : QObject(parent)
     , m_config(std::move(config))
@@ -45,6 +47,23 @@ bool AppState::setzeFeld(const QString& feld, const QVariant& wert)
     if (wert.typeId() == QMetaType::QString && meta.property(index).readOnGadget(&neu).toString() != wert.toString())
         return false;
     setConfig(neu);
+    return true;
+}
+
+bool AppState::setzeKurzbefehl(const QString& feld, const QVariant& shortcut)
+{
+    if (!shortcut.canConvert<Shortcut>())
+        return false;
+    AppConfig neu = m_config;
+    Shortcut* ziel = feld == "dictationShortcut"_L1       ? &neu.dictationShortcut
+                     : feld == "handsFreeShortcut"_L1     ? &neu.handsFreeShortcut
+                     : feld == "agentShortcut"_L1         ? &neu.agentShortcut
+                     : feld == "agentHandsFreeShortcut"_L1 ? &neu.agentHandsFreeShortcut
+                                                           : nullptr;
+    if (!ziel)
+        return false;
+    *ziel = shortcut.value<Shortcut>();
+    setConfig(ConfigStore::sanitized(neu));
     return true;
 }
 

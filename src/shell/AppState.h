@@ -60,6 +60,10 @@ public:
     /// Assigns the record with the one field `feld` (a property name of AppConfig) set to `wert`;
     /// false, with nothing assigned, for a field the record does not have or a value it refuses.
     Q_INVOKABLE bool setzeFeld(const QString& feld, const QVariant& wert);
+    /// Assigns the record with the hotkey `feld` ("dictationShortcut", "handsFreeShortcut",
+    /// "agentShortcut", "agentHandsFreeShortcut") set to `shortcut` (a Shortcut), made safe as the
+    /// settings file is; false for another field or value.
+    Q_INVOKABLE bool setzeKurzbefehl(const QString& feld, const QVariant& shortcut);
 
     /// Called after each save of `config`.
     std::function<void(const AppConfig&)> onConfigChange;

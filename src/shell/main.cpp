@@ -1,6 +1,8 @@
+#include "hub/Tastenaufnahme.h"
 #include "platform/Aufnahmegeraet.h"
 #include "platform/linux/PulseAufnahmegeraet.h"
 #include "platform/linux/SecretServiceSchluesselbund.h"
+#include "platform/linux/X11Tastenpositionen.h"
 #include "platform/linux/X11Schwebefenster.h"
 #include "service/Dienstumgebung.h"
 #include "shell/AppDelegate.h"
@@ -106,6 +108,8 @@ int main(int argc, char* argv[])
 
     // The overlays stand above every window on every workspace.
     Schwebefenster::setzen(std::make_shared<X11Schwebefenster>());
+    // The hotkey recorder reads keys by position through the key source's own table.
+    Tastenaufnahme::setPositionen(std::make_shared<X11Tastenpositionen>());
 
     AppDelegate delegate(QApplication::arguments());
     einzeln.wiederGeoeffnet = [&delegate] { delegate.applicationShouldHandleReopen(); };

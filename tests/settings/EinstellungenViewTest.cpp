@@ -294,7 +294,13 @@ TEST_F(EinstellungenViewTest, AFailedLoginItemIsShownInRedAndTheSettingKeepsTheN
 
 TEST_F(EinstellungenViewTest, WithoutACalendarServiceSwitchingRemindersOnFallsBackWithTheRefusal)
 {
-    KalenderWache wache(KalenderWache::Teile{.defaults = UserDefaults::geteilt()});
+    KalenderWache wache(KalenderWache::Teile{.quelle = nullptr,
+                                             .karte = nullptr,
+                                             .defaults = UserDefaults::geteilt(),
+                                             .zeit = nullptr,
+                                             .schreiber = nullptr,
+                                             .jetzt = {},
+                                             .zone = std::nullopt});
     app.setKalender(&wache);
     ASSERT_NE(zeigeFenster(), nullptr);
     waehle(u"mitschreiber"_s);
