@@ -19,8 +19,8 @@ class Tastenpositionen;
 /// application swallows every key, reads each key's position from its native scan code, turns
 /// modifier presses and releases into changes of the flags held, and makes a hotkey of the first
 /// key that gives one. A modifier alone becomes a hotkey when it is let go without another key in
-/// between, so a combination that begins with it can still be recorded. Escape stops; a hotkey that is taken shows "Schon
-/// vergeben" for 1.6 s and recording goes on. While it records, the global hotkeys pause
+/// between, so a combination that begins with it can still be recorded. Escape stops; a hotkey that is taken shows
+/// "Schon vergeben" for 1.6 s and recording goes on. While it records, the global hotkeys pause
 /// (`TastenPause`). Main thread.
 class Tastenaufnahme : public QObject
 {

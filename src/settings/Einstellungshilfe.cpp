@@ -103,8 +103,8 @@ QString Einstellungshilfe::verlaufLoeschen(DataStore* store) const
     if (!store)
         return u"Der Verlauf ist nicht geladen."_s;
     QString satz;
-    const auto verbindung = connect(store, &DataStore::speichernFehlgeschlagen, this,
-                                    [&satz](const QString& grund) { satz = grund; });
+    const auto verbindung =
+        connect(store, &DataStore::speichernFehlgeschlagen, this, [&satz](const QString& grund) { satz = grund; });
     const bool geschrieben = store->setHistory({});
     disconnect(verbindung);
     const QStringList uebrig = store->pruneAudio();

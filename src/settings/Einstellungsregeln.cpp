@@ -86,15 +86,15 @@ QString arbeitsbereichHinweis(const QString& arbeitsbereich, const QString& chat
 QString linkHinweis(const QString& dienstHost)
 {
     const QString auf = dienstHost.isEmpty() ? QString() : u" auf "_s + dienstHost;
-    return u"Erzeugt einen Link"_s + auf +
-           u", gültig 30 Tage, jederzeit zurückziehbar. Der Ton bleibt auf deinem Rechner."_s;
+    return u"Erzeugt einen Link"_s + auf
+           + u", gültig 30 Tage, jederzeit zurückziehbar. Der Ton bleibt auf deinem Rechner."_s;
 }
 
 QList<Shortcut> andere(const AppConfig& config, const Shortcut& eigener)
 {
     QList<Shortcut> liste;
-    for (const Shortcut& s : {config.dictationShortcut, config.handsFreeShortcut, config.agentShortcut,
-                              config.agentHandsFreeShortcut}) {
+    for (const Shortcut& s :
+         {config.dictationShortcut, config.handsFreeShortcut, config.agentShortcut, config.agentHandsFreeShortcut}) {
         if (!(s == eigener))
             liste.append(s);
     }

@@ -55,9 +55,9 @@ bool AppState::setzeKurzbefehl(const QString& feld, const QVariant& shortcut)
     if (!shortcut.canConvert<Shortcut>())
         return false;
     AppConfig neu = m_config;
-    Shortcut* ziel = feld == "dictationShortcut"_L1       ? &neu.dictationShortcut
-                     : feld == "handsFreeShortcut"_L1     ? &neu.handsFreeShortcut
-                     : feld == "agentShortcut"_L1         ? &neu.agentShortcut
+    Shortcut* ziel = feld == "dictationShortcut"_L1        ? &neu.dictationShortcut
+                     : feld == "handsFreeShortcut"_L1      ? &neu.handsFreeShortcut
+                     : feld == "agentShortcut"_L1          ? &neu.agentShortcut
                      : feld == "agentHandsFreeShortcut"_L1 ? &neu.agentHandsFreeShortcut
                                                            : nullptr;
     if (!ziel)

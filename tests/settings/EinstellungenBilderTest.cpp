@@ -49,8 +49,7 @@ protected:
 TEST_F(EinstellungenBilder, EveryPageTheSheetAndTheConfirmation)
 {
     ASSERT_TRUE(QDir().mkpath(bilder::ordner()));
-    ASSERT_NE(buehne.zeige(u"EinstellungenFenster"_s, {{u"app"_s, QVariant::fromValue(&app)}}, u"Settings"_s),
-              nullptr);
+    ASSERT_NE(buehne.zeige(u"EinstellungenFenster"_s, {{u"app"_s, QVariant::fromValue(&app)}}, u"Settings"_s), nullptr);
     for (const QString& seite : {u"allgemein"_s, u"system"_s, u"mitschreiber"_s, u"coding"_s, u"experimentell"_s,
                                  u"verbindungen"_s, u"tarife"_s, u"daten"_s}) {
         buehne.ansicht()->setProperty("seite", seite);

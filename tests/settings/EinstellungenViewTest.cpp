@@ -6,6 +6,7 @@
 #include "core/ConfigStore.h"
 #include "core/DataStore.h"
 #include "core/UserDefaults.h"
+#include "session/Paster.h"
 #include "settings/EinstellungsSeite.h"
 #include "shell/AppState.h"
 #include "support/TempHome.h"
@@ -17,6 +18,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlProperty>
+#include <QScopeGuard>
+#include <QSettings>
 
 using namespace Qt::StringLiterals;
 
@@ -34,9 +37,9 @@ public:
 };
 [[maybe_unused]] const auto* const einstellungsHeim = ::testing::AddGlobalTestEnvironment(new EinstellungsHeim);
 
-const QStringList alleSeiten{u"allgemein"_s, u"system"_s,  u"mitschreiber"_s, u"coding"_s,
-                             u"experimentell"_s, u"verbindungen"_s, u"mcp"_s, u"konto"_s,
-                             u"team"_s, u"tarife"_s, u"daten"_s};
+const QStringList alleSeiten{u"allgemein"_s,     u"system"_s,       u"mitschreiber"_s, u"coding"_s,
+                             u"experimentell"_s, u"verbindungen"_s, u"mcp"_s,          u"konto"_s,
+                             u"team"_s,          u"tarife"_s,       u"daten"_s};
 
 /// Every item below `wurzel` (itself included) for which `passt` holds.
 QList<QQuickItem*> alleTeile(QQuickItem* wurzel, const std::function<bool(QQuickItem*)>& passt)
@@ -51,8 +54,9 @@ QList<QQuickItem*> alleTeile(QQuickItem* wurzel, const std::function<bool(QQuick
 
 bool istMerkschalter(QQuickItem* item)
 {
-    return item->metaObject()->indexOfProperty("schluessel") >= 0 &&
-           item->metaObject()->indexOfProperty("standard") >= 0 && item->metaObject()->indexOfProperty("checked") >= 0;
+    return item->metaObject()->indexOfProperty("schluessel") >= 0
+           && item->metaObject()->indexOfProperty("standard") >= 0
+           && item->metaObject()->indexOfProperty("checked") >= 0;
 }
 
 class EinstellungenViewTest : public ::testing::Test
@@ -78,10 +82,7 @@ protected:
         buehne.ordnen();
     }
     /// The page the window shows now.
-    QQuickItem* seite() const
-    {
-        return qvariant_cast<QQuickItem*>(buehne.teil(u"seitenlader"_s)->property("item"));
-    }
+    QQuickItem* seite() const { return qvariant_cast<QQuickItem*>(buehne.teil(u"seitenlader"_s)->property("item")); }
     QQuickItem* imFenster(const QString& name) { return Buehne::finde(buehne.fenster().contentItem(), name); }
     QString hinweis(const QString& zeile) const
     {
@@ -159,31 +160,31 @@ TEST_F(EinstellungenViewTest, ASwitchReadsItsKeyOnceByTheSwitchReadingAndWritesO
         bool zeigt;
     };
     // "coding.variablen" defaults to on.
-    const Fall faelle[] = {{QVariant(), true}, {false, false}, {u"no"_s, false}, {u"0"_s, false},
-                           {u"yes"_s, true}, {u"vielleicht"_s, true}};
+    const Fall faelle[] = {{QVariant(), true}, {false, false},   {u"no"_s, false},
+                           {u"0"_s, false},    {u"yes"_s, true}, {u"vielleicht"_s, true}};
     ASSERT_NE(zeigeFenster(), nullptr);
+    // The coding page built anew, and its switch of "coding.variablen".
+    const auto variablenSchalter = [this] {
+        waehle(u"allgemein"_s);
+        waehle(u"coding"_s);
+        return alleTeile(seite(), [](QQuickItem* i) {
+                   return istMerkschalter(i) && i->property("schluessel") == u"coding.variablen"_s;
+               }).value(0);
+    };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.gespeichert.toString().toStdString());
         if (f.gespeichert.isValid())
             UserDefaults::geteilt()->setzen(DefaultsKey::codingVariablen, f.gespeichert);
         else
             UserDefaults::geteilt()->entfernen(DefaultsKey::codingVariablen);
-        waehle(u"allgemein"_s);
-        waehle(u"coding"_s);
-        QQuickItem* schalter = alleTeile(seite(), [](QQuickItem* i) {
-                                   return istMerkschalter(i) && i->property("schluessel") == u"coding.variablen"_s;
-                               }).value(0);
+        QQuickItem* schalter = variablenSchalter();
         ASSERT_NE(schalter, nullptr);
         EXPECT_EQ(schalter->property("checked").toBool(), f.zeigt);
     }
 
     // Flipped off and on again: the key stays, holding the start value.
     UserDefaults::geteilt()->entfernen(DefaultsKey::codingVariablen);
-    waehle(u"allgemein"_s);
-    waehle(u"coding"_s);
-    QQuickItem* schalter = alleTeile(seite(), [](QQuickItem* i) {
-                               return istMerkschalter(i) && i->property("schluessel") == u"coding.variablen"_s;
-                           }).value(0);
+    QQuickItem* schalter = variablenSchalter();
     ASSERT_NE(schalter, nullptr);
     buehne.klicke(schalter);
     EXPECT_TRUE(UserDefaults::geteilt()->istGesetzt(DefaultsKey::codingVariablen));
@@ -224,9 +225,8 @@ TEST_F(EinstellungenViewTest, DeletingTheHistoryEmptiesItAndTheAudioFolderAndLea
     eintrag.cleaned = u"Hallo"_s;
     eintrag.audioFile = eintrag.id.toString(QUuid::WithoutBraces).toUpper() + u".wav"_s;
     TempHome::write(audio + u'/' + eintrag.audioFile, "RIFF");
-    TempHome::write(audio + u"/velmora-teil-1-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() +
-                        u".m4a"_s,
-                    "x");
+    TempHome::write(
+        audio + u"/velmora-teil-1-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + u".m4a"_s, "x");
     ASSERT_TRUE(store.setHistory({eintrag}));
     const QString notizen = ConfigStore::directory() + u"/notizen.json"_s;
     TempHome::write(notizen, "[]");
@@ -243,8 +243,7 @@ TEST_F(EinstellungenViewTest, DeletingTheHistoryEmptiesItAndTheAudioFolderAndLea
     ASSERT_TRUE(wartet([&] { return imFenster(u"bestaetigen"_s) && imFenster(u"bestaetigen"_s)->isVisible(); }));
     buehne.klicke(imFenster(u"bestaetigen"_s));
     EXPECT_TRUE(store.history().isEmpty());
-    EXPECT_EQ(QJsonDocument::fromJson(TempHome::read(ConfigStore::directory() + u"/history.json"_s)).array().size(),
-              0);
+    EXPECT_EQ(QJsonDocument::fromJson(TempHome::read(ConfigStore::directory() + u"/history.json"_s)).array().size(), 0);
     EXPECT_TRUE(QDir(audio).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(TempHome::read(notizen), "[]");
     EXPECT_FALSE(buehne.teil(u"loeschFehler"_s)->isVisible());
@@ -314,9 +313,32 @@ TEST_F(EinstellungenViewTest, WithoutACalendarServiceSwitchingRemindersOnFallsBa
     buehne.ordnen();
     EXPECT_TRUE(UserDefaults::geteilt()->istGesetzt(DefaultsKey::kalenderErinnern));
     EXPECT_FALSE(UserDefaults::geteilt()->schalter(DefaultsKey::kalenderErinnern));
-    EXPECT_TRUE(Buehne::finde(zeile, u"hinweis"_s)->property("text").toString().startsWith(
-        u"Ohne Zugriff auf den Kalender geht es nicht."_s));
+    EXPECT_TRUE(Buehne::finde(zeile, u"hinweis"_s)
+                    ->property("text")
+                    .toString()
+                    .startsWith(u"Ohne Zugriff auf den Kalender geht es nicht."_s));
 
     waehle(u"verbindungen"_s);
     EXPECT_EQ(Buehne::finde(buehne.teil(u"kalenderMarke"_s), u"standwort"_s)->property("text"), u"abgelehnt"_s);
+}
+
+TEST_F(EinstellungenViewTest, ChangingTheMicrophoneStartsTheDesktopsSoundSettings)
+{
+    // A settings program first in PATH that notes how it was called.
+    const QString ordner = heim.dataHome() + u"/bin"_s;
+    const QString marke = heim.dataHome() + u"/aufgerufen"_s;
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    const QString programm = ordner + u"/gnome-control-center"_s;
+    TempHome::write(programm, "#!/bin/sh\necho \"$@\" > '" + marke.toUtf8() + "'\n");
+    ASSERT_TRUE(QFile::setPermissions(programm, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray pfad = qgetenv("PATH");
+    qputenv("PATH", ordner.toUtf8() + ':' + pfad);
+    const auto zurueck = qScopeGuard([&pfad] { qputenv("PATH", pfad); });
+    Paster paster(nullptr, nullptr, nullptr, nullptr, nullptr);
+    app.openMicrophoneSettings = [&paster] { paster.openMicrophoneSettings(); };
+
+    ASSERT_NE(zeigeFenster(), nullptr);
+    buehne.klicke(buehne.teil(u"mikrofonAendern"_s));
+    ASSERT_TRUE(wartet([&] { return QFile::exists(marke) && !TempHome::read(marke).isEmpty(); }));
+    EXPECT_EQ(TempHome::read(marke).trimmed(), "sound");
 }

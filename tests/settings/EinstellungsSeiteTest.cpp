@@ -67,8 +67,8 @@ TEST(EinstellungsSeiteTest, TheFootShowsTheApplicationsVersionOrZeroPointOne)
 TEST(EinstellungsSeiteTest, PagesWithAViewOfTheirOwnAreBuiltTheOthersFollow)
 {
     const EinstellungsSeiten katalog;
-    for (const char16_t* raw : {u"allgemein", u"system", u"mitschreiber", u"coding", u"experimentell",
-                                u"verbindungen", u"daten"})
+    for (const char16_t* raw :
+         {u"allgemein", u"system", u"mitschreiber", u"coding", u"experimentell", u"verbindungen", u"daten"})
         EXPECT_TRUE(katalog.ansichtVorhanden(QString::fromUtf16(raw))) << QString::fromUtf16(raw).toStdString();
     for (const char16_t* raw : {u"mcp", u"konto", u"team", u"tarife"})
         EXPECT_FALSE(katalog.ansichtVorhanden(QString::fromUtf16(raw))) << QString::fromUtf16(raw).toStdString();
@@ -135,12 +135,9 @@ TEST(EinstellungsregelnTest, TheCalendarBadgeHasThreeStates)
         KalenderMarke marke;
     };
     const Fall faelle[] = {
-        {true, true, false, KalenderMarke::haken},
-        {false, true, false, KalenderMarke::ausgeschaltet},
-        {true, false, false, KalenderMarke::ausgeschaltet},
-        {false, false, false, KalenderMarke::ausgeschaltet},
-        {true, false, true, KalenderMarke::abgelehnt},
-        {false, false, true, KalenderMarke::abgelehnt},
+        {true, true, false, KalenderMarke::haken},          {false, true, false, KalenderMarke::ausgeschaltet},
+        {true, false, false, KalenderMarke::ausgeschaltet}, {false, false, false, KalenderMarke::ausgeschaltet},
+        {true, false, true, KalenderMarke::abgelehnt},      {false, false, true, KalenderMarke::abgelehnt},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(kalenderMarke(f.an, f.erlaubt, f.verweigert), f.marke) << f.an << f.erlaubt << f.verweigert;

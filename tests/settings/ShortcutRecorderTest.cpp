@@ -3,13 +3,19 @@
 // the test's clock, the window's own shortcuts held back, the hotkeys paused meanwhile.
 #include "Buehne.h"
 
+#include "core/ConfigStore.h"
+#include "core/DataStore.h"
 #include "core/TastenPause.h"
 #include "hub/Tastenaufnahme.h"
 #include "platform/linux/X11Tastenpositionen.h"
+#include "shell/AppState.h"
+#include "support/TempHome.h"
 #include "support/TestZeitgeber.h"
 
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -38,12 +44,12 @@ protected:
         QVariantList liste;
         for (const Shortcut& s : vergeben)
             liste.append(QVariant::fromValue(s));
-        QQuickItem* recorder = buehne.zeige(
-            u"ShortcutRecorder"_s,
-            {{u"shortcut"_s, QVariant::fromValue(Shortcut::modifierOnly(KeyCode::rightControl))},
-             {u"conflictsWith"_s, liste},
-             {u"hell"_s, true}},
-            u"Hub"_s);
+        QQuickItem* recorder =
+            buehne.zeige(u"ShortcutRecorder"_s,
+                         {{u"shortcut"_s, QVariant::fromValue(Shortcut::modifierOnly(KeyCode::rightControl))},
+                          {u"conflictsWith"_s, liste},
+                          {u"hell"_s, true}},
+                         u"Hub"_s);
         if (!recorder)
             return nullptr;
         buehne.fenster().requestActivate();
@@ -56,12 +62,13 @@ protected:
         // The keys arrive through the X server and Qt's event loop.
         QTest::qWait(150);
     }
-    Tastenaufnahme* aufnahme(QQuickItem* recorder)
-    {
-        return recorder->findChild<Tastenaufnahme*>();
-    }
+    Tastenaufnahme* aufnahme(QQuickItem* recorder) { return recorder->findChild<Tastenaufnahme*>(); }
 
     std::shared_ptr<TestZeitgeber> zeit = std::make_shared<TestZeitgeber>();
+    // The settings window's state outlives the view on the stage.
+    TempHome heim;
+    DataStore store;
+    AppState app{AppConfig{}, &store, nullptr};
     Buehne buehne;
 };
 
@@ -162,4 +169,32 @@ TEST_F(ShortcutRecorderTest, TheWindowsOwnShortcutsDoNotFireWhileRecording)
               (Shortcut{12, ModifierFlag::control, false}));
     EXPECT_EQ(kurz->property("mal").toInt(), 1);
     kurz.release()->deleteLater();
+}
+
+TEST_F(ShortcutRecorderTest, AHotkeyRecordedInTheSheetIsSavedAndShownBehindIt)
+{
+    QQuickItem* fenster =
+        buehne.zeige(u"EinstellungenFenster"_s, {{u"app"_s, QVariant::fromValue(&app)}}, u"Settings"_s);
+    ASSERT_NE(fenster, nullptr);
+    buehne.fenster().requestActivate();
+    ASSERT_TRUE(wartet([&] { return buehne.fenster().isActive(); }));
+    buehne.klicke(buehne.teil(u"kurzbefehleAendern"_s));
+    QQuickItem* recorder = nullptr;
+    ASSERT_TRUE(wartet([&] {
+        recorder = Buehne::finde(buehne.fenster().contentItem(), u"recorder_dictationShortcut"_s);
+        return recorder && recorder->isVisible();
+    }));
+    buehne.ordnen();
+    buehne.klicke(recorder);
+    // The agent's right Super is taken; right Alt is free.
+    sende({u"tippe"_s, u"Super_R"_s});
+    EXPECT_EQ(app.config().dictationShortcut, Shortcut::modifierOnly(KeyCode::rightControl));
+    sende({u"tippe"_s, u"Alt_R"_s});
+    ASSERT_TRUE(wartet([&] { return app.config().dictationShortcut == Shortcut::modifierOnly(KeyCode::rightOption); }));
+    const QJsonObject gespeichert =
+        QJsonDocument::fromJson(TempHome::read(ConfigStore::directory() + u"/config.json"_s)).object();
+    EXPECT_EQ(Shortcut::fromJson(gespeichert.value(u"dictationShortcut"_s)),
+              Shortcut::modifierOnly(KeyCode::rightOption));
+    EXPECT_EQ(Buehne::finde(buehne.teil(u"kurzbefehle"_s), u"hinweis"_s)->property("text"),
+              u"Halte "_s + Shortcut::modifierOnly(KeyCode::rightOption).label() + u" und sprich."_s);
 }

@@ -8,26 +8,9 @@
 
 #include <QTest>
 
-#define KeyCode XKeyCode
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-#undef KeyCode
-
 using namespace Qt::StringLiterals;
 
 namespace {
-
-/// Clicks the pointer's first button at a point of the screen, as another program would.
-void klickeAmSchirm(const QPoint& punkt)
-{
-    Display* anzeige = XOpenDisplay(nullptr);
-    ASSERT_NE(anzeige, nullptr);
-    XTestFakeMotionEvent(anzeige, -1, punkt.x(), punkt.y(), CurrentTime);
-    XTestFakeButtonEvent(anzeige, 1, True, CurrentTime);
-    XTestFakeButtonEvent(anzeige, 1, False, CurrentTime);
-    XSync(anzeige, False);
-    XCloseDisplay(anzeige);
-}
 
 qsizetype fensterDerGroesse(const LaufendesVelmora& velmora, const QSize& groesse)
 {
@@ -48,10 +31,10 @@ TEST(EinstellungenStartTest, TheHubsSettingsEntryMapsOneSettingsWindow)
     // 14 above the bottom edge.
     const QPoint einstellungen = hub.bottomLeft() + QPoint(60, -(14 + 29 + 15));
     QTest::qWait(300);
-    klickeAmSchirm(einstellungen);
+    LaufendesVelmora::zeigerKlick(einstellungen);
     ASSERT_TRUE(QTest::qWaitFor([&] { return fensterDerGroesse(velmora, QSize(900, 640)) == 1; }, 20000))
         << velmora.fehlerausgabe().toStdString();
-    klickeAmSchirm(einstellungen);
+    LaufendesVelmora::zeigerKlick(einstellungen);
     QTest::qWait(500);
     EXPECT_EQ(fensterDerGroesse(velmora, QSize(900, 640)), 1);
 }

@@ -85,6 +85,8 @@ public:
 
     /// The program's top-level windows that are mapped on the X server now (by their process id).
     QList<QRect> sichtbareFenster() const;
+    /// A click of this process's pointer at `ort` on the screen, as the user's.
+    static void zeigerKlick(QPoint ort);
 
     /// Waits up to `ms` for the program to end; true when it ended by itself with exit code 0.
     bool endetSauber(int ms = 10000);
