@@ -1,11 +1,13 @@
-// The hub window from the call that opens it to its first frame on the X server, as the tray's
-// "Velmora öffnen" does it: the view made, the window built, shown and drawn. Goal: under 300 ms.
+// The hub window and the settings window from the call that opens each to its first frame on the X
+// server, as the tray's "Velmora öffnen" and the hub's "Einstellungen" do it: the view made, the
+// window built, shown and drawn. Goal: under 300 ms for each.
 // The first window of a run compiles the hub's views and counts on its own ("erstes"); the later
 // ones show what each further build costs. Baseline of the same run: a plain Qt Quick window with
 // one rectangle, to its first frame.
 // Run inside the headless session: scripts/headless build/bench/velmora_hubfenster_bench
 #include "core/DataStore.h"
 #include "shell/AppState.h"
+#include "shell/Einstellungsfenster.h"
 #include "shell/Hubfenster.h"
 
 #include "ErstesBild.h"
@@ -22,10 +24,13 @@
 Q_IMPORT_QML_PLUGIN(Velmora_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_HubPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_InsightsPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_SettingsPlugin)
 
 namespace {
 
-void BM_HubBisZumErstenBild(benchmark::State& state)
+/// A regular window of `bauen` from the call to its first frame, for each iteration.
+void bisZumErstenBildVon(benchmark::State& state,
+                         const std::function<std::unique_ptr<RegulaeresFenster>(AppState*)>& bauen)
 {
     DataStore store;
     AppState app(AppConfig{}, &store, nullptr);
@@ -33,9 +38,9 @@ void BM_HubBisZumErstenBild(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer uhr;
         uhr.start();
-        std::unique_ptr<RegulaeresFenster> fenster = Hubfenster::bauen(&app, {});
+        std::unique_ptr<RegulaeresFenster> fenster = bauen(&app);
         if (!fenster) {
-            state.SkipWithError("the hub's view could not be made");
+            state.SkipWithError("the window's view could not be made");
             return;
         }
         const double sekunden = bisZumErstenBild(*fenster, [&] { fenster->zeigen(); }, uhr);
@@ -45,7 +50,18 @@ void BM_HubBisZumErstenBild(benchmark::State& state)
         erstes = false;
     }
 }
+
+void BM_HubBisZumErstenBild(benchmark::State& state)
+{
+    bisZumErstenBildVon(state, [](AppState* app) { return Hubfenster::bauen(app, {}); });
+}
 BENCHMARK(BM_HubBisZumErstenBild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_EinstellungenBisZumErstenBild(benchmark::State& state)
+{
+    bisZumErstenBildVon(state, [](AppState* app) { return Einstellungsfenster::bauen(app); });
+}
+BENCHMARK(BM_EinstellungenBisZumErstenBild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_Baseline_SchlichtesFenster(benchmark::State& state)
 {

@@ -173,18 +173,18 @@ QStringList DataStore::unreferencedRecordings() const
     return unreferenced;
 }
 
-bool DataStore::pruneAudio()
+QStringList DataStore::pruneAudio()
 {
     const QStringList unreferenced = unreferencedRecordings();
     if (unreferenced.isEmpty())
-        return true;
+        return {};
     // Deleted through the folder itself: should a link take its place meanwhile, nothing it leads
     // to is touched.
     const int ordner =
         ::open(QFile::encodeName(audioDirectory()).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (ordner < 0)
-        return false;
-    bool alle = true;
+        return unreferenced;
+    QStringList uebrig;
     for (const QString& name : unreferenced) {
         const QByteArray eintrag = QFile::encodeName(name);
         struct stat info {
@@ -193,10 +193,10 @@ bool DataStore::pruneAudio()
         if (::fstatat(ordner, eintrag.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(info.st_mode))
             continue;
         if (::unlinkat(ordner, eintrag.constData(), 0) != 0 && errno != ENOENT)
-            alle = false;
+            uebrig.append(name);
     }
     ::close(ordner);
-    return alle;
+    return uebrig;
 }
 
 void DataStore::keepRecordingsAside(const QString& historyAside)

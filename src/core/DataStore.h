@@ -61,8 +61,8 @@ public:
 
     /// Deletes the recordings in the audio folder that the newest 50 entries do not name and that
     /// are not reserved. Only files named as the program names recordings are touched
-    /// (`isRecordingName`); anything else in the folder stays. False when a deletion failed.
-    bool pruneAudio();
+    /// (`isRecordingName`); anything else in the folder stays. Returns the names it could not delete.
+    QStringList pruneAudio();
 
     /// True for the name of a recording or one of its pieces, as the program names them:
     /// "<UUID>.wav", "velmora-teil-<n>-<UUID>.m4a", "nufo-chunk-<n>-<UUID>.m4a".

@@ -53,6 +53,9 @@ const QHash<QString, QVariant>& standardWerte()
         {DefaultsKey::slackWorkspace, QString()},
         // The transformers' master switch and with it the change preview card.
         {DefaultsKey::umformerAn, true},
+        // Note windows show in screen captures and open with a recording; the scratch notes go on
+        // with the newest; corrections are not learnt; no chat workspace.
+        {DefaultsKey::zettelVerhalten, QStringLiteral("fortsetzen")},
         // The e-mail address of the last sign-in.
         {DefaultsKey::kontoEmail, QString()},
         // The recording pill credits the product; the idle bar offers the scratch notes.

@@ -42,6 +42,8 @@ inline constexpr QLatin1StringView mitschreiberFenster("mitschreiber.fenster");
 inline constexpr QLatin1StringView mitschreiberCapture("mitschreiber.capture");
 inline constexpr QLatin1StringView slackWorkspace("slack.workspace");
 inline constexpr QLatin1StringView umformerAn("umformer.an");
+// The scratch notes' opening: "fortsetzen" (the newest) or "neu".
+inline constexpr QLatin1StringView zettelVerhalten("zettel.verhalten");
 inline constexpr QLatin1StringView kontoEmail("kontoEmail");
 inline constexpr QLatin1StringView extraMacher("extra.macher");
 /// The history sheet learns single-word corrections into the dictionary when it closes.

@@ -49,3 +49,10 @@ void Vorgabe::setWert(const QVariant& wert)
     if (!m_schluessel.isEmpty())
         m_ablage->setzen(m_schluessel, wert);
 }
+
+bool Vorgabe::schalterOder(bool standard) const
+{
+    if (m_schluessel.isEmpty() || !m_ablage->istGesetzt(m_schluessel))
+        return standard;
+    return m_ablage->schalter(m_schluessel);
+}

@@ -31,6 +31,9 @@ public:
     QVariant wert() const;
     void setWert(const QVariant& wert);
 
+    /// The key read once as a switch: the stored value's reading when one is set, else `standard`.
+    Q_INVOKABLE bool schalterOder(bool standard) const;
+
 Q_SIGNALS:
     void schluesselChanged();
     void standardChanged();

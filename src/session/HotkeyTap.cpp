@@ -1,5 +1,6 @@
 #include "session/HotkeyTap.h"
 
+#include "core/TastenPause.h"
 #include "core/UserDefaults.h"
 #include "session/Mitteilungen.h"
 #include "session/SessionController.h"
@@ -68,6 +69,12 @@ HotkeyTap::HotkeyTap(std::shared_ptr<Tastatur> tastatur, QObject* parent)
     , m_tastatur(std::move(tastatur))
     , m_config([] { return AppConfig(); })
 {
+    // While a hotkey is recorded the tap holds no key and acts on none; afterwards it holds the
+    // hotkeys of that moment. It keeps running: a stopped tap would be started again.
+    connect(TastenPause::geteilt(), &TastenPause::geaendert, this, [this](bool) {
+        m_down.clear();
+        griffeAktualisieren();
+    });
     // The two fixed shortcuts are held back from the moment they are switched on, not from the
     // next change of the session's state.
     connect(UserDefaults::geteilt(), &UserDefaults::geaendert, this, [this](const QString& key) {
@@ -130,6 +137,8 @@ bool HotkeyTap::laeuft() const
 QList<Griff> HotkeyTap::griffe() const
 {
     QList<Griff> liste;
+    if (TastenPause::geteilt()->aktiv())
+        return liste;
     const AppConfig einstellungen = config();
     for (const Paar& paar : paare(einstellungen)) {
         // Modifier-only hotkeys are only watched: typing with the same modifier keeps working.
@@ -162,7 +171,7 @@ void HotkeyTap::griffeAktualisieren()
 bool HotkeyTap::handle(const KeyEvent& event)
 {
     SessionController* session = m_session.data();
-    if (!session)
+    if (!session || TastenPause::geteilt()->aktiv())
         return false;
     const AppConfig einstellungen = config();
     const auto alle = paare(einstellungen);

@@ -45,6 +45,7 @@
 #include "shell/Transkriptionsdienst.h"
 #include "shell/Befehlszeile.h"
 #include "shell/Diagnoseschalter.h"
+#include "shell/Einstellungsfenster.h"
 #include "shell/Hubfenster.h"
 #include "shell/Transkriptionsfenster.h"
 #include "shell/Notizfenster.h"
@@ -117,6 +118,7 @@ AppDelegate::~AppDelegate()
     // shared state: they go first.
     m_panels.reset();
     m_transcribeWindow.reset();
+    m_einstellungenWindow.reset();
     m_mainWindow.reset();
     m_appState.reset();
     // The watch reads its connection through the event loop, which ends with the application.
@@ -157,6 +159,15 @@ void AppDelegate::applicationDidFinishLaunching()
     m_appState->openTranscribeWindow = [selbst] {
         if (selbst)
             selbst->openTranscribeWindow();
+    };
+    m_appState->openMicrophoneSettings = [paster = std::weak_ptr<Paster>(m_paster)] {
+        if (const auto p = paster.lock())
+            p->openMicrophoneSettings();
+    };
+    m_appState->setLoginItem = [selbst](bool an) {
+        if (!selbst)
+            return false;
+        return an ? selbst->m_anmeldeeintrag->registriere() : selbst->m_anmeldeeintrag->entferne();
     };
 
     // A change that could not be saved is shown on the error card, not silently lost.
@@ -450,9 +461,21 @@ void AppDelegate::openMainWindow()
     updateDockVisibility();
 }
 
-// The settings window and the setup wizard are not part of the program yet; their openers show
-// them once they are.
-void AppDelegate::openEinstellungenWindow() {}
+void AppDelegate::openEinstellungenWindow()
+{
+    if (!m_einstellungenWindow) {
+        // The calendar rows ask the calendar watcher.
+        meetingWachenBauen();
+        m_appState->setKalender(m_kalenderWache.get());
+        m_einstellungenWindow = Einstellungsfenster::bauen(m_appState.get());
+        if (!m_einstellungenWindow)
+            return;
+    }
+    // Built once: later calls bring it forward with the page it shows.
+    m_einstellungenWindow->zeigen();
+}
+
+// The setup wizard is not part of the program yet; its opener shows it once it is.
 void AppDelegate::openEinrichtungWindow(const QString&) {}
 
 void AppDelegate::meetingNotizOeffnen()

@@ -128,6 +128,7 @@ private:
     QTimer* m_hotkeyRetryTimer = nullptr;
     std::unique_ptr<RegulaeresFenster> m_mainWindow;
     std::unique_ptr<RegulaeresFenster> m_transcribeWindow;
+    std::unique_ptr<RegulaeresFenster> m_einstellungenWindow;
     std::unique_ptr<AppState> m_appState;
     std::unique_ptr<Speicherwarnung> m_speicherwarnung;
     std::unique_ptr<PanelController> m_panels;
@@ -143,7 +144,6 @@ private:
     QPointer<Einzelinstanz> m_einzelinstanz;
     Mausrad* m_mausradWache = nullptr;
     QPointer<QWindow> m_einrichtungWindow;
-    QPointer<QWindow> m_einstellungenWindow;
     QPointer<QWindow> m_notizWindow;
     QPointer<QWindow> m_zettelWindow;
     std::unique_ptr<Dockpolitik> m_dock;

@@ -2,7 +2,12 @@
 
 #include "core/ConfigStore.h"
 #include "core/DataStore.h"
+#include "meetings/KalenderWache.h"
 #include "session/SessionController.h"
+
+#include <QMetaProperty>
+
+using namespace Qt::StringLiterals;
 
 AppState::AppState(AppConfig config, DataStore* store, SessionController* session, QObject* parent)
     : QObject(parent)
@@ -19,6 +24,55 @@ void AppState::setConfig(const AppConfig& config)
         Q_EMIT speichernFehlgeschlagen(ergebnis.satz());
     if (onConfigChange)
         onConfigChange(m_config);
+}
+
+void AppState::setKalender(KalenderWache* kalender)
+{
+    if (kalender == m_kalender)
+        return;
+    m_kalender = kalender;
+    Q_EMIT kalenderChanged();
+}
+
+bool AppState::setzeFeld(const QString& feld, const QVariant& wert)
+{
+    const QMetaObject& meta = AppConfig::staticMetaObject;
+    const int index = meta.indexOfProperty(feld.toUtf8().constData());
+    if (index < 0 || !meta.property(index).isWritable())
+        return false;
+    AppConfig neu = m_config;
+    if (!meta.property(index).writeOnGadget(&neu, wert))
+        return false;
+    // A raw value the field does not know leaves it as it was: refused, not stored.
+    if (wert.typeId() == QMetaType::QString && meta.property(index).readOnGadget(&neu).toString() != wert.toString())
+        return false;
+    setConfig(neu);
+    return true;
+}
+
+bool AppState::setzeKurzbefehl(const QString& feld, const QVariant& shortcut)
+{
+    if (!shortcut.canConvert<Shortcut>())
+        return false;
+    AppConfig neu = m_config;
+    Shortcut* ziel = feld == "dictationShortcut"_L1        ? &neu.dictationShortcut
+                     : feld == "handsFreeShortcut"_L1      ? &neu.handsFreeShortcut
+                     : feld == "agentShortcut"_L1          ? &neu.agentShortcut
+                     : feld == "agentHandsFreeShortcut"_L1 ? &neu.agentHandsFreeShortcut
+                                                           : nullptr;
+    if (!ziel)
+        return false;
+    *ziel = shortcut.value<Shortcut>();
+    setConfig(ConfigStore::sanitized(neu));
+    return true;
+}
+
+bool AppState::beimAnmeldenStarten(bool an)
+{
+    AppConfig neu = m_config;
+    neu.launchAtLogin = an;
+    setConfig(neu);
+    return setLoginItem(an);
 }
 
 void AppState::setPage(NavPage page)

@@ -3,6 +3,7 @@
 #include "core/Config.h"
 #include "core/DataStore.h"
 #include "core/RawValue.h"
+#include "meetings/KalenderWache.h"
 #include "session/SessionController.h"
 
 #include <QObject>
@@ -37,6 +38,8 @@ class AppState : public QObject
     Q_PROPERTY(QString page READ pageName WRITE setPageName NOTIFY pageChanged)
     Q_PROPERTY(DataStore* store READ store CONSTANT)
     Q_PROPERTY(SessionController* session READ session CONSTANT)
+    /// The calendar watcher the settings' calendar rows ask; null while there is none.
+    Q_PROPERTY(KalenderWache* kalender READ kalender NOTIFY kalenderChanged)
 
 public:
     AppState(AppConfig config, DataStore* store, SessionController* session, QObject* parent = nullptr);
@@ -51,6 +54,16 @@ public:
 
     DataStore* store() const { return m_store; }
     SessionController* session() const { return m_session; }
+    KalenderWache* kalender() const { return m_kalender; }
+    void setKalender(KalenderWache* kalender);
+
+    /// Assigns the record with the one field `feld` (a property name of AppConfig) set to `wert`;
+    /// false, with nothing assigned, for a field the record does not have or a value it refuses.
+    Q_INVOKABLE bool setzeFeld(const QString& feld, const QVariant& wert);
+    /// Assigns the record with the hotkey `feld` ("dictationShortcut", "handsFreeShortcut",
+    /// "agentShortcut", "agentHandsFreeShortcut") set to `shortcut` (a Shortcut), made safe as the
+    /// settings file is; false for another field or value.
+    Q_INVOKABLE bool setzeKurzbefehl(const QString& feld, const QVariant& shortcut);
 
     /// Called after each save of `config`.
     std::function<void(const AppConfig&)> onConfigChange;
@@ -59,12 +72,25 @@ public:
     /// Opens the file-transcription window.
     std::function<void()> openTranscribeWindow = [] {};
 
+    /// Opens the desktop's sound settings at the microphone.
+    std::function<void()> openMicrophoneSettings = [] {};
+    /// Opens the chat service (its workspace when one is set).
+    std::function<void()> openChat = [] {};
+    /// Registers the program to start at login (true) or removes that (false); false when it failed.
+    std::function<bool(bool)> setLoginItem = [](bool) { return true; };
+
     Q_INVOKABLE bool hotkeysAktiv() const { return hotkeysActive(); }
     Q_INVOKABLE void dateiTranskribieren() { openTranscribeWindow(); }
+    Q_INVOKABLE void mikrofonEinstellungen() { openMicrophoneSettings(); }
+    Q_INVOKABLE void slackOeffnen() { openChat(); }
+    /// Stores `an` as `launchAtLogin`, then writes or removes the login item; false when that failed
+    /// (the setting keeps `an`).
+    Q_INVOKABLE bool beimAnmeldenStarten(bool an);
 
 Q_SIGNALS:
     void configChanged();
     void pageChanged();
+    void kalenderChanged();
     /// The settings file could not be written; `satz` says why, in German. The record holds the change.
     void speichernFehlgeschlagen(const QString& satz);
 
@@ -77,4 +103,5 @@ private:
     NavPage m_page = NavPage::home;
     QPointer<DataStore> m_store;
     QPointer<SessionController> m_session;
+    QPointer<KalenderWache> m_kalender;
 };

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Code points of fonts-materialdesignicons-webfont 1.6.50; the font's own glyph name beside each.
-constexpr std::array<std::pair<QStringView, char16_t>, 71> tabelle{{
+constexpr std::array<std::pair<QStringView, char16_t>, 80> tabelle{{
     {u"mic.fill", 0xF36C},                      // microphone
     {u"record.circle", 0xF43E},                 // radiobox-marked
     {u"note.text", 0xF39E},                     // note-text
@@ -87,6 +87,16 @@ constexpr std::array<std::pair<QStringView, char16_t>, 71> tabelle{{
     {u"tray.full", 0xF2FB},                          // inbox
     {u"doc.text", 0xF219},                           // file-document
     {u"globe", 0xF1E7},                              // earth
+    // the settings window's sidebar
+    {u"slider.horizontal.3", 0xF62E}, // tune
+    {u"laptopcomputer", 0xF322},      // laptop
+    {u"flask", 0xF093},               // flask
+    {u"cable.connector", 0xF201},     // ethernet-cable
+    {u"waveform.path", 0xF430},       // pulse
+    {u"person.circle", 0xF009},       // account-circle
+    {u"creditcard", 0xF19B},          // credit-card
+    {u"checkmark.shield", 0xF483},    // security
+    {u"checkmark.icloud", 0xF160},    // cloud-check
 }};
 
 } // namespace

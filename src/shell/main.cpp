@@ -1,6 +1,8 @@
+#include "hub/Tastenaufnahme.h"
 #include "platform/Aufnahmegeraet.h"
 #include "platform/linux/PulseAufnahmegeraet.h"
 #include "platform/linux/SecretServiceSchluesselbund.h"
+#include "platform/linux/X11Tastenpositionen.h"
 #include "platform/linux/X11Schwebefenster.h"
 #include "shell/Beendensignale.h"
 #include "service/Dienstumgebung.h"
@@ -26,6 +28,7 @@ Q_IMPORT_QML_PLUGIN(Velmora_HubPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_InsightsPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_NotesPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_PersonalisationPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_SettingsPlugin)
 
 using namespace Qt::StringLiterals;
 
@@ -110,6 +113,8 @@ int main(int argc, char* argv[])
 
     // The overlays stand above every window on every workspace.
     Schwebefenster::setzen(std::make_shared<X11Schwebefenster>());
+    // The hotkey recorder reads keys by position through the key source's own table.
+    Tastenaufnahme::setPositionen(std::make_shared<X11Tastenpositionen>());
 
     // Logout and Ctrl+C quit as the menu does: typed notes and the running meeting are kept.
     const Beendensignale signale;

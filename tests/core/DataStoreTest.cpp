@@ -336,10 +336,10 @@ TEST_F(DataStoreTest, ARecordingReleasedWithoutAnEntryIsPruned)
     const QString verworfen = aufnahme(1);
     TempHome::write(DataStore::audioDirectory() + u'/' + verworfen, "RIFF");
     store.reserveRecording(verworfen);
-    EXPECT_TRUE(store.pruneAudio());
+    EXPECT_TRUE(store.pruneAudio().isEmpty());
     EXPECT_EQ(audioFiles(), QStringList{verworfen});
     store.releaseRecording(verworfen);
-    EXPECT_TRUE(store.pruneAudio());
+    EXPECT_TRUE(store.pruneAudio().isEmpty());
     EXPECT_TRUE(audioFiles().isEmpty());
 }
 
@@ -350,7 +350,7 @@ TEST_F(DataStoreTest, DeletingTheHistoryDeletesItsRecordingsAndNothingElse)
     TempHome::write(DataStore::audioDirectory() + u'/' + aufnahme(1), "RIFF");
     QDir().mkpath(DataStore::audioDirectory() + u"/ordner/innen"_s);
     store.setHistory({});
-    EXPECT_TRUE(store.pruneAudio());
+    EXPECT_TRUE(store.pruneAudio().isEmpty());
     EXPECT_EQ(QDir(DataStore::audioDirectory()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{u"ordner"_s});
     EXPECT_TRUE(QFileInfo(DataStore::audioDirectory() + u"/ordner/innen"_s).isDir());

@@ -274,7 +274,7 @@ TEST_F(DatenordnerTest, ALinkedAudioFolderIsSetAsideAndTheUsersFilesStay)
         // A take ends: its entry is added and the audio folder pruned.
         store->addHistory(HistoryItem{});
         QCoreApplication::processEvents();
-        EXPECT_TRUE(store->pruneAudio());
+        EXPECT_TRUE(store->pruneAudio().isEmpty());
 
         for (const QString& name : eigene)
             EXPECT_EQ(TempHome::read(eigenesOrdner + u'/' + name), "meins") << name.toStdString();
@@ -316,7 +316,7 @@ TEST_F(DatenordnerTest, PruningTouchesOnlyTheProgramsOwnRecordings)
     const QString link = u"00000000-0000-4000-8000-000000000002.wav"_s;
     verlinke(fremd(u"ziel.wav"_s, "meins"), audio + u'/' + link);
 
-    EXPECT_TRUE(store.pruneAudio());
+    EXPECT_TRUE(store.pruneAudio().isEmpty());
     for (const QString& name : geloescht)
         EXPECT_FALSE(files::entryExists(audio + u'/' + name)) << name.toStdString();
     for (const QString& name : bleiben)

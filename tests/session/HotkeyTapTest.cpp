@@ -1,6 +1,8 @@
 // The hotkey tap's decisions: which key events become which session calls, and which are
 // swallowed, for the settings record's key codes and flags.
 #include "session/HotkeyTap.h"
+
+#include "core/TastenPause.h"
 #include "core/UserDefaults.h"
 #include "session/Mitteilungen.h"
 #include "session/SitzungTest.h"
@@ -273,4 +275,30 @@ TEST_F(HotkeyTapTest, AKeyThatReachedItsWindowAlreadyStartsNothing)
     EXPECT_TRUE(runter(K::space, ctrlAlt));
     EXPECT_EQ(state(), SessionState::recording(SessionMode::dictate));
     sitzung->cancel(true);
+}
+
+TEST_F(HotkeyTapTest, WhileAHotkeyIsRecordedNoKeyIsHeldAndNoHotkeyStartsATake)
+{
+    einstellungen.handsFreeShortcut = Shortcut{K::space, F::control | F::option, false};
+    tap.griffeAktualisieren();
+    ASSERT_FALSE(quelle->griffe.isEmpty());
+    const int halter = 0;
+    TastenPause::geteilt()->halten(&halter);
+    EXPECT_TRUE(quelle->griffe.isEmpty());
+    EXPECT_TRUE(quelle->laeuft());
+    EXPECT_FALSE(modifier(K::rightControl, F::control));
+    EXPECT_FALSE(modifier(K::rightControl, 0));
+    EXPECT_EQ(state(), SessionState::idle());
+    // A change of the settings meanwhile holds nothing either.
+    tap.griffeAktualisieren();
+    EXPECT_TRUE(quelle->griffe.isEmpty());
+
+    TastenPause::geteilt()->loslassen(&halter);
+    EXPECT_EQ(quelle->griffe, tap.griffe());
+    EXPECT_TRUE(quelle->griffe.contains(Griff{K::space, F::control | F::option}));
+    EXPECT_FALSE(modifier(K::rightControl, F::control));
+    EXPECT_EQ(state(), SessionState::recording(SessionMode::dictate));
+    zeit->vorspulen(0.5);
+    EXPECT_FALSE(modifier(K::rightControl, 0));
+    ASSERT_TRUE(warteAufEnde());
 }

@@ -29,18 +29,6 @@ QJsonArray notizen(const TempHome& home)
     return QJsonDocument::fromJson(TempHome::read(home.data(u"notizen.json"_s))).array();
 }
 
-/// A click of this process's pointer at `ort`, as the user's.
-void klicke(QPoint ort)
-{
-    Display* anzeige = XOpenDisplay(nullptr);
-    ASSERT_NE(anzeige, nullptr);
-    XTestFakeMotionEvent(anzeige, -1, ort.x(), ort.y(), CurrentTime);
-    XTestFakeButtonEvent(anzeige, 1, True, CurrentTime);
-    XTestFakeButtonEvent(anzeige, 1, False, CurrentTime);
-    XSync(anzeige, False);
-    XCloseDisplay(anzeige);
-}
-
 } // namespace
 
 TEST(AngebotStartTest, AZoomMeetingWindowBringsTheCardAndItsButtonRecordsANoteNamedAfterTheMeeting)
@@ -70,7 +58,7 @@ TEST(AngebotStartTest, AZoomMeetingWindowBringsTheCardAndItsButtonRecordsANoteNa
 
     // "Mitschreiber starten" stands left of the close button (20 wide, 12 apart, 14 from the edge).
     const QRect r = *karte();
-    klicke(QPoint(r.right() - 14 - 20 - 12 - 40, r.center().y()));
+    LaufendesVelmora::zeigerKlick(QPoint(r.right() - 14 - 20 - 12 - 40, r.center().y()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return notizen(home).size() == 1; }, 10000));
     const QJsonObject notiz = notizen(home).first().toObject();
     EXPECT_EQ(notiz.value(u"art"_s).toString(), u"mitschrift"_s);

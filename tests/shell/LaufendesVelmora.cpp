@@ -16,6 +16,7 @@
 #define KeyCode XKeyCode
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #undef KeyCode
 
 using namespace Qt::StringLiterals;
@@ -181,6 +182,18 @@ bool LaufendesVelmora::klicke(int id)
     QDBusMessage aufruf = menueAufruf(trayEintrag(), u"Event"_s);
     aufruf << id << u"clicked"_s << QVariant::fromValue(QDBusVariant(0)) << 0u;
     return m_bus.call(aufruf, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage;
+}
+
+void LaufendesVelmora::zeigerKlick(QPoint ort)
+{
+    Display* anzeige = XOpenDisplay(nullptr);
+    if (!anzeige)
+        return;
+    XTestFakeMotionEvent(anzeige, -1, ort.x(), ort.y(), CurrentTime);
+    XTestFakeButtonEvent(anzeige, 1, True, CurrentTime);
+    XTestFakeButtonEvent(anzeige, 1, False, CurrentTime);
+    XSync(anzeige, False);
+    XCloseDisplay(anzeige);
 }
 
 QList<QRect> LaufendesVelmora::sichtbareFenster() const

@@ -89,6 +89,8 @@ public:
     bool zeigtHub() const;
     /// Whether a window of the program has the input focus.
     bool hatFokus() const;
+    /// A click of this process's pointer at `ort` on the screen, as the user's.
+    static void zeigerKlick(QPoint ort);
 
     /// Waits up to `ms` for the program to end; true when it ended by itself with exit code 0.
     bool endetSauber(int ms = 10000);

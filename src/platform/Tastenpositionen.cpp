@@ -1,0 +1,3 @@
+#include "platform/Tastenpositionen.h"
+
+Tastenpositionen::~Tastenpositionen() = default;

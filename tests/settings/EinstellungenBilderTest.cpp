@@ -1,0 +1,70 @@
+// Pictures of the settings window: every page, a page still to come, the hotkey sheet and the
+// history's confirmation.
+#include "Bilder.h"
+#include "Buehne.h"
+
+#include "core/DataStore.h"
+#include "core/UserDefaults.h"
+#include "shell/AppState.h"
+#include "support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class EinstellungsBilderHeim : public TempHomeFuerDenLauf
+{
+public:
+    void SetUp() override
+    {
+        TempHomeFuerDenLauf::SetUp();
+        UserDefaults::geteilt();
+    }
+};
+[[maybe_unused]] const auto* const bilderHeim = ::testing::AddGlobalTestEnvironment(new EinstellungsBilderHeim);
+
+class EinstellungenBilder : public ::testing::Test
+{
+protected:
+    void aufnehmen(const QString& name)
+    {
+        buehne.ordnen();
+        const QImage bild = buehne.bild();
+        const QString datei = QDir(bilder::ordner()).filePath(name + u".png"_s);
+        EXPECT_TRUE(bild.save(datei)) << datei.toStdString();
+    }
+    QQuickItem* imFenster(const QString& name) { return Buehne::finde(buehne.fenster().contentItem(), name); }
+
+    DataStore store;
+    AppState app{AppConfig{}, &store, nullptr};
+    Buehne buehne;
+};
+
+} // namespace
+
+TEST_F(EinstellungenBilder, EveryPageTheSheetAndTheConfirmation)
+{
+    ASSERT_TRUE(QDir().mkpath(bilder::ordner()));
+    ASSERT_NE(buehne.zeige(u"EinstellungenFenster"_s, {{u"app"_s, QVariant::fromValue(&app)}}, u"Settings"_s), nullptr);
+    for (const QString& seite : {u"allgemein"_s, u"system"_s, u"mitschreiber"_s, u"coding"_s, u"experimentell"_s,
+                                 u"verbindungen"_s, u"tarife"_s, u"daten"_s}) {
+        buehne.ansicht()->setProperty("seite", seite);
+        aufnehmen(u"einstellungen-"_s + seite);
+    }
+    buehne.ansicht()->setProperty("seite", u"allgemein"_s);
+    buehne.ordnen();
+    buehne.klicke(buehne.teil(u"kurzbefehleAendern"_s));
+    ASSERT_TRUE(wartet([&] { return imFenster(u"fertig"_s) && imFenster(u"fertig"_s)->isVisible(); }));
+    aufnehmen(u"einstellungen-kurzbefehle"_s);
+    buehne.klicke(imFenster(u"fertig"_s));
+
+    buehne.ansicht()->setProperty("seite", u"daten"_s);
+    buehne.ordnen();
+    buehne.klicke(buehne.teil(u"verlaufLoeschen"_s));
+    ASSERT_TRUE(wartet([&] { return imFenster(u"bestaetigen"_s) && imFenster(u"bestaetigen"_s)->isVisible(); }));
+    aufnehmen(u"einstellungen-loeschen"_s);
+}

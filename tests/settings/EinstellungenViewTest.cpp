@@ -1,0 +1,344 @@
+// The settings window's content on a real window under Xvfb, with the real stores in a temporary
+// home: building pages writes nothing, switches write only when flipped, pickers write the
+// settings record, the history's deletion and its failures, the login item's failure.
+#include "Buehne.h"
+
+#include "core/ConfigStore.h"
+#include "core/DataStore.h"
+#include "core/UserDefaults.h"
+#include "session/Paster.h"
+#include "settings/EinstellungsSeite.h"
+#include "shell/AppState.h"
+#include "support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlProperty>
+#include <QScopeGuard>
+#include <QSettings>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// The run's home, with the program's one user-defaults file made inside it at once.
+class EinstellungsHeim : public TempHomeFuerDenLauf
+{
+public:
+    void SetUp() override
+    {
+        TempHomeFuerDenLauf::SetUp();
+        UserDefaults::geteilt();
+    }
+};
+[[maybe_unused]] const auto* const einstellungsHeim = ::testing::AddGlobalTestEnvironment(new EinstellungsHeim);
+
+const QStringList alleSeiten{u"allgemein"_s,     u"system"_s,       u"mitschreiber"_s, u"coding"_s,
+                             u"experimentell"_s, u"verbindungen"_s, u"mcp"_s,          u"konto"_s,
+                             u"team"_s,          u"tarife"_s,       u"daten"_s};
+
+/// Every item below `wurzel` (itself included) for which `passt` holds.
+QList<QQuickItem*> alleTeile(QQuickItem* wurzel, const std::function<bool(QQuickItem*)>& passt)
+{
+    QList<QQuickItem*> gefunden;
+    if (passt(wurzel))
+        gefunden.append(wurzel);
+    for (QQuickItem* kind : wurzel->childItems())
+        gefunden.append(alleTeile(kind, passt));
+    return gefunden;
+}
+
+bool istMerkschalter(QQuickItem* item)
+{
+    return item->metaObject()->indexOfProperty("schluessel") >= 0
+           && item->metaObject()->indexOfProperty("standard") >= 0
+           && item->metaObject()->indexOfProperty("checked") >= 0;
+}
+
+class EinstellungenViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Every key starts absent.
+        for (const QString& key : QSettings(UserDefaults::standardPath(), QSettings::IniFormat).allKeys())
+            UserDefaults::geteilt()->entfernen(key);
+    }
+
+    QQuickItem* zeigeFenster()
+    {
+        QQuickItem* fenster =
+            buehne.zeige(u"EinstellungenFenster"_s, {{u"app"_s, QVariant::fromValue(&app)}}, u"Settings"_s);
+        EXPECT_NE(fenster, nullptr);
+        return fenster;
+    }
+    void waehle(const QString& seite)
+    {
+        buehne.ansicht()->setProperty("seite", seite);
+        buehne.ordnen();
+    }
+    /// The page the window shows now.
+    QQuickItem* seite() const { return qvariant_cast<QQuickItem*>(buehne.teil(u"seitenlader"_s)->property("item")); }
+    QQuickItem* imFenster(const QString& name) { return Buehne::finde(buehne.fenster().contentItem(), name); }
+    QString hinweis(const QString& zeile) const
+    {
+        return Buehne::finde(buehne.teil(zeile), u"hinweis"_s)->property("text").toString();
+    }
+    QJsonObject configDatei() const
+    {
+        return QJsonDocument::fromJson(TempHome::read(ConfigStore::directory() + u"/config.json"_s)).object();
+    }
+
+    TempHome heim;
+    DataStore store;
+    AppState app{AppConfig{}, &store, nullptr};
+    Buehne buehne;
+};
+
+} // namespace
+
+TEST_F(EinstellungenViewTest, TheSidebarShowsElevenPagesEachUnderItsOwnTitleAndBuildingThemWritesNothing)
+{
+    ASSERT_NE(zeigeFenster(), nullptr);
+    const EinstellungsSeiten katalog;
+    const QByteArray vorgabenVorher = TempHome::read(UserDefaults::standardPath());
+    EXPECT_EQ(buehne.teil(u"seitentitel"_s)->property("text"), u"Allgemein"_s);
+    for (const QString& name : alleSeiten) {
+        SCOPED_TRACE(name.toStdString());
+        QQuickItem* punkt = buehne.teil(u"punkt_"_s + name);
+        // The row's empty right-hand part selects it too.
+        QTest::mouseClick(&buehne.fenster(), Qt::LeftButton, {},
+                          punkt->mapToScene(QPointF(punkt->width() - 20, punkt->height() / 2)).toPoint());
+        buehne.ordnen();
+        EXPECT_EQ(buehne.ansicht()->property("seite"), name);
+        const bool gebaut = !QStringList{u"mcp"_s, u"konto"_s, u"team"_s, u"tarife"_s}.contains(name);
+        EXPECT_EQ(buehne.teil(u"rollen"_s)->isVisible(), gebaut);
+        if (gebaut) {
+            ASSERT_NE(seite(), nullptr);
+            EXPECT_EQ(buehne.teil(u"seitentitel"_s)->property("text"), katalog.label(name));
+        } else {
+            QQuickItem* folgt = qvariant_cast<QQuickItem*>(buehne.teil(u"folgt"_s)->property("item"));
+            ASSERT_NE(folgt, nullptr);
+            EXPECT_TRUE(Buehne::finde(folgt, u"bald"_s)->isVisible());
+        }
+    }
+    EXPECT_EQ(buehne.teil(u"seitentitel"_s)->property("text"), u"Daten & Privatsphäre"_s);
+    EXPECT_EQ(TempHome::read(UserDefaults::standardPath()), vorgabenVorher);
+    EXPECT_FALSE(QFile::exists(ConfigStore::directory() + u"/config.json"_s));
+    EXPECT_EQ(buehne.teil(u"version"_s)->property("text"), u"Velmora v0.1"_s);
+}
+
+TEST_F(EinstellungenViewTest, EverySwitchShowsItsKeysRegisteredDefaultWhileTheKeyIsAbsent)
+{
+    ASSERT_NE(zeigeFenster(), nullptr);
+    int gesehen = 0;
+    for (const QString& name : alleSeiten) {
+        waehle(name);
+        if (!seite())
+            continue;
+        for (QQuickItem* schalter : alleTeile(seite(), istMerkschalter)) {
+            const QString key = schalter->property("schluessel").toString();
+            SCOPED_TRACE(key.toStdString());
+            const QVariant registriert = UserDefaults::standardWert(key);
+            ASSERT_TRUE(registriert.isValid());
+            EXPECT_EQ(schalter->property("standard").toBool(), registriert.toBool());
+            EXPECT_EQ(schalter->property("checked").toBool(), registriert.toBool());
+            ++gesehen;
+        }
+    }
+    EXPECT_GT(gesehen, 0);
+}
+
+TEST_F(EinstellungenViewTest, ASwitchReadsItsKeyOnceByTheSwitchReadingAndWritesOnlyWhenFlipped)
+{
+    struct Fall {
+        QVariant gespeichert;
+        bool zeigt;
+    };
+    // "coding.variablen" defaults to on.
+    const Fall faelle[] = {{QVariant(), true}, {false, false},   {u"no"_s, false},
+                           {u"0"_s, false},    {u"yes"_s, true}, {u"vielleicht"_s, true}};
+    ASSERT_NE(zeigeFenster(), nullptr);
+    // The coding page built anew, and its switch of "coding.variablen".
+    const auto variablenSchalter = [this] {
+        waehle(u"allgemein"_s);
+        waehle(u"coding"_s);
+        return alleTeile(seite(), [](QQuickItem* i) {
+                   return istMerkschalter(i) && i->property("schluessel") == u"coding.variablen"_s;
+               }).value(0);
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.gespeichert.toString().toStdString());
+        if (f.gespeichert.isValid())
+            UserDefaults::geteilt()->setzen(DefaultsKey::codingVariablen, f.gespeichert);
+        else
+            UserDefaults::geteilt()->entfernen(DefaultsKey::codingVariablen);
+        QQuickItem* schalter = variablenSchalter();
+        ASSERT_NE(schalter, nullptr);
+        EXPECT_EQ(schalter->property("checked").toBool(), f.zeigt);
+    }
+
+    // Flipped off and on again: the key stays, holding the start value.
+    UserDefaults::geteilt()->entfernen(DefaultsKey::codingVariablen);
+    QQuickItem* schalter = variablenSchalter();
+    ASSERT_NE(schalter, nullptr);
+    buehne.klicke(schalter);
+    EXPECT_TRUE(UserDefaults::geteilt()->istGesetzt(DefaultsKey::codingVariablen));
+    EXPECT_FALSE(UserDefaults::geteilt()->schalter(DefaultsKey::codingVariablen));
+    buehne.klicke(schalter);
+    EXPECT_TRUE(UserDefaults::geteilt()->istGesetzt(DefaultsKey::codingVariablen));
+    EXPECT_TRUE(UserDefaults::geteilt()->schalter(DefaultsKey::codingVariablen));
+}
+
+TEST_F(EinstellungenViewTest, ChoosingOnlyCopyWritesTheRecordAndChangesTheHintAtOnce)
+{
+    ASSERT_NE(zeigeFenster(), nullptr);
+    EXPECT_EQ(hinweis(u"sprachen"_s), u"Automatisch erkennen"_s);
+    EXPECT_EQ(hinweis(u"nachDemDiktat"_s),
+              u"Text landet direkt am Cursor — falls kein Textfeld aktiv ist, wartet er in der Zwischenablage"_s);
+    QQuickItem* wahl = buehne.teil(u"einfuegewahl"_s);
+    ASSERT_TRUE(QMetaObject::invokeMethod(wahl, "activated", Q_ARG(int, 1)));
+    buehne.ordnen();
+    EXPECT_EQ(app.config().pasteMode, PasteMode::clipboardOnly);
+    EXPECT_EQ(configDatei().value(u"pasteMode"_s).toString(), u"clipboardOnly"_s);
+    EXPECT_EQ(hinweis(u"nachDemDiktat"_s), u"Text nur in die Zwischenablage legen, du fügst selbst mit Strg+V ein"_s);
+    EXPECT_EQ(wahl->property("displayText"), u"Nur kopieren"_s);
+
+    // A stored language the list does not hold: no choice, and the hint says "Automatisch".
+    AppConfig fremd = app.config();
+    fremd.language = u"xx"_s;
+    app.setConfig(fremd);
+    buehne.ordnen();
+    EXPECT_EQ(hinweis(u"sprachen"_s), u"Automatisch"_s);
+    EXPECT_EQ(buehne.teil(u"sprachwahl"_s)->property("currentIndex"), -1);
+}
+
+TEST_F(EinstellungenViewTest, DeletingTheHistoryEmptiesItAndTheAudioFolderAndLeavesTheNotes)
+{
+    const QString audio = DataStore::audioDirectory();
+    ASSERT_TRUE(QDir().mkpath(audio));
+    HistoryItem eintrag;
+    eintrag.cleaned = u"Hallo"_s;
+    eintrag.audioFile = eintrag.id.toString(QUuid::WithoutBraces).toUpper() + u".wav"_s;
+    TempHome::write(audio + u'/' + eintrag.audioFile, "RIFF");
+    TempHome::write(
+        audio + u"/velmora-teil-1-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + u".m4a"_s, "x");
+    ASSERT_TRUE(store.setHistory({eintrag}));
+    const QString notizen = ConfigStore::directory() + u"/notizen.json"_s;
+    TempHome::write(notizen, "[]");
+
+    ASSERT_NE(zeigeFenster(), nullptr);
+    waehle(u"daten"_s);
+    // "Abbrechen" leaves everything.
+    buehne.klicke(buehne.teil(u"verlaufLoeschen"_s));
+    ASSERT_TRUE(wartet([&] { return imFenster(u"abbrechen"_s) && imFenster(u"abbrechen"_s)->isVisible(); }));
+    buehne.klicke(imFenster(u"abbrechen"_s));
+    EXPECT_EQ(store.history().size(), 1);
+
+    buehne.klicke(buehne.teil(u"verlaufLoeschen"_s));
+    ASSERT_TRUE(wartet([&] { return imFenster(u"bestaetigen"_s) && imFenster(u"bestaetigen"_s)->isVisible(); }));
+    buehne.klicke(imFenster(u"bestaetigen"_s));
+    EXPECT_TRUE(store.history().isEmpty());
+    EXPECT_EQ(QJsonDocument::fromJson(TempHome::read(ConfigStore::directory() + u"/history.json"_s)).array().size(), 0);
+    EXPECT_TRUE(QDir(audio).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(TempHome::read(notizen), "[]");
+    EXPECT_FALSE(buehne.teil(u"loeschFehler"_s)->isVisible());
+}
+
+TEST_F(EinstellungenViewTest, AHistoryFileThatCannotBeWrittenIsReported)
+{
+    HistoryItem eintrag;
+    eintrag.cleaned = u"Hallo"_s;
+    ASSERT_TRUE(store.setHistory({eintrag}));
+    // A folder in the file's place: the write fails even for root.
+    const QString datei = ConfigStore::directory() + u"/history.json"_s;
+    ASSERT_TRUE(QFile::remove(datei));
+    ASSERT_TRUE(QDir().mkpath(datei + u"/drin"_s));
+
+    ASSERT_NE(zeigeFenster(), nullptr);
+    waehle(u"daten"_s);
+    buehne.klicke(buehne.teil(u"verlaufLoeschen"_s));
+    ASSERT_TRUE(wartet([&] { return imFenster(u"bestaetigen"_s) && imFenster(u"bestaetigen"_s)->isVisible(); }));
+    buehne.klicke(imFenster(u"bestaetigen"_s));
+    buehne.ordnen();
+    QQuickItem* fehler = buehne.teil(u"loeschFehler"_s);
+    EXPECT_TRUE(fehler->isVisible());
+    EXPECT_FALSE(fehler->property("text").toString().isEmpty());
+    EXPECT_TRUE(store.history().isEmpty());
+}
+
+TEST_F(EinstellungenViewTest, AFailedLoginItemIsShownInRedAndTheSettingKeepsTheNewValue)
+{
+    QList<bool> gerufen;
+    app.setLoginItem = [&gerufen](bool an) {
+        gerufen.append(an);
+        return false;
+    };
+    ASSERT_TRUE(app.config().launchAtLogin);
+    ASSERT_NE(zeigeFenster(), nullptr);
+    waehle(u"system"_s);
+    EXPECT_FALSE(buehne.teil(u"anmeldeFehler"_s)->isVisible());
+    buehne.klicke(buehne.teil(u"anmelden"_s));
+    buehne.ordnen();
+    EXPECT_EQ(gerufen, QList<bool>{false});
+    EXPECT_FALSE(app.config().launchAtLogin);
+    EXPECT_FALSE(configDatei().value(u"launchAtLogin"_s).toBool(true));
+    EXPECT_TRUE(buehne.teil(u"anmeldeFehler"_s)->isVisible());
+    EXPECT_EQ(buehne.teil(u"anmeldeFehler"_s)->property("text"), u"Autostart konnte nicht eingerichtet werden."_s);
+}
+
+TEST_F(EinstellungenViewTest, WithoutACalendarServiceSwitchingRemindersOnFallsBackWithTheRefusal)
+{
+    KalenderWache wache(KalenderWache::Teile{.quelle = nullptr,
+                                             .karte = nullptr,
+                                             .defaults = UserDefaults::geteilt(),
+                                             .zeit = nullptr,
+                                             .schreiber = nullptr,
+                                             .jetzt = {},
+                                             .zone = std::nullopt});
+    app.setKalender(&wache);
+    ASSERT_NE(zeigeFenster(), nullptr);
+    waehle(u"mitschreiber"_s);
+    QQuickItem* zeile = buehne.teil(u"kalenderzeile"_s);
+    EXPECT_EQ(Buehne::finde(zeile, u"hinweis"_s)->property("text"),
+              u"Beim Einschalten liest Velmora den Kalender des Desktops. Vorher wird nichts gelesen."_s);
+    EXPECT_FALSE(buehne.teil(u"vorlaufwahl"_s)->isEnabled());
+    EXPECT_EQ(buehne.teil(u"vorlaufwahl"_s)->property("displayText"), u"1 Min."_s);
+    buehne.klicke(buehne.teil(u"erinnern"_s));
+    ASSERT_TRUE(wartet([&] { return buehne.teil(u"erinnern"_s)->property("checked") == false; }));
+    buehne.ordnen();
+    EXPECT_TRUE(UserDefaults::geteilt()->istGesetzt(DefaultsKey::kalenderErinnern));
+    EXPECT_FALSE(UserDefaults::geteilt()->schalter(DefaultsKey::kalenderErinnern));
+    EXPECT_TRUE(Buehne::finde(zeile, u"hinweis"_s)
+                    ->property("text")
+                    .toString()
+                    .startsWith(u"Ohne Zugriff auf den Kalender geht es nicht."_s));
+
+    waehle(u"verbindungen"_s);
+    EXPECT_EQ(Buehne::finde(buehne.teil(u"kalenderMarke"_s), u"standwort"_s)->property("text"), u"abgelehnt"_s);
+}
+
+TEST_F(EinstellungenViewTest, ChangingTheMicrophoneStartsTheDesktopsSoundSettings)
+{
+    // A settings program first in PATH that notes how it was called.
+    const QString ordner = heim.dataHome() + u"/bin"_s;
+    const QString marke = heim.dataHome() + u"/aufgerufen"_s;
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    const QString programm = ordner + u"/gnome-control-center"_s;
+    TempHome::write(programm, "#!/bin/sh\necho \"$@\" > '" + marke.toUtf8() + "'\n");
+    ASSERT_TRUE(QFile::setPermissions(programm, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray pfad = qgetenv("PATH");
+    qputenv("PATH", ordner.toUtf8() + ':' + pfad);
+    const auto zurueck = qScopeGuard([&pfad] { qputenv("PATH", pfad); });
+    Paster paster(nullptr, nullptr, nullptr, nullptr, nullptr);
+    app.openMicrophoneSettings = [&paster] { paster.openMicrophoneSettings(); };
+
+    ASSERT_NE(zeigeFenster(), nullptr);
+    buehne.klicke(buehne.teil(u"mikrofonAendern"_s));
+    ASSERT_TRUE(wartet([&] { return QFile::exists(marke) && !TempHome::read(marke).isEmpty(); }));
+    EXPECT_EQ(TempHome::read(marke).trimmed(), "sound");
+}
