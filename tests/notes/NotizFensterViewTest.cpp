@@ -31,8 +31,7 @@ protected:
     {
         buehne.ordnen();
         QDir().mkpath(bilder::ordner());
-        const QString datei = QDir(bilder::ordner()).filePath(name + u".png"_s);
-        EXPECT_TRUE(buehne.bild().save(datei)) << datei.toStdString();
+        bilder::speichere(buehne.bild(), name);
     }
     QQuickItem* imFenster(const QString& name) { return Buehne::finde(buehne.fenster().contentItem(), name); }
     bool sichtbar(const QString& name) { return buehne.teil(name)->isVisible(); }

@@ -34,8 +34,7 @@ void schreibe(Buehne& b, const QString& name, int rand = 8)
     const QRectF rahmen = QRectF(b.bereich()).adjusted(-rand, -rand, rand, rand);
     const QRect pixel(QPoint(qRound(rahmen.left() * dpr), qRound(rahmen.top() * dpr)),
                       QSize(qRound(rahmen.width() * dpr), qRound(rahmen.height() * dpr)));
-    const QString datei = QDir(bilder::ordner()).filePath(name + u".png"_s);
-    EXPECT_TRUE(bild.copy(pixel).save(datei)) << datei.toStdString();
+    bilder::speichere(bild.copy(pixel), name);
 }
 
 class AgentBilderTest : public SitzungTest

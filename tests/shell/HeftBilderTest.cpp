@@ -27,8 +27,7 @@ void aufnehmen(Buehne& buehne, const QString& name)
     const QRectF rahmen = QRectF(buehne.bereich()).adjusted(-8, -8, 8, 8);
     const QRect pixel(QPoint(qRound(rahmen.left() * dpr), qRound(rahmen.top() * dpr)),
                       QSize(qRound(rahmen.width() * dpr), qRound(rahmen.height() * dpr)));
-    const QString datei = QDir(bilder::ordner()).filePath(name + u".png"_s);
-    EXPECT_TRUE(bild.copy(pixel).save(datei)) << datei.toStdString();
+    bilder::speichere(bild.copy(pixel), name);
 }
 
 /// A dark desktop palette while it lives.

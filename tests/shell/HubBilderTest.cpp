@@ -24,8 +24,7 @@ protected:
     void aufnehmen(const QString& name)
     {
         const QImage bild = buehne.bild();
-        const QString datei = QDir(bilder::ordner()).filePath(name + u".png"_s);
-        EXPECT_TRUE(bild.save(datei)) << datei.toStdString();
+        bilder::speichere(bild, name);
     }
     QQuickItem* imFenster(const QString& name) { return Buehne::finde(buehne.fenster().contentItem(), name); }
 

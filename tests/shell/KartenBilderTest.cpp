@@ -34,8 +34,7 @@ void aufnehmen(FloatingPanel* panel, const QString& name)
     QPainter maler(&bild);
     maler.drawImage(QPoint(rand, rand), karte);
     maler.end();
-    const QString datei = QDir(bilder::ordner()).filePath(name + u".png"_s);
-    EXPECT_TRUE(bild.save(datei)) << datei.toStdString();
+    bilder::speichere(bild, name);
 }
 
 TEST(KartenBilder, ErrorCardsAndThePreview)

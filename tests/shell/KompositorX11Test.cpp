@@ -161,8 +161,7 @@ public:
             return std::all_of(ecken.begin(), ecken.end(),
                                [&](QPoint e) { return istSchreibtisch(bild.pixel(e + QPoint(rand, rand))); });
         });
-        const QString datei = QDir(bilder::ordner()).filePath(name + u".png"_s);
-        EXPECT_TRUE(bild.save(datei)) << datei.toStdString();
+        bilder::speichere(bild, name);
         ASSERT_FALSE(bild.isNull());
         EXPECT_FALSE(istSchreibtisch(bild.pixel(stueck.center() + QPoint(rand, rand))))
             << "the overlay is not drawn at " << stueck.center().x() << ", " << stueck.center().y();

@@ -36,8 +36,7 @@ protected:
         const QRectF rahmen = QRectF(b.bereich()).adjusted(-8, -8, 8, 8);
         const QRect pixel(QPoint(qRound(rahmen.left() * dpr), qRound(rahmen.top() * dpr)),
                           QSize(qRound(rahmen.width() * dpr), qRound(rahmen.height() * dpr)));
-        const QString datei = QDir(bilder::ordner()).filePath(name + u".png"_s);
-        EXPECT_TRUE(bild.copy(pixel).save(datei)) << datei.toStdString();
+        bilder::speichere(bild.copy(pixel), name);
     }
 
     /// The waveform and the dots at a fixed moment, so the pictures do not change from run to run.

@@ -28,9 +28,7 @@ protected:
         ASSERT_TRUE(teil(u"kopf"_s));
         const QImage bild = fenster->grabWindow();
         ASSERT_FALSE(bild.isNull());
-        const QString datei = QDir(bilder::ordner()).filePath(u"transkription-"_s + name + u".png"_s);
-        EXPECT_TRUE(bild.save(datei)) << datei.toStdString();
-        std::printf("%s\n", qPrintable(datei));
+        bilder::speichere(bild, u"transkription-"_s + name);
     }
 };
 

@@ -22,8 +22,7 @@ protected:
         QTest::qWait(700);
         m_buehne.ordnen();
         const QImage bild = m_buehne.bild();
-        const QString datei = QDir(bilder::ordner()).filePath(name + u".png"_s);
-        EXPECT_TRUE(bild.save(datei)) << datei.toStdString();
+        bilder::speichere(bild, name);
     }
 
     void fuellen()
