@@ -6,9 +6,13 @@
 #include "core/ConfigStore.h"
 #include "core/DataStore.h"
 #include "core/UserDefaults.h"
+#include "meetings/KalenderWache.h"
+#include "platform/linux/EdsKalenderquelle.h"
 #include "session/Paster.h"
 #include "settings/EinstellungsSeite.h"
+#include "settings/Einstellungsregeln.h"
 #include "shell/AppState.h"
+#include "support/EdsSitzung.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -320,6 +324,39 @@ TEST_F(EinstellungenViewTest, WithoutACalendarServiceSwitchingRemindersOnFallsBa
 
     waehle(u"verbindungen"_s);
     EXPECT_EQ(Buehne::finde(buehne.teil(u"kalenderMarke"_s), u"standwort"_s)->property("text"), u"abgelehnt"_s);
+}
+
+TEST_F(EinstellungenViewTest, WithTheCalendarServiceSwitchingRemindersOnShowsTheGrantedState)
+{
+    // Evolution Data Server on a session bus of the test's own, with an empty "Personal" calendar.
+    ASSERT_TRUE(EdsSitzung::frei());
+    const EdsSitzung eds("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Velmora//Test//DE\r\nEND:VCALENDAR\r\n",
+                         u"ich@example.org"_s);
+    KalenderWache wache(KalenderWache::Teile{.quelle = std::make_shared<EdsKalenderquelle>(),
+                                             .karte = nullptr,
+                                             .defaults = UserDefaults::geteilt(),
+                                             .zeit = nullptr,
+                                             .schreiber = nullptr,
+                                             .jetzt = {},
+                                             .zone = std::nullopt});
+    app.setKalender(&wache);
+    ASSERT_EQ(wache.stand(), KalenderWache::Stand::ungefragt);
+    ASSERT_NE(zeigeFenster(), nullptr);
+    waehle(u"mitschreiber"_s);
+    EXPECT_EQ(hinweis(u"kalenderzeile"_s), Einstellungsregeln::kalenderHinweis(false, false));
+
+    buehne.klicke(buehne.teil(u"erinnern"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wache.stand() == KalenderWache::Stand::erlaubt; }, 30000));
+    buehne.ordnen();
+    EXPECT_EQ(buehne.teil(u"erinnern"_s)->property("checked"), true);
+    EXPECT_TRUE(UserDefaults::geteilt()->schalter(DefaultsKey::kalenderErinnern));
+    EXPECT_EQ(hinweis(u"kalenderzeile"_s), Einstellungsregeln::kalenderHinweis(true, false));
+    EXPECT_TRUE(buehne.teil(u"vorlaufwahl"_s)->isEnabled());
+
+    // The connections page shows the green check.
+    waehle(u"verbindungen"_s);
+    EXPECT_TRUE(Buehne::finde(buehne.teil(u"kalenderMarke"_s), u"haken"_s)->isVisible());
+    app.setKalender(nullptr);
 }
 
 TEST_F(EinstellungenViewTest, ChangingTheMicrophoneStartsTheDesktopsSoundSettings)
