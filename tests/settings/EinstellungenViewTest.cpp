@@ -56,6 +56,18 @@ QList<QQuickItem*> alleTeile(QQuickItem* wurzel, const std::function<bool(QQuick
     return gefunden;
 }
 
+/// The calendar watcher's parts for the settings pages: `quelle` and the program's one defaults.
+KalenderWache::Teile kalenderTeile(std::shared_ptr<Kalenderquelle> quelle)
+{
+    return KalenderWache::Teile{.quelle = std::move(quelle),
+                                .karte = nullptr,
+                                .defaults = UserDefaults::geteilt(),
+                                .zeit = nullptr,
+                                .schreiber = nullptr,
+                                .jetzt = {},
+                                .zone = std::nullopt};
+}
+
 bool istMerkschalter(QQuickItem* item)
 {
     return item->metaObject()->indexOfProperty("schluessel") >= 0
@@ -297,13 +309,7 @@ TEST_F(EinstellungenViewTest, AFailedLoginItemIsShownInRedAndTheSettingKeepsTheN
 
 TEST_F(EinstellungenViewTest, WithoutACalendarServiceSwitchingRemindersOnFallsBackWithTheRefusal)
 {
-    KalenderWache wache(KalenderWache::Teile{.quelle = nullptr,
-                                             .karte = nullptr,
-                                             .defaults = UserDefaults::geteilt(),
-                                             .zeit = nullptr,
-                                             .schreiber = nullptr,
-                                             .jetzt = {},
-                                             .zone = std::nullopt});
+    KalenderWache wache(kalenderTeile(nullptr));
     app.setKalender(&wache);
     ASSERT_NE(zeigeFenster(), nullptr);
     waehle(u"mitschreiber"_s);
@@ -332,13 +338,7 @@ TEST_F(EinstellungenViewTest, WithTheCalendarServiceSwitchingRemindersOnShowsThe
     ASSERT_TRUE(EdsSitzung::frei());
     const EdsSitzung eds("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Velmora//Test//DE\r\nEND:VCALENDAR\r\n",
                          u"ich@example.org"_s);
-    KalenderWache wache(KalenderWache::Teile{.quelle = std::make_shared<EdsKalenderquelle>(),
-                                             .karte = nullptr,
-                                             .defaults = UserDefaults::geteilt(),
-                                             .zeit = nullptr,
-                                             .schreiber = nullptr,
-                                             .jetzt = {},
-                                             .zone = std::nullopt});
+    KalenderWache wache(kalenderTeile(std::make_shared<EdsKalenderquelle>()));
     app.setKalender(&wache);
     ASSERT_EQ(wache.stand(), KalenderWache::Stand::ungefragt);
     ASSERT_NE(zeigeFenster(), nullptr);

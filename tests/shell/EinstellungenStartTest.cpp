@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QTest>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -20,18 +22,26 @@ qsizetype fensterDerGroesse(const LaufendesVelmora& velmora, const QSize& groess
     return std::count_if(alle.cbegin(), alle.cend(), [&](const QRect& r) { return r.size() == groesse; });
 }
 
+/// Where the hub's "Einstellungen" is once the hub shows: the third of the four links at the foot of
+/// its sidebar, 29 points each, 14 above the bottom edge.
+std::optional<QPoint> einstellungenImHub(const LaufendesVelmora& velmora)
+{
+    if (!QTest::qWaitFor([&] { return fensterDerGroesse(velmora, QSize(1080, 700)) == 1; }, 20000))
+        return std::nullopt;
+    const QList<QRect> alle = velmora.sichtbareFenster();
+    const QRect hub = *std::find_if(alle.cbegin(), alle.cend(), [](const QRect& r) { return r.width() == 1080; });
+    return hub.bottomLeft() + QPoint(60, -(14 + 29 + 15));
+}
+
 } // namespace
 
 TEST(EinstellungenStartTest, TheHubsSettingsEntryMapsOneSettingsWindow)
 {
     const TempHome home;
     LaufendesVelmora velmora(LaufendesVelmora::Optionen{.einstellungen = {{u"onboardingDone"_s, true}}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fensterDerGroesse(velmora, QSize(1080, 700)) == 1; }, 20000));
-    const QList<QRect> alle = velmora.sichtbareFenster();
-    const QRect hub = *std::find_if(alle.cbegin(), alle.cend(), [](const QRect& r) { return r.width() == 1080; });
-    // "Einstellungen" is the third of the four links at the foot of the sidebar, 29 points each,
-    // 14 above the bottom edge.
-    const QPoint einstellungen = hub.bottomLeft() + QPoint(60, -(14 + 29 + 15));
+    const std::optional<QPoint> eintrag = einstellungenImHub(velmora);
+    ASSERT_TRUE(eintrag);
+    const QPoint einstellungen = *eintrag;
     QTest::qWait(300);
     LaufendesVelmora::zeigerKlick(einstellungen);
     ASSERT_TRUE(QTest::qWaitFor([&] { return fensterDerGroesse(velmora, QSize(900, 640)) == 1; }, 20000))
@@ -45,10 +55,9 @@ TEST(EinstellungenStartTest, ReopenedAfterClosingTheSettingsWindowShowsTheLastPa
 {
     const TempHome home;
     LaufendesVelmora velmora(LaufendesVelmora::Optionen{.einstellungen = {{u"onboardingDone"_s, true}}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fensterDerGroesse(velmora, QSize(1080, 700)) == 1; }, 20000));
-    const QList<QRect> alle = velmora.sichtbareFenster();
-    const QRect hub = *std::find_if(alle.cbegin(), alle.cend(), [](const QRect& r) { return r.width() == 1080; });
-    const QPoint einstellungen = hub.bottomLeft() + QPoint(60, -(14 + 29 + 15));
+    const std::optional<QPoint> eintrag = einstellungenImHub(velmora);
+    ASSERT_TRUE(eintrag);
+    const QPoint einstellungen = *eintrag;
     const auto einstellungsfenster = [&] {
         const QList<QRect> jetzt = velmora.sichtbareFenster();
         const auto f = std::find_if(jetzt.cbegin(), jetzt.cend(), [](const QRect& r) { return r.size() == QSize(900, 640); });
