@@ -6,9 +6,13 @@
 #include "core/ConfigStore.h"
 #include "core/DataStore.h"
 #include "core/UserDefaults.h"
+#include "meetings/KalenderWache.h"
+#include "platform/linux/EdsKalenderquelle.h"
 #include "session/Paster.h"
 #include "settings/EinstellungsSeite.h"
+#include "settings/Einstellungsregeln.h"
 #include "shell/AppState.h"
+#include "support/EdsSitzung.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +54,18 @@ QList<QQuickItem*> alleTeile(QQuickItem* wurzel, const std::function<bool(QQuick
     for (QQuickItem* kind : wurzel->childItems())
         gefunden.append(alleTeile(kind, passt));
     return gefunden;
+}
+
+/// The calendar watcher's parts for the settings pages: `quelle` and the program's one defaults.
+KalenderWache::Teile kalenderTeile(std::shared_ptr<Kalenderquelle> quelle)
+{
+    return KalenderWache::Teile{.quelle = std::move(quelle),
+                                .karte = nullptr,
+                                .defaults = UserDefaults::geteilt(),
+                                .zeit = nullptr,
+                                .schreiber = nullptr,
+                                .jetzt = {},
+                                .zone = std::nullopt};
 }
 
 bool istMerkschalter(QQuickItem* item)
@@ -293,13 +309,7 @@ TEST_F(EinstellungenViewTest, AFailedLoginItemIsShownInRedAndTheSettingKeepsTheN
 
 TEST_F(EinstellungenViewTest, WithoutACalendarServiceSwitchingRemindersOnFallsBackWithTheRefusal)
 {
-    KalenderWache wache(KalenderWache::Teile{.quelle = nullptr,
-                                             .karte = nullptr,
-                                             .defaults = UserDefaults::geteilt(),
-                                             .zeit = nullptr,
-                                             .schreiber = nullptr,
-                                             .jetzt = {},
-                                             .zone = std::nullopt});
+    KalenderWache wache(kalenderTeile(nullptr));
     app.setKalender(&wache);
     ASSERT_NE(zeigeFenster(), nullptr);
     waehle(u"mitschreiber"_s);
@@ -320,6 +330,33 @@ TEST_F(EinstellungenViewTest, WithoutACalendarServiceSwitchingRemindersOnFallsBa
 
     waehle(u"verbindungen"_s);
     EXPECT_EQ(Buehne::finde(buehne.teil(u"kalenderMarke"_s), u"standwort"_s)->property("text"), u"abgelehnt"_s);
+}
+
+TEST_F(EinstellungenViewTest, WithTheCalendarServiceSwitchingRemindersOnShowsTheGrantedState)
+{
+    // Evolution Data Server on a session bus of the test's own, with an empty "Personal" calendar.
+    ASSERT_TRUE(EdsSitzung::frei());
+    const EdsSitzung eds("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Velmora//Test//DE\r\nEND:VCALENDAR\r\n",
+                         u"ich@example.org"_s);
+    KalenderWache wache(kalenderTeile(std::make_shared<EdsKalenderquelle>()));
+    app.setKalender(&wache);
+    ASSERT_EQ(wache.stand(), KalenderWache::Stand::ungefragt);
+    ASSERT_NE(zeigeFenster(), nullptr);
+    waehle(u"mitschreiber"_s);
+    EXPECT_EQ(hinweis(u"kalenderzeile"_s), Einstellungsregeln::kalenderHinweis(false, false));
+
+    buehne.klicke(buehne.teil(u"erinnern"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wache.stand() == KalenderWache::Stand::erlaubt; }, 30000));
+    buehne.ordnen();
+    EXPECT_EQ(buehne.teil(u"erinnern"_s)->property("checked"), true);
+    EXPECT_TRUE(UserDefaults::geteilt()->schalter(DefaultsKey::kalenderErinnern));
+    EXPECT_EQ(hinweis(u"kalenderzeile"_s), Einstellungsregeln::kalenderHinweis(true, false));
+    EXPECT_TRUE(buehne.teil(u"vorlaufwahl"_s)->isEnabled());
+
+    // The connections page shows the green check.
+    waehle(u"verbindungen"_s);
+    EXPECT_TRUE(Buehne::finde(buehne.teil(u"kalenderMarke"_s), u"haken"_s)->isVisible());
+    app.setKalender(nullptr);
 }
 
 TEST_F(EinstellungenViewTest, ChangingTheMicrophoneStartsTheDesktopsSoundSettings)

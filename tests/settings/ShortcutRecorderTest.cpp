@@ -1,13 +1,17 @@
 // The hotkey recorder on a real window with the input focus, fed keys from another process through
 // XTEST: keys by position, modifiers alone, Escape, keys that make no hotkey, a taken hotkey on
-// the test's clock, the window's own shortcuts held back, the hotkeys paused meanwhile.
+// the test's clock, the window's own shortcuts held back, the hotkeys paused meanwhile, and the
+// program's real hotkey tap on the same X server while the recorder records.
 #include "Buehne.h"
 
 #include "core/ConfigStore.h"
 #include "core/DataStore.h"
 #include "core/TastenPause.h"
 #include "hub/Tastenaufnahme.h"
+#include "platform/linux/X11Tastatur.h"
 #include "platform/linux/X11Tastenpositionen.h"
+#include "session/HotkeyTap.h"
+#include "session/SessionController.h"
 #include "shell/AppState.h"
 #include "support/TempHome.h"
 #include "support/TestZeitgeber.h"
@@ -23,6 +27,12 @@
 #include <QTest>
 
 #include "shell/Ansichten.h"
+
+// Xlib's typedef KeyCode would clash with the key code names of core/KeyEvent.h.
+#define KeyCode X11KeyCode
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#undef KeyCode
 
 using namespace Qt::StringLiterals;
 
@@ -70,6 +80,78 @@ protected:
     DataStore store;
     AppState app{AppConfig{}, &store, nullptr};
     Buehne buehne;
+};
+
+/// Whether another client of the X server may grab Control+Alt with this key now: not while the
+/// hotkey tap holds it.
+bool griffFreiFuerAndere(KeySym symbol)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    static bool abgelehnt = false;
+    abgelehnt = false;
+    const auto vorher = XSetErrorHandler([](Display*, XErrorEvent* fehler) {
+        if (fehler->error_code == BadAccess)
+            abgelehnt = true;
+        return 0;
+    });
+    const int taste = XKeysymToKeycode(display, symbol);
+    XGrabKey(display, taste, ControlMask | Mod1Mask, DefaultRootWindow(display), False, GrabModeAsync, GrabModeAsync);
+    XSync(display, False);
+    XSetErrorHandler(vorher);
+    XCloseDisplay(display);
+    return !abgelehnt;
+}
+
+/// The recorder fixture with the program's hotkey tap on the X server, wired as the program wires it:
+/// it reads the shared settings and holds back the keys of the current hotkeys after each change.
+class ShortcutRecorderTapTest : public ShortcutRecorderTest
+{
+protected:
+    void SetUp() override
+    {
+        ShortcutRecorderTest::SetUp();
+        tap.setSession(&sitzung);
+        tap.setConfig([this] { return app.config(); });
+        app.onConfigChange = [this](const AppConfig&) { tap.griffeAktualisieren(); };
+        ASSERT_TRUE(tap.start());
+    }
+    void TearDown() override
+    {
+        tap.stop();
+        ShortcutRecorderTest::TearDown();
+    }
+
+    /// Opens the hotkey sheet of the settings window and returns the recorder of `feld`.
+    QQuickItem* blattRecorder(const QString& feld)
+    {
+        QQuickItem* fenster =
+            buehne.zeige(u"EinstellungenFenster"_s, {{u"app"_s, QVariant::fromValue(&app)}}, u"Settings"_s);
+        if (!fenster)
+            return nullptr;
+        buehne.fenster().requestActivate();
+        if (!wartet([&] { return buehne.fenster().isActive(); }))
+            return nullptr;
+        buehne.klicke(buehne.teil(u"kurzbefehleAendern"_s));
+        QQuickItem* recorder = nullptr;
+        if (!wartet([&] {
+                recorder = Buehne::finde(buehne.fenster().contentItem(), u"recorder_"_s + feld);
+                return recorder && recorder->isVisible();
+            }))
+            return nullptr;
+        buehne.ordnen();
+        return recorder;
+    }
+    AppConfig gespeichert() const
+    {
+        return AppConfig::fromJson(
+                   QJsonDocument::fromJson(TempHome::read(ConfigStore::directory() + u"/config.json"_s)).object())
+            .value_or(AppConfig{});
+    }
+
+    SessionController sitzung{SessionController::Umgebung{}};
+    HotkeyTap tap{std::make_shared<X11Tastatur>()};
 };
 
 } // namespace
@@ -197,4 +279,62 @@ TEST_F(ShortcutRecorderTest, AHotkeyRecordedInTheSheetIsSavedAndShownBehindIt)
               Shortcut::modifierOnly(KeyCode::rightOption));
     EXPECT_EQ(Buehne::finde(buehne.teil(u"kurzbefehle"_s), u"hinweis"_s)->property("text"),
               u"Halte "_s + Shortcut::modifierOnly(KeyCode::rightOption).label() + u" und sprich."_s);
+}
+
+TEST_F(ShortcutRecorderTapTest, TheDictationKeyStartsNoTakeWhileRecordingAndTheRecordedOneDoesAfterwards)
+{
+    QSignalSpy zustand(&sitzung, &SessionController::stateChanged);
+    QQuickItem* recorder = blattRecorder(u"dictationShortcut"_s);
+    ASSERT_NE(recorder, nullptr);
+    Tastenaufnahme* aufnahme = recorder->findChild<Tastenaufnahme*>();
+
+    // Right Control held and let go while recording: the recorder takes it, the session does not.
+    buehne.klicke(recorder);
+    ASSERT_TRUE(aufnahme->recording());
+    sende({u"druecke"_s, u"Control_R"_s});
+    QTest::qWait(200);
+    EXPECT_TRUE(zustand.isEmpty());
+    sende({u"loslasse"_s, u"Control_R"_s});
+    ASSERT_TRUE(wartet([&] { return !aufnahme->recording(); }));
+    QTest::qWait(300);
+    EXPECT_TRUE(zustand.isEmpty());
+    EXPECT_TRUE(sitzung.state().ist(SessionState::Art::idle));
+
+    // Right Alt recorded: saved, and from now on it is the dictation key and right Control is not.
+    buehne.klicke(recorder);
+    ASSERT_TRUE(aufnahme->recording());
+    sende({u"tippe"_s, u"Alt_R"_s});
+    ASSERT_TRUE(wartet([&] { return app.config().dictationShortcut == Shortcut::modifierOnly(KeyCode::rightOption); }));
+    EXPECT_EQ(gespeichert().dictationShortcut, Shortcut::modifierOnly(KeyCode::rightOption));
+    EXPECT_TRUE(zustand.isEmpty());
+    sende({u"tippe"_s, u"Control_R"_s});
+    QTest::qWait(300);
+    EXPECT_TRUE(zustand.isEmpty());
+    sende({u"druecke"_s, u"Alt_R"_s});
+    EXPECT_TRUE(wartet([&] { return !zustand.isEmpty(); }));
+    sende({u"loslasse"_s, u"Alt_R"_s});
+    sitzung.cancel(true);
+}
+
+TEST_F(ShortcutRecorderTapTest, ARecordedKeyReplacesTheOldOneInTheGrabs)
+{
+    // Hands-free is Control+Alt+Space; the tap holds it.
+    ASSERT_EQ(app.config().handsFreeShortcut, DefaultShortcut::handsFree);
+    EXPECT_FALSE(griffFreiFuerAndere(XK_space));
+    EXPECT_TRUE(griffFreiFuerAndere(XK_j));
+
+    QQuickItem* recorder = blattRecorder(u"handsFreeShortcut"_s);
+    ASSERT_NE(recorder, nullptr);
+    buehne.klicke(recorder);
+    ASSERT_TRUE(recorder->findChild<Tastenaufnahme*>()->recording());
+    // While recording the tap holds nothing.
+    EXPECT_TRUE(griffFreiFuerAndere(XK_space));
+
+    sende({u"druecke"_s, u"Control_L"_s, u"druecke"_s, u"Alt_L"_s, u"tippe"_s, u"j"_s, u"loslasse"_s, u"Alt_L"_s,
+           u"loslasse"_s, u"Control_L"_s});
+    const Shortcut neu{38, ModifierFlag::control | ModifierFlag::option, false};
+    ASSERT_TRUE(wartet([&] { return app.config().handsFreeShortcut == neu; }));
+    EXPECT_EQ(gespeichert().handsFreeShortcut, neu);
+    EXPECT_FALSE(griffFreiFuerAndere(XK_j));
+    EXPECT_TRUE(griffFreiFuerAndere(XK_space));
 }

@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QTest>
 #include <QUuid>
@@ -16,6 +17,7 @@
 #define KeyCode XKeyCode
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #undef KeyCode
 
@@ -196,12 +198,9 @@ void LaufendesVelmora::zeigerKlick(QPoint ort)
     XCloseDisplay(anzeige);
 }
 
-QList<QRect> LaufendesVelmora::sichtbareFenster() const
+QList<std::pair<unsigned long, QRect>> LaufendesVelmora::fensterAuf(Display* anzeige) const
 {
-    QList<QRect> fenster;
-    Display* anzeige = XOpenDisplay(nullptr);
-    if (!anzeige)
-        return fenster;
+    QList<std::pair<unsigned long, QRect>> fenster;
     const Atom pidAtom = XInternAtom(anzeige, "_NET_WM_PID", False);
     const Window wurzelFenster = DefaultRootWindow(anzeige);
     const auto pidVon = [&](Window w) {
@@ -237,7 +236,7 @@ QList<QRect> LaufendesVelmora::sichtbareFenster() const
                 int y = 0;
                 Window kind = 0;
                 XTranslateCoordinates(anzeige, kinder[i], wurzelFenster, 0, 0, &x, &y, &kind);
-                fenster.append(QRect(x, y, attribute.width, attribute.height));
+                fenster.append({kinder[i], QRect(x, y, attribute.width, attribute.height)});
             } else if (tiefe < 2) {
                 selbst(kinder[i], tiefe + 1, selbst);
             }
@@ -246,9 +245,66 @@ QList<QRect> LaufendesVelmora::sichtbareFenster() const
             XFree(kinder);
     };
     durchsuche(wurzelFenster, 0, durchsuche);
+    return fenster;
+}
+
+QList<QRect> LaufendesVelmora::sichtbareFenster() const
+{
+    QList<QRect> fenster;
+    Display* anzeige = XOpenDisplay(nullptr);
+    if (!anzeige)
+        return fenster;
+    for (const auto& [id, rechteck] : fensterAuf(anzeige))
+        fenster.append(rechteck);
     XCloseDisplay(anzeige);
     return fenster;
 }
+
+bool LaufendesVelmora::schliesse(const QRect& rechteck) const
+{
+    Display* anzeige = XOpenDisplay(nullptr);
+    if (!anzeige)
+        return false;
+    bool gefunden = false;
+    for (const auto& [id, r] : fensterAuf(anzeige)) {
+        if (r != rechteck)
+            continue;
+        // As a window manager's close button asks.
+        XEvent ereignis{};
+        ereignis.xclient.type = ClientMessage;
+        ereignis.xclient.window = id;
+        ereignis.xclient.message_type = XInternAtom(anzeige, "WM_PROTOCOLS", False);
+        ereignis.xclient.format = 32;
+        ereignis.xclient.data.l[0] = long(XInternAtom(anzeige, "WM_DELETE_WINDOW", False));
+        ereignis.xclient.data.l[1] = CurrentTime;
+        XSendEvent(anzeige, id, False, NoEventMask, &ereignis);
+        gefunden = true;
+    }
+    XSync(anzeige, False);
+    XCloseDisplay(anzeige);
+    return gefunden;
+}
+
+QImage LaufendesVelmora::bildschirm(const QRect& bereich)
+{
+    Display* anzeige = XOpenDisplay(nullptr);
+    if (!anzeige)
+        return {};
+    QImage bild(bereich.size(), QImage::Format_RGB32);
+    XImage* roh = XGetImage(anzeige, DefaultRootWindow(anzeige), bereich.x(), bereich.y(), unsigned(bereich.width()),
+                            unsigned(bereich.height()), AllPlanes, ZPixmap);
+    if (!roh) {
+        XCloseDisplay(anzeige);
+        return {};
+    }
+    for (int y = 0; y < bereich.height(); ++y)
+        for (int x = 0; x < bereich.width(); ++x)
+            bild.setPixel(x, y, QRgb(XGetPixel(roh, x, y)) | 0xff000000u);
+    XDestroyImage(roh);
+    XCloseDisplay(anzeige);
+    return bild;
+}
+
 
 bool LaufendesVelmora::klicke(const QString& titel)
 {

@@ -3,6 +3,7 @@
 // The real program, started by a test on a session bus of its own (with a tray host on it), on the
 // test session's X server, in the home the test set up (see TempHome).
 #include <QDBusConnection>
+#include <QImage>
 #include <QJsonObject>
 #include <QObject>
 #include <QProcess>
@@ -10,6 +11,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
+
+struct _XDisplay;
 
 /// The tray host's side of the tray protocol: it takes the registrations of tray items.
 class TrayWaechter : public QObject
@@ -85,6 +88,11 @@ public:
 
     /// The program's top-level windows that are mapped on the X server now (by their process id).
     QList<QRect> sichtbareFenster() const;
+    /// Asks the program's window at `rechteck` to close, as a window manager's close button does;
+    /// false when there is none.
+    bool schliesse(const QRect& rechteck) const;
+    /// What the screen shows in `bereich` now.
+    static QImage bildschirm(const QRect& bereich);
     /// Whether the hub window shows (it opens at launch once the setup is done).
     bool zeigtHub() const;
     /// Whether a window of the program has the input focus.
@@ -107,6 +115,8 @@ public:
     Lauf weitererStart(const QStringList& argumente) const;
 
 private:
+    /// The program's mapped top-level windows on `anzeige`, with their ids.
+    QList<std::pair<unsigned long, QRect>> fensterAuf(_XDisplay* anzeige) const;
     QProcessEnvironment busUmgebung() const;
     /// Writes the installation file for `dienst` and signs the user in; the file's path.
     QString installieren(const QUrl& dienst);
