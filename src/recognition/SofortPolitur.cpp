@@ -445,6 +445,113 @@ QString satzanfaengeGross(const QString& text)
     return ergebnis;
 }
 
+// An e-mail or web address, or a file name: marks inside it end no sentence.
+bool istVerbund(QStringView kern)
+{
+    if (kern.contains(u"://"))
+        return true;
+    if (kern.startsWith(u"www.", Qt::CaseInsensitive) && kern.size() > 4)
+        return true;
+    for (qsizetype i = kern.indexOf(u'@'); i > 0 && i + 1 < kern.size(); i = kern.indexOf(u'@', i + 1)) {
+        if (istWortzeichen(zeichenVor(kern, i)) && istWortzeichen(zeichenAb(kern, i + 1).wert))
+            return true;
+    }
+    // A name with an ending ("bericht.pdf", "example.org"): the ending is short, in small letters or
+    // digits, and not a single letter as in "z.b."; a capital after the point starts a sentence.
+    const qsizetype punkt = kern.lastIndexOf(u'.');
+    if (punkt <= 0 || !istWortzeichen(zeichenVor(kern, punkt)))
+        return false;
+    const QStringView endung = kern.sliced(punkt + 1);
+    if (endung.size() < 2 || endung.size() > 5)
+        return false;
+    bool buchstabe = false;
+    for (const QChar c : endung) {
+        if (!((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')))
+            return false;
+        buchstabe = buchstabe || c.isLetter();
+    }
+    if (!buchstabe)
+        return false;
+    for (const QChar c : kern.first(punkt)) {
+        if (!(c.isLetterOrNumber() || c.isMark() || c == u'.' || c == u'-' || c == u'_'))
+            return false;
+    }
+    return true;
+}
+
+bool istRandzeichen(QChar c)
+{
+    return istSatzzeichen(c) || c == u'(' || c == u')' || c == u'"' || c == u'\'' || c == u'\u201E'
+        || c == u'\u201C' || c == u'\u201D';
+}
+
+/// The addresses and file names of a text, each stood in for by one character the text does not
+/// hold while the tidying rules run, and put back afterwards.
+class Verbunde
+{
+public:
+    QString herausnehmen(const QString& text)
+    {
+        m_teile.clear();
+        m_platzhalter = QChar();
+        for (char16_t c = 0xE000; c <= 0xF8FF; ++c) {
+            if (!text.contains(QChar(c))) {
+                m_platzhalter = QChar(c);
+                break;
+            }
+        }
+        if (m_platzhalter.isNull())
+            return text;
+        QString neu;
+        neu.reserve(text.size());
+        for (qsizetype i = 0; i < text.size();) {
+            if (text[i].isSpace()) {
+                neu.append(text[i++]);
+                continue;
+            }
+            qsizetype ende = i;
+            while (ende < text.size() && !text[ende].isSpace())
+                ++ende;
+            qsizetype anfang = i;
+            while (anfang < ende && istRandzeichen(text[anfang]))
+                ++anfang;
+            qsizetype kernEnde = ende;
+            while (kernEnde > anfang && istRandzeichen(text[kernEnde - 1]))
+                --kernEnde;
+            const QStringView kern = QStringView(text).sliced(anfang, kernEnde - anfang);
+            if (!kern.isEmpty() && istVerbund(kern)) {
+                neu.append(QStringView(text).sliced(i, anfang - i));
+                neu.append(m_platzhalter);
+                m_teile.append(kern.toString());
+                neu.append(QStringView(text).sliced(kernEnde, ende - kernEnde));
+            } else {
+                neu.append(QStringView(text).sliced(i, ende - i));
+            }
+            i = ende;
+        }
+        return neu;
+    }
+
+    QString zuruecklegen(const QString& text) const
+    {
+        if (m_teile.isEmpty())
+            return text;
+        QString neu;
+        qsizetype naechster = 0;
+        for (const QChar c : text) {
+            if (c == m_platzhalter && naechster < m_teile.size())
+                neu.append(m_teile[naechster++]);
+            else
+                neu.append(c);
+        }
+        return neu;
+    }
+
+private:
+    QChar m_platzhalter;
+    QStringList m_teile;
+};
+
 } // namespace
 
 namespace SofortPolitur {
@@ -472,7 +579,10 @@ QString anwenden(const QString& text, const QList<DictEntry>& woerterbuch, const
     if (lauteEntfernen)
         ergebnis = laute().ersetze(ergebnis);
 
-    return satzanfaengeGross(raeumeAuf(ergebnis)).trimmed();
+    // The stand-in is neither a letter nor a space: no rule splits it, and it starts no sentence.
+    Verbunde verbunde;
+    ergebnis = verbunde.herausnehmen(ergebnis);
+    return verbunde.zuruecklegen(satzanfaengeGross(raeumeAuf(ergebnis))).trimmed();
 }
 
 } // namespace SofortPolitur

@@ -131,6 +131,28 @@ TEST(SofortPoliturTest, EverydayDictations)
     });
 }
 
+// Addresses, file names and numbers hold marks that end no sentence: they stay as dictated, while a
+// real sentence end beside them is still mended.
+TEST(SofortPoliturTest, AddressesFileNamesAndNumbersStayWhole)
+{
+    const Snippet adresse = snippet(u"meine adresse"_s, u"anna@example.org"_s);
+    pruefeFaelle({
+        {u"anna@example.org"_s, u"anna@example.org"_s},
+        {u"meine adresse"_s, u"anna@example.org"_s, {}, {adresse}},
+        {u"schreib an meine adresse. danke"_s, u"Schreib an anna@example.org. Danke"_s, {}, {adresse}},
+        {u"mail an anna.berg@example.co.uk, bitte"_s, u"Mail an anna.berg@example.co.uk, bitte"_s},
+        {u"siehe www.example.org"_s, u"Siehe www.example.org"_s},
+        {u"www.example.org ist gut"_s, u"www.example.org ist gut"_s},
+        {u"lies https://example.org/a.b?x=1,y. dann gut"_s, u"Lies https://example.org/a.b?x=1,y. Dann gut"_s},
+        {u"der bericht.pdf liegt bei"_s, u"Der bericht.pdf liegt bei"_s},
+        {u"öffne (bericht.pdf). danach"_s, u"Öffne (bericht.pdf). Danach"_s},
+        {u"es sind 3.5 kilo. mehr nicht"_s, u"Es sind 3.5 kilo. Mehr nicht"_s},
+        {u"das war gut.Dann kam er"_s, u"Das war gut. Dann kam er"_s},
+        {u"z.b. das"_s, u"Z. B. Das"_s},
+        {u"ja,klar"_s, u"Ja, klar"_s},
+    });
+}
+
 TEST(SofortPoliturTest, ReplacementsAreInsertedLiterally)
 {
     pruefeFaelle({

@@ -1,9 +1,11 @@
 // The meeting-note window in the real program under a window manager: Alt+M maps one window of
 // 620 × 560 (a second Alt+M replaces it), own notes typed into it survive quitting through the
-// tray menu together with the note-taker's title; with "mitschreiber.fenster" off, no window.
+// tray menu together with the note-taker's title; it stays above another program's window raised
+// after it; with "mitschreiber.fenster" off, no window.
 #include "LaufendesVelmora.h"
 
 #include "core/UserDefaults.h"
+#include "support/FremdesFenster.h"
 #include "support/TempHome.h"
 #include "support/WebPeer.h"
 
@@ -13,6 +15,14 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTest>
+
+#include <utility>
+#include <vector>
+
+#define KeyCode XKeyCode
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#undef KeyCode
 
 using namespace Qt::StringLiterals;
 
@@ -66,6 +76,46 @@ void gedankenTippen(const QRect& r)
     QTest::qWait(300);
     xdotool({u"type"_s, u"--delay"_s, u"20"_s, u"Budget klaeren"_s});
     QTest::qWait(300);
+}
+
+/// Where the window manager stacks the client windows, bottom first: the place of `fremdes`, and
+/// that of the program's window of the meeting-note window's size (-1 for one not listed).
+std::pair<int, int> notizFensterStapelplaetze(quint64 fremdes, qint64 pid)
+{
+    std::pair<int, int> plaetze{-1, -1};
+    Display* anzeige = XOpenDisplay(nullptr);
+    if (!anzeige)
+        return plaetze;
+    const auto liste = [&](Window w, const char* name, Atom typ, long laenge) {
+        std::vector<unsigned long> werte;
+        Atom echterTyp = 0;
+        int format = 0;
+        unsigned long n = 0;
+        unsigned long rest = 0;
+        unsigned char* daten = nullptr;
+        if (XGetWindowProperty(anzeige, w, XInternAtom(anzeige, name, False), 0, laenge, False, typ, &echterTyp,
+                               &format, &n, &rest, &daten) == Success && daten && format == 32) {
+            const auto* anfang = reinterpret_cast<unsigned long*>(daten);
+            werte.assign(anfang, anfang + n);
+        }
+        if (daten)
+            XFree(daten);
+        return werte;
+    };
+    const std::vector<unsigned long> stapel =
+        liste(DefaultRootWindow(anzeige), "_NET_CLIENT_LIST_STACKING", XA_WINDOW, 1024);
+    for (int i = 0; i < int(stapel.size()); ++i) {
+        const Window w = stapel[size_t(i)];
+        if (w == fremdes)
+            plaetze.first = i;
+        XWindowAttributes attribute;
+        const std::vector<unsigned long> wessen = liste(w, "_NET_WM_PID", XA_CARDINAL, 1);
+        if (!wessen.empty() && qint64(wessen.front()) == pid && XGetWindowAttributes(anzeige, w, &attribute) &&
+            attribute.map_state == IsViewable && attribute.width == 620 && attribute.height == 560)
+            plaetze.second = i;
+    }
+    XCloseDisplay(anzeige);
+    return plaetze;
 }
 
 } // namespace
@@ -128,6 +178,29 @@ TEST_F(NotizFensterStrasse, LogoutQuitsAsTheMenuDoesAndKeepsTheNotes)
     const std::optional<QJsonObject> notiz = einzigeNotizNachDemEnde();
     ASSERT_TRUE(notiz);
     EXPECT_EQ(notiz->value(u"gedanken"_s).toString(), u"Budget klaeren"_s);
+}
+
+TEST_F(NotizFensterStrasse, StaysAboveAWindowRaisedAfterIt)
+{
+    ASSERT_TRUE(starte());
+    altM();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora).size() == 1; }, 10000));
+
+    // Another program's window, shown, clicked into and raised after the note window opened.
+    FremdesFenster fremdes;
+    ASSERT_NE(fremdes.fenster(), 0u);
+    ASSERT_TRUE(fremdes.nimmtTasten());
+    xdotool({u"windowactivate"_s, u"--sync"_s, QString::number(fremdes.fenster())});
+    xdotool({u"windowraise"_s, QString::number(fremdes.fenster())});
+    QTest::qWait(500);
+
+    const auto [fremderPlatz, notizPlatz] = notizFensterStapelplaetze(fremdes.fenster(), velmora->pid());
+    ASSERT_GE(fremderPlatz, 0);
+    ASSERT_GE(notizPlatz, 0);
+    EXPECT_GT(notizPlatz, fremderPlatz) << "the note window lies below the window raised after it";
+    EXPECT_EQ(notizFenster(*velmora).size(), 1);
+    ASSERT_TRUE(velmora->klicke(u"Velmora beenden"_s));
+    EXPECT_TRUE(velmora->endetSauber());
 }
 
 TEST_F(NotizFensterStrasse, WithTheWindowSwitchedOffAltMOnlyRecords)
