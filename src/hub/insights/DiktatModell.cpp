@@ -22,16 +22,14 @@ DiktatModell::DiktatModell(std::shared_ptr<Zeitgeber> zeitgeber, std::function<Q
     : QAbstractListModel(parent)
     , m_zeitgeber(std::move(zeitgeber))
     , m_jetzt(std::move(jetzt))
-    , m_zone(std::move(zone))
+    , m_zone(zone)
+    , m_tageswechsel(*m_zeitgeber, m_jetzt, zone)
 {
     veroeffentlichen();
-    planeMitternacht();
+    m_tageswechsel.starten(this, [this] { veroeffentlichen(); });
 }
 
-DiktatModell::~DiktatModell()
-{
-    m_mitternacht.absagen();
-}
+DiktatModell::~DiktatModell() = default;
 
 void DiktatModell::setStore(DataStore* store)
 {
@@ -127,18 +125,6 @@ QVariant DiktatModell::data(const QModelIndex& index, int role) const
 QHash<int, QByteArray> DiktatModell::roleNames() const
 {
     return {{EintragRolle, "eintrag"}, {TagRolle, "tag"}};
-}
-
-void DiktatModell::planeMitternacht()
-{
-    const QDateTime jetzt = m_jetzt().toTimeZone(m_zone);
-    const QDateTime morgen(jetzt.date().addDays(1), QTime(0, 0), m_zone);
-    // A few milliseconds past midnight, so the new day has begun on every clock when it fires.
-    const qint64 bis = std::max<qint64>(jetzt.msecsTo(morgen), 0) + 50;
-    m_mitternacht = m_zeitgeber->nach(Zeitgeber::Dauer(bis), this, [this] {
-        veroeffentlichen();
-        planeMitternacht();
-    });
 }
 
 QList<DiktatModell::Kachel> DiktatModell::kachelnFuer(qint64 wortProMinute, qint64 woerter, double sekunden,

@@ -2,6 +2,7 @@
 
 #include "core/DataStore.h"
 #include "core/Zeitgeber.h"
+#include "hub/insights/Tageswechsel.h"
 
 #include <QAbstractListModel>
 #include <QDate>
@@ -83,13 +84,12 @@ Q_SIGNALS:
 
 private:
     void veroeffentlichen();
-    void planeMitternacht();
 
     QPointer<DataStore> m_store;
     std::shared_ptr<Zeitgeber> m_zeitgeber;
     std::function<QDateTime()> m_jetzt;
     QTimeZone m_zone;
-    Termin m_mitternacht;
+    Tageswechsel m_tageswechsel;
     QVariantList m_kacheln;
     struct Zeile {
         QVariantMap eintrag;
