@@ -143,56 +143,63 @@ HeftSeite {
                 }
             }
 
-            // The seven days of the week, Monday first; days to come are dashed outlines.
-            Row {
+            // The seven days of the week, Monday first; days to come are dashed outlines. 118 tall,
+            // the bars standing on one line at the bottom.
+            Item {
                 objectName: "wochenSaeulen"
                 Layout.alignment: Qt.AlignBottom
-                Layout.preferredHeight: 118
-                spacing: 7
+                implicitWidth: saeulenReihe.implicitWidth
+                implicitHeight: 118
 
-                Repeater {
-                    model: modell.saeulen
+                RowLayout {
+                    id: saeulenReihe
+                    anchors.bottom: parent.bottom
+                    spacing: 7
 
-                    Column {
-                        id: saeule
-                        required property var modelData
-                        required property int index
-                        objectName: "saeule_" + index
-                        anchors.bottom: parent.bottom
-                        spacing: 6
+                    Repeater {
+                        model: modell.saeulen
 
-                        Item {
-                            objectName: "balken"
-                            width: 20
-                            height: saeule.modelData.hoehe
+                        Column {
+                            id: saeule
+                            required property var modelData
+                            required property int index
+                            objectName: "saeule_" + index
+                            Layout.alignment: Qt.AlignBottom
+                            spacing: 6
 
-                            Rectangle {
-                                anchors.fill: parent
-                                visible: !saeule.modelData.zukunft
-                                radius: 5
-                                color: Heft.flieder
-                                opacity: saeule.modelData.heute ? 1 : 0.35
+                            Item {
+                                objectName: "balken"
+                                width: 20
+                                height: saeule.modelData.hoehe
+
+                                Rectangle {
+                                    anchors.fill: parent
+                                    visible: !saeule.modelData.zukunft
+                                    radius: 5
+                                    color: Heft.flieder
+                                    opacity: saeule.modelData.heute ? 1 : 0.35
+                                }
+                                Strichrahmen {
+                                    anchors.fill: parent
+                                    visible: saeule.modelData.zukunft
+                                    radius: 5
+                                    breite: 1
+                                    strich: 3
+                                    luecke: 3
+                                    color: Qt.rgba(0x8A / 255, 0x7B / 255, 0xF0 / 255, 0.25)
+                                }
+                                Hinweis {
+                                    text: saeule.modelData.tipp
+                                }
                             }
-                            Strichrahmen {
-                                anchors.fill: parent
-                                visible: saeule.modelData.zukunft
-                                radius: 5
-                                breite: 1
-                                strich: 3
-                                luecke: 3
-                                color: Qt.rgba(0x8A / 255, 0x7B / 255, 0xF0 / 255, 0.25)
+                            Text {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                text: saeule.modelData.kuerzel
+                                textFormat: Text.PlainText
+                                font.pixelSize: Math.round(9.5)
+                                font.weight: saeule.modelData.heute ? Font.Bold : Font.Medium
+                                color: saeule.modelData.heute ? Heft.tinte : Heft.tinte3
                             }
-                            Hinweis {
-                                text: saeule.modelData.tipp
-                            }
-                        }
-                        Text {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: saeule.modelData.kuerzel
-                            textFormat: Text.PlainText
-                            font.pixelSize: Math.round(9.5)
-                            font.weight: saeule.modelData.heute ? Font.Bold : Font.Medium
-                            color: saeule.modelData.heute ? Heft.tinte : Heft.tinte3
                         }
                     }
                 }
@@ -244,8 +251,10 @@ HeftSeite {
                         model: ["Mo", "", "Mi", "", "Fr", "", "So"]
                         Text {
                             required property string modelData
-                            anchors.right: parent.right
+                            // A fixed size: a positioner skips items of no width, and the empty labels keep their rows.
+                            width: 16
                             height: 14
+                            horizontalAlignment: Text.AlignRight
                             verticalAlignment: Text.AlignVCenter
                             text: modelData
                             textFormat: Text.PlainText

@@ -173,6 +173,7 @@ Popup {
             WeissesFeld {
                 polster: 18
                 Column {
+                    anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 8
                     Text {
                         objectName: "woerterZahl"
@@ -205,6 +206,7 @@ Popup {
             WeissesFeld {
                 polster: 24
                 Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
                     Text {
                         id: serienZahl
                         objectName: "serienZahl"
