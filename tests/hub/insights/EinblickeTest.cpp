@@ -3,9 +3,16 @@
 // the key figures; the hour chart and the rhythm grid; the share cards' figures and drawings.
 #include "hub/insights/Einblicke.h"
 
+#include "core/DataStore.h"
+#include "hub/insights/EinblickeModell.h"
+#include "hub/insights/TeilenModell.h"
+#include "support/TempHome.h"
+#include "support/TestZeitgeber.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
 
@@ -489,4 +496,52 @@ TEST(EinblickeTest, ActivityGridStampAndRoundText)
     EXPECT_NEAR(ring[26].winkel, 26 * 360.0 / 27, 1e-9);
     EXPECT_TRUE(Einblicke::rundText({}).isEmpty());
     EXPECT_EQ(Einblicke::rundText(u"e\u0301a"_s).size(), 2);
+}
+
+// The models over the real store: they publish on a change of the history or the dictionary and
+// just after midnight (a Sunday night: the week turns over), never by themselves otherwise.
+TEST(EinblickeModellTest, TheModelsFollowTheStoreAndTheTurnOfTheWeek)
+{
+    const TempHome home;
+    DataStore store;
+    QDateTime jetzt = berlinZeit(2026, 12, 20, 23, 0); // Sunday
+    auto uhr = std::make_shared<TestZeitgeber>();
+    EinblickeModell modell(uhr, [&] { return jetzt; }, berlinZone());
+    TeilenModell teilen(uhr, [&] { return jetzt; }, berlinZone());
+    modell.setStore(&store);
+    teilen.setStore(&store);
+    QSignalSpy veroeffentlicht(&modell, &EinblickeModell::geaendert);
+
+    store.setHistory({einblickEintrag(berlinZeit(2026, 12, 20, 9), woerterText(300), u"Kate"_s, u"code"_s, 60)});
+    ASSERT_EQ(veroeffentlicht.size(), 1);
+    EXPECT_TRUE(modell.wochensatz().startsWith(u"Du hast <font color=\"#8A7BF0\">300 Wörter</font>"_s));
+    EXPECT_EQ(modell.saeulen().at(6).toMap().value(u"heute"_s), true);
+    EXPECT_EQ(teilen.woerter(), 300);
+    EXPECT_EQ(teilen.serie(), 1);
+    EXPECT_EQ(teilen.tageText(), u"1 Tag"_s);
+    EXPECT_EQ(teilen.rang(), 1); // 300 words in a minute
+    EXPECT_EQ(teilen.tage().last(), true);
+    EXPECT_EQ(teilen.orte().size(), 4);
+    EXPECT_EQ(teilen.orte().at(1).toMap().value(u"anzahl"_s), 1);
+
+    store.setDictionary({DictEntry{}});
+    ASSERT_EQ(veroeffentlicht.size(), 2);
+    EXPECT_EQ(modell.kennzahlen().at(5).toMap().value(u"wert"_s), u"1 Einträge"_s);
+
+    // Past midnight: a new week, with Sunday's words as the week before.
+    uhr->vorspulen(59.0 * 60);
+    EXPECT_EQ(veroeffentlicht.size(), 2);
+    jetzt = berlinZeit(2026, 12, 21, 0, 0).addMSecs(50);
+    uhr->vorspulen(61.0);
+    ASSERT_EQ(veroeffentlicht.size(), 3);
+    EXPECT_EQ(modell.wochensatz(),
+              u"Noch still diese Woche. Halte deine Taste und sprich — hier steht dann, was daraus wurde."_s);
+    EXPECT_EQ(modell.saeulen().at(0).toMap().value(u"heute"_s), true);
+    EXPECT_EQ(teilen.tage().at(138), true);
+    EXPECT_EQ(teilen.tage().last(), false);
+    // The grid of the new week: today is the first cell of the last column.
+    const QVariantList zellen = modell.raster(320);
+    ASSERT_EQ(zellen.size(), 18 * 7);
+    EXPECT_EQ(zellen.at(17 * 7).toMap().value(u"heute"_s), true);
+    EXPECT_NEAR(zellen.at(17 * 7 - 1).toMap().value(u"schatten"_s).toDouble(), 0.3, 1e-9); // Sunday, the one active day
 }
