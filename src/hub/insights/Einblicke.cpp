@@ -5,6 +5,7 @@
 #include "recognition/AppKategorie.h"
 
 #include <QLocale>
+#include <QTextBoundaryFinder>
 
 #include <unicode/uchar.h>
 
@@ -159,23 +160,73 @@ QList<KategorieZeile> kategorien(const QList<HistoryItem>& history)
     return zeilen;
 }
 
-QStringList buchstabenWoerter(const QString& text)
+namespace {
+
+/// Below U+0300, where the combining marks begin, every code unit is a character of its own (a CR LF
+/// pair excepted, which holds no letter either); the Alphabetic property of those, looked up once.
+constexpr char16_t einfacheGrenze = 0x300;
+
+bool istBuchstabe(char32_t punkt)
 {
-    // Composed first, so "u" + combining diaeresis is the same word as "ü"; lower-cased in full.
-    const QString klein = text.normalized(QString::NormalizationForm_C).toLower().normalized(QString::NormalizationForm_C);
-    QStringList woerter;
-    QString wort;
-    for (const QStringView zeichen : zeichen::sichtbareStuecke(klein)) {
-        const char32_t erster = QStringView(zeichen).toUcs4().value(0);
-        if (u_isUAlphabetic(UChar32(erster))) {
-            wort += zeichen;
-        } else if (!wort.isEmpty()) {
-            woerter.append(wort);
-            wort.clear();
+    static const auto einfache = [] {
+        std::array<bool, einfacheGrenze> tabelle{};
+        for (char32_t p = 0; p < einfacheGrenze; ++p)
+            tabelle[p] = u_isUAlphabetic(UChar32(p));
+        return tabelle;
+    }();
+    return punkt < einfacheGrenze ? einfache[punkt] : bool(u_isUAlphabetic(UChar32(punkt)));
+}
+
+/// Calls `wort` with each run of letters of `text` (lower-cased and composed already) and the number
+/// of its characters, without copying the text.
+template <typename Wort>
+void buchstabenLaeufe(const QString& text, Wort&& wort)
+{
+    qsizetype anfang = -1;
+    qsizetype zeichenImWort = 0;
+    const auto zeichen = [&](qsizetype von, char32_t punkt) {
+        if (istBuchstabe(punkt)) {
+            if (anfang < 0)
+                anfang = von;
+            ++zeichenImWort;
+        } else if (anfang >= 0) {
+            wort(QStringView(text).sliced(anfang, von - anfang), zeichenImWort);
+            anfang = -1;
+            zeichenImWort = 0;
+        }
+    };
+    const bool einfach = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < einfacheGrenze; });
+    if (einfach) {
+        for (qsizetype i = 0; i < text.size(); ++i)
+            zeichen(i, text.at(i).unicode());
+    } else {
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+        qsizetype vorher = 0;
+        for (qsizetype grenze = finder.toNextBoundary(); grenze != -1; grenze = finder.toNextBoundary()) {
+            // The character's first code point decides.
+            const QChar erstes = text.at(vorher);
+            char32_t punkt = erstes.unicode();
+            if (erstes.isHighSurrogate() && vorher + 1 < grenze)
+                punkt = QChar::surrogateToUcs4(erstes, text.at(vorher + 1));
+            zeichen(vorher, punkt);
+            vorher = grenze;
         }
     }
-    if (!wort.isEmpty())
-        woerter.append(wort);
+    zeichen(text.size(), U' ');
+}
+
+QString kleinUndZusammengesetzt(const QString& text)
+{
+    // Composed first, so "u" + combining diaeresis is the same word as "ü"; lower-cased in full.
+    return text.normalized(QString::NormalizationForm_C).toLower().normalized(QString::NormalizationForm_C);
+}
+
+} // namespace
+
+QStringList buchstabenWoerter(const QString& text)
+{
+    QStringList woerter;
+    buchstabenLaeufe(kleinUndZusammengesetzt(text), [&](QStringView wort, qsizetype) { woerter.append(wort.toString()); });
     return woerter;
 }
 
@@ -208,10 +259,13 @@ QList<Gezaehlt> lieblingswoerter(const QList<HistoryItem>& history)
 {
     QHash<QString, qint64> zaehler;
     for (const HistoryItem& item : history) {
-        for (const QString& wort : buchstabenWoerter(item.cleaned)) {
-            if (zeichen::anzahl(wort) >= 4 && !istStoppwort(wort))
-                ++zaehler[wort];
-        }
+        buchstabenLaeufe(kleinUndZusammengesetzt(item.cleaned), [&](QStringView wort, qsizetype zeichenImWort) {
+            if (zeichenImWort < 4)
+                return;
+            QString text = wort.toString();
+            if (!istStoppwort(text))
+                ++zaehler[std::move(text)];
+        });
     }
     QList<Gezaehlt> paare;
     paare.reserve(zaehler.size());

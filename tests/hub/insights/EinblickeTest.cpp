@@ -216,6 +216,8 @@ TEST(EinblickeTest, FavouriteWordsAreRunsOfLetters)
         {u"HAUS haus, Haus!"_s, {u"haus"_s, u"haus"_s, u"haus"_s}},
         {u"Mu\u0308sli"_s, {u"müsli"_s}},
         {u"don't"_s, {u"don"_s, u"t"_s}},
+        {u"x\U0001F600abcd \U0001D518ber"_s, {u"x"_s, u"abcd"_s, u"\U0001D518ber"_s}}, // an emoji; a letter beyond 16 bits
+        {u"zeile\r\nzwei"_s, {u"zeile"_s, u"zwei"_s}},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(Einblicke::buchstabenWoerter(f.text), f.woerter) << qPrintable(f.text);
