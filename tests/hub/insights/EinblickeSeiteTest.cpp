@@ -140,6 +140,17 @@ TEST_F(EinblickeSeiteTest, TheFilledPageShowsTheWeekThePlacesAndTheFigures)
     QQuickItem* raster = imFenster(u"raster"_s);
     EXPECT_EQ(raster->property("spalten").toInt(), int((raster->width() + 4) / 18));
 
+    // The stamp turns while it is shown, and its timer stops with the window.
+    QObject* takt = imFenster(u"teilenStempel"_s)->findChild<QObject*>(u"takt"_s);
+    ASSERT_TRUE(takt);
+    EXPECT_TRUE(takt->property("running").toBool());
+    const qreal winkel = imFenster(u"teilenStempel"_s)->property("winkel").toReal();
+    EXPECT_TRUE(wartet([&] { return imFenster(u"teilenStempel"_s)->property("winkel").toReal() != winkel; }));
+    buehne.fenster().hide();
+    EXPECT_FALSE(takt->property("running").toBool());
+    buehne.fenster().show();
+    EXPECT_TRUE(takt->property("running").toBool());
+
     // A change of the history reaches the page.
     store.setHistory({});
     EXPECT_TRUE(wartet([&] { return imFenster(u"woerterHinweis"_s)->isVisible(); }));
