@@ -2,7 +2,7 @@
 
 #include "core/DataStore.h"
 #include "core/Zeitgeber.h"
-#include "hub/insights/Tageswechsel.h"
+#include "hub/insights/Ablagebezug.h"
 
 #include <QAbstractListModel>
 #include <QDate>
@@ -47,7 +47,7 @@ public:
                  QObject* parent = nullptr);
     ~DiktatModell() override;
 
-    DataStore* store() const { return m_store; }
+    DataStore* store() const { return m_bezug.store(); }
     void setStore(DataStore* store);
     QVariantList kacheln() const { return m_kacheln; }
 
@@ -85,11 +85,7 @@ Q_SIGNALS:
 private:
     void veroeffentlichen();
 
-    QPointer<DataStore> m_store;
-    std::shared_ptr<Zeitgeber> m_zeitgeber;
-    std::function<QDateTime()> m_jetzt;
-    QTimeZone m_zone;
-    Tageswechsel m_tageswechsel;
+    Ablagebezug m_bezug;
     QVariantList m_kacheln;
     struct Zeile {
         QVariantMap eintrag;

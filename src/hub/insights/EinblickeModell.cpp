@@ -5,55 +5,41 @@
 using namespace Qt::StringLiterals;
 
 EinblickeModell::EinblickeModell(QObject* parent)
-    : EinblickeModell(Zeitgeber::echt(), [] { return QDateTime::currentDateTime(); }, Statistik::zoneDesNutzers(),
-                      parent)
+    : EinblickeModell(Ablagebezug::echterZeitgeber(), Ablagebezug::echteUhr(), Ablagebezug::echteZone(), parent)
 {
 }
 
 EinblickeModell::EinblickeModell(std::shared_ptr<Zeitgeber> zeitgeber, std::function<QDateTime()> jetzt,
                                  QTimeZone zone, QObject* parent)
     : QObject(parent)
-    , m_zeitgeber(std::move(zeitgeber))
-    , m_jetzt(std::move(jetzt))
-    , m_zone(zone)
-    , m_tageswechsel(*m_zeitgeber, m_jetzt, zone)
+    , m_bezug(this, [this] { veroeffentlichen(); }, std::move(zeitgeber), std::move(jetzt), std::move(zone))
 {
     veroeffentlichen();
-    m_tageswechsel.starten(this, [this] { veroeffentlichen(); });
 }
 
 EinblickeModell::~EinblickeModell() = default;
 
 void EinblickeModell::setStore(DataStore* store)
 {
-    if (m_store == store)
-        return;
-    if (m_store)
-        m_store->disconnect(this);
-    m_store = store;
-    if (m_store) {
-        connect(m_store, &DataStore::historyChanged, this, &EinblickeModell::veroeffentlichen);
-        connect(m_store, &DataStore::dictionaryChanged, this, &EinblickeModell::veroeffentlichen);
-    }
-    Q_EMIT storeChanged();
-    veroeffentlichen();
+    if (m_bezug.setzeStore(store, {&DataStore::historyChanged, &DataStore::dictionaryChanged}))
+        Q_EMIT storeChanged();
 }
 
 void EinblickeModell::veroeffentlichen()
 {
-    const QList<HistoryItem> leer;
-    const QList<HistoryItem>& history = m_store ? m_store->history() : leer;
-    const QDateTime jetzt = m_jetzt();
-    m_heute = jetzt.toTimeZone(m_zone).date();
+    const QList<HistoryItem>& history = m_bezug.history();
+    const QDateTime jetzt = m_bezug.jetzt();
+    const QTimeZone& zone = m_bezug.zone();
+    m_heute = jetzt.toTimeZone(zone).date();
 
-    const Einblicke::Woche woche = Einblicke::woche(history, jetzt, m_zone);
-    m_montag = woche.start.toTimeZone(m_zone).date();
+    const Einblicke::Woche woche = Einblicke::woche(history, jetzt, zone);
+    m_montag = woche.start.toTimeZone(zone).date();
     m_wochensatz = Einblicke::wochenSatz(woche, u"#8A7BF0"_s);
     m_aenderung = woche.aenderung ? QVariant(QVariantMap{{u"text"_s, Einblicke::aenderungsText(*woche.aenderung)},
                                                          {u"minus"_s, *woche.aenderung < 0}})
                                   : QVariant();
 
-    m_jeTag = Einblicke::woerterJeTag(history, m_zone);
+    m_jeTag = Einblicke::woerterJeTag(history, zone);
     m_saeulen.clear();
     for (const Einblicke::Saeule& s : Einblicke::wochenSaeulen(m_jeTag, m_montag, m_heute)) {
         m_saeulen.append(QVariantMap{{u"hoehe"_s, s.hoehe},
@@ -62,8 +48,8 @@ void EinblickeModell::veroeffentlichen()
                                      {u"tipp"_s, s.tipp},
                                      {u"kuerzel"_s, s.kuerzel}});
     }
-    m_rhythmus = Einblicke::rhythmusZeile(m_jeTag, Statistik::streakDays(history, jetzt, m_zone),
-                                          Einblicke::laengsteSerie(history, m_zone));
+    m_rhythmus = Einblicke::rhythmusZeile(m_jeTag, Statistik::streakDays(history, jetzt, zone),
+                                          Einblicke::laengsteSerie(history, zone));
 
     const qint64 woerterGesamt = Statistik::wordsTotal(history);
     m_wohin.clear();
@@ -71,9 +57,9 @@ void EinblickeModell::veroeffentlichen()
         m_wohin.append(QVariantMap{{u"name"_s, z.name}, {u"prozent"_s, z.prozent}, {u"anteil"_s, z.anteil}});
 
     m_kennzahlen.clear();
-    const qint64 woerterbuch = m_store ? m_store->dictionary().size() : 0;
+    const qint64 woerterbuch = m_bezug.store() ? m_bezug.store()->dictionary().size() : 0;
     for (const Einblicke::Kennzahl& k :
-         Einblicke::kennzahlen(history, Statistik::wordsPerMinute(history), woerterbuch, m_zone))
+         Einblicke::kennzahlen(history, Statistik::wordsPerMinute(history), woerterbuch, zone))
         m_kennzahlen.append(QVariantMap{{u"symbol"_s, k.symbol}, {u"titel"_s, k.titel}, {u"wert"_s, k.wert}});
 
     m_woerter.clear();
@@ -86,7 +72,7 @@ void EinblickeModell::veroeffentlichen()
     }
 
     m_stunden.clear();
-    const QList<qint64> jeStunde = Einblicke::stunden(history, m_zone);
+    const QList<qint64> jeStunde = Einblicke::stunden(history, zone);
     const qint64 skala = *std::max_element(jeStunde.cbegin(), jeStunde.cend());
     for (int h = 0; h < 24; ++h) {
         m_stunden.append(QVariantMap{{u"hoehe"_s, Einblicke::stundenHoehe(jeStunde[h], skala)},

@@ -3,7 +3,7 @@
 #include "core/DataStore.h"
 #include "core/Zeitgeber.h"
 #include "hub/insights/Einblicke.h"
-#include "hub/insights/Tageswechsel.h"
+#include "hub/insights/Ablagebezug.h"
 
 #include <QObject>
 #include <QPointer>
@@ -46,7 +46,7 @@ public:
                     QObject* parent = nullptr);
     ~EinblickeModell() override;
 
-    DataStore* store() const { return m_store; }
+    DataStore* store() const { return m_bezug.store(); }
     void setStore(DataStore* store);
 
     QString wochensatz() const { return m_wochensatz; }
@@ -72,11 +72,7 @@ Q_SIGNALS:
 private:
     void veroeffentlichen();
 
-    QPointer<DataStore> m_store;
-    std::shared_ptr<Zeitgeber> m_zeitgeber;
-    std::function<QDateTime()> m_jetzt;
-    QTimeZone m_zone;
-    Tageswechsel m_tageswechsel;
+    Ablagebezug m_bezug;
 
     QString m_wochensatz;
     QVariant m_aenderung;

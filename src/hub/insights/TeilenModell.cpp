@@ -7,36 +7,25 @@
 using namespace Qt::StringLiterals;
 
 TeilenModell::TeilenModell(QObject* parent)
-    : TeilenModell(Zeitgeber::echt(), [] { return QDateTime::currentDateTime(); }, Statistik::zoneDesNutzers(), parent)
+    : TeilenModell(Ablagebezug::echterZeitgeber(), Ablagebezug::echteUhr(), Ablagebezug::echteZone(), parent)
 {
 }
 
 TeilenModell::TeilenModell(std::shared_ptr<Zeitgeber> zeitgeber, std::function<QDateTime()> jetzt, QTimeZone zone,
                            QObject* parent)
     : QObject(parent)
-    , m_zeitgeber(std::move(zeitgeber))
-    , m_jetzt(std::move(jetzt))
-    , m_zone(zone)
-    , m_tageswechsel(*m_zeitgeber, m_jetzt, zone)
+    , m_bezug(this, [this] { veroeffentlichen(); }, std::move(zeitgeber), std::move(jetzt), std::move(zone))
     , m_host(Installation::laden().dienstBasis.host())
 {
     veroeffentlichen();
-    m_tageswechsel.starten(this, [this] { veroeffentlichen(); });
 }
 
 TeilenModell::~TeilenModell() = default;
 
 void TeilenModell::setStore(DataStore* store)
 {
-    if (m_store == store)
-        return;
-    if (m_store)
-        m_store->disconnect(this);
-    m_store = store;
-    if (m_store)
-        connect(m_store, &DataStore::historyChanged, this, &TeilenModell::veroeffentlichen);
-    Q_EMIT storeChanged();
-    veroeffentlichen();
+    if (m_bezug.setzeStore(store, {&DataStore::historyChanged}))
+        Q_EMIT storeChanged();
 }
 
 QString TeilenModell::tageText() const
@@ -61,16 +50,16 @@ qint64 TeilenModell::rang() const
 
 void TeilenModell::veroeffentlichen()
 {
-    const QList<HistoryItem> leer;
-    const QList<HistoryItem>& history = m_store ? m_store->history() : leer;
-    const QDateTime jetzt = m_jetzt();
-    m_serie = Statistik::streakDays(history, jetzt, m_zone);
+    const QList<HistoryItem>& history = m_bezug.history();
+    const QDateTime jetzt = m_bezug.jetzt();
+    const QTimeZone& zone = m_bezug.zone();
+    m_serie = Statistik::streakDays(history, jetzt, zone);
     m_woerter = Statistik::wordsTotal(history);
     m_wpm = Statistik::wordsPerMinute(history);
     m_gespart = Statistik::gesparteMinuten(m_woerter, Statistik::secondsTotal(history));
 
     m_tage.clear();
-    for (const bool tag : Einblicke::streakRaster(Einblicke::tage(history, m_zone), jetzt.toTimeZone(m_zone).date()))
+    for (const bool tag : Einblicke::streakRaster(Einblicke::tage(history, zone), jetzt.toTimeZone(zone).date()))
         m_tage.append(tag);
 
     m_orte.clear();

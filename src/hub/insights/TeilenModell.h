@@ -2,7 +2,7 @@
 
 #include "core/DataStore.h"
 #include "core/Zeitgeber.h"
-#include "hub/insights/Tageswechsel.h"
+#include "hub/insights/Ablagebezug.h"
 
 #include <QObject>
 #include <QPointer>
@@ -43,7 +43,7 @@ public:
                  QObject* parent = nullptr);
     ~TeilenModell() override;
 
-    DataStore* store() const { return m_store; }
+    DataStore* store() const { return m_bezug.store(); }
     void setStore(DataStore* store);
 
     QString tageText() const;
@@ -65,11 +65,7 @@ Q_SIGNALS:
 private:
     void veroeffentlichen();
 
-    QPointer<DataStore> m_store;
-    std::shared_ptr<Zeitgeber> m_zeitgeber;
-    std::function<QDateTime()> m_jetzt;
-    QTimeZone m_zone;
-    Tageswechsel m_tageswechsel;
+    Ablagebezug m_bezug;
     QString m_host;
 
     qint64 m_serie = 0;
