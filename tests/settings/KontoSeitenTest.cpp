@@ -8,11 +8,14 @@
 #include "service/AnmeldeAblauf.h"
 #include "service/DienstTest.h"
 #include "settings/KontoLader.h"
+#include "settings/MCPSeitenModell.h"
+#include "settings/SammelImport.h"
 #include "shell/AppState.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -239,6 +242,38 @@ TEST_F(KontoSeiten, TheMcpPageShowsTheScriptItFoundAndCopiesTheEntry)
     EXPECT_TRUE(hinweis.startsWith(u"node /"_s) && hinweis.endsWith(u"/velmora-mcp.mjs"_s)) << hinweis.toStdString();
     EXPECT_TRUE(Buehne::finde(seite(), u"kopieren"_s)->isEnabled());
     bilder::speichere(buehne.bild(), u"einstellungen-mcp"_s);
+
+    // A program with no script anywhere near: the button stays disabled.
+    const QTemporaryDir leer;
+    MCPSeitenModell::setzeProgramm(leer.filePath(u"bin/velmora"_s));
+    klickeSeite(u"konto"_s);
+    klickeSeite(u"mcp"_s);
+    EXPECT_EQ(Buehne::finde(Buehne::finde(seite(), u"kopierenZeile"_s), u"hinweis"_s)->property("text"),
+              u"Sucht den MCP-Server …"_s);
+    EXPECT_FALSE(Buehne::finde(seite(), u"kopieren"_s)->isEnabled());
+    MCPSeitenModell::setzeProgramm({});
+}
+
+TEST_F(KontoSeiten, TheImportButtonsReadTheChosenFileIntoTheStores)
+{
+    const QTemporaryDir ordner;
+    const QString woerter = ordner.filePath(u"woerter.csv"_s);
+    TempHome::write(woerter, "Kubernetes\nteh;the\n");
+    const QString kaputt = ordner.filePath(u"x.csv"_s);
+    TempHome::write(kaputt, "\xFF");
+    QString gewaehlt = woerter;
+    SammelImport::setzeDateiwahl([&](const QString&, const QStringList&, bool) { return QStringList{gewaehlt}; });
+    ASSERT_NE(zeigeFenster(), nullptr);
+    klickeSeite(u"experimentell"_s);
+    buehne.klicke(Buehne::finde(seite(), u"woerterbuchImport"_s));
+    buehne.ordnen();
+    EXPECT_EQ(text(u"importStand"_s), u"2 Einträge übernommen"_s);
+    EXPECT_EQ(store.dictionary().size(), 2);
+    gewaehlt = kaputt;
+    buehne.klicke(Buehne::finde(seite(), u"bausteineImport"_s));
+    EXPECT_EQ(text(u"importStand"_s), u"„x.csv“ ist keine lesbare UTF-8-Textdatei (höchstens 10 MB)."_s);
+    EXPECT_TRUE(store.snippets().isEmpty());
+    SammelImport::setzeDateiwahl({});
 }
 
 #include "KontoSeitenTest.moc"
