@@ -101,13 +101,17 @@ void AnmeldeAblauf::scheitern(const std::exception_ptr& fehler)
 void AnmeldeAblauf::codeSenden()
 {
     if (kannSenden() && beginnen())
-        senden(QPointer(this), m_adresse);
+        schritt(QPointer(this), VelmoraAPI::requestCode(m_adresse), [](AnmeldeAblauf& a) { a.m_codeGesendet = true; });
 }
 
 void AnmeldeAblauf::anmelden()
 {
-    if (kannAnmelden() && beginnen())
-        pruefen(QPointer(this), m_adresse, m_code);
+    if (kannAnmelden() && beginnen()) {
+        schritt(QPointer(this), VelmoraAPI::verifyCode(m_adresse, m_code), [](AnmeldeAblauf& a) {
+            a.m_angemeldet = true;
+            a.m_codeGesendet = false;
+        });
+    }
 }
 
 void AnmeldeAblauf::andereAdresse()
@@ -123,10 +127,11 @@ void AnmeldeAblauf::abmelden()
     vergessen(QPointer(this));
 }
 
-QCoro::Task<void> AnmeldeAblauf::senden(QPointer<AnmeldeAblauf> selbst, QString adresse)
+QCoro::Task<void> AnmeldeAblauf::schritt(QPointer<AnmeldeAblauf> selbst, QCoro::Task<void> aufruf,
+                                         std::function<void(AnmeldeAblauf&)> danach)
 {
     try {
-        co_await VelmoraAPI::requestCode(adresse);
+        co_await std::move(aufruf);
     } catch (...) {
         if (selbst)
             selbst->scheitern(std::current_exception());
@@ -134,24 +139,7 @@ QCoro::Task<void> AnmeldeAblauf::senden(QPointer<AnmeldeAblauf> selbst, QString 
     }
     if (!selbst)
         co_return;
-    selbst->m_codeGesendet = true;
-    selbst->m_laeuft = false;
-    Q_EMIT selbst->zustandChanged();
-}
-
-QCoro::Task<void> AnmeldeAblauf::pruefen(QPointer<AnmeldeAblauf> selbst, QString adresse, QString code)
-{
-    try {
-        co_await VelmoraAPI::verifyCode(adresse, code);
-    } catch (...) {
-        if (selbst)
-            selbst->scheitern(std::current_exception());
-        co_return;
-    }
-    if (!selbst)
-        co_return;
-    selbst->m_angemeldet = true;
-    selbst->m_codeGesendet = false;
+    danach(*selbst);
     selbst->m_laeuft = false;
     Q_EMIT selbst->zustandChanged();
 }

@@ -71,9 +71,10 @@ Q_SIGNALS:
     void zustandChanged();
 
 private:
-    // Each takes its values by value and re-checks the page after every wait.
-    static QCoro::Task<void> senden(QPointer<AnmeldeAblauf> selbst, QString adresse);
-    static QCoro::Task<void> pruefen(QPointer<AnmeldeAblauf> selbst, QString adresse, QString code);
+    // Each awaits a call already started with copies of the page's values, and re-checks the page
+    // after the wait: `danach` applies a success to it.
+    static QCoro::Task<void> schritt(QPointer<AnmeldeAblauf> selbst, QCoro::Task<void> aufruf,
+                                     std::function<void(AnmeldeAblauf&)> danach);
     static QCoro::Task<void> vergessen(QPointer<AnmeldeAblauf> selbst);
 
     /// Busy on, error cleared; false (nothing started) while a call runs.
