@@ -70,7 +70,8 @@ Column {
         property var merkmale: []
         property string knopf
         property bool aktuell
-        height: Math.max(320, inhalt.implicitHeight + 32)
+        /// The height its content and button need.
+        readonly property real bedarf: inhalt.implicitHeight + 32 + (spaltenKnopf.visible ? spaltenKnopf.height + 16 : 0)
         radius: 14
         color: "white"
         border.color: aktuell ? Qt.rgba(Heft.gruen.r, Heft.gruen.g, Heft.gruen.b, 0.5) : Heft.linie
@@ -156,6 +157,7 @@ Column {
             }
         }
         HeftPrimaer {
+            id: spaltenKnopf
             objectName: "spaltenKnopf"
             visible: spalte.knopf !== "" && !spalte.aktuell
             x: 16
@@ -291,11 +293,13 @@ Column {
         width: seite.width
         spacing: 12
         readonly property real breite: (width - 2 * spacing) / 3
-        readonly property real hoehe: Math.max(frei.implicitHeight, pro.implicitHeight, team.implicitHeight)
+        // Equal columns, at least 320 high.
+        readonly property real hoehe: Math.max(320, frei.bedarf, pro.bedarf, team.bedarf)
         Spalte {
             id: frei
             objectName: "spalte_frei"
             width: spalten.breite
+            height: spalten.hoehe
             name: "Frei"
             preis: "0 €/Mon."
             ueber: "Für Einzelne"
@@ -307,6 +311,7 @@ Column {
             id: pro
             objectName: "spalte_pro"
             width: spalten.breite
+            height: spalten.hoehe
             name: "Pro"
             preis: seite.jaehrlich ? "12 € je Nutzer/Mon." : "15 € je Nutzer/Mon."
             ueber: "Für Einzelne und Teams"
@@ -320,6 +325,7 @@ Column {
             id: team
             objectName: "spalte_team"
             width: spalten.breite
+            height: spalten.hoehe
             name: "Team"
             preis: seite.jaehrlich ? "24 € je Nutzer/Mon." : "30 € je Nutzer/Mon."
             ueber: "Für Teams"
