@@ -6,6 +6,7 @@
 #include "meetings/Mitschreiber.h"
 #include "recognition/FileTranscriber.h"
 #include "session/SessionController.h"
+#include "update/Aktualisierung.h"
 
 #include <QtQml/qqml.h>
 
@@ -69,4 +70,11 @@ struct KalenderTerminFremd {
     QML_FOREIGN(KalenderTermin)
     QML_VALUE_TYPE(kalenderTermin)
     QML_UNCREATABLE("Termine liest der Kalender.")
+};
+
+struct AktualisierungFremd {
+    Q_GADGET
+    QML_FOREIGN(Aktualisierung)
+    QML_NAMED_ELEMENT(Aktualisierung)
+    QML_UNCREATABLE("Die Aktualisierung gibt es einmal im Programm.")
 };

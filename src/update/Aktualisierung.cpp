@@ -61,7 +61,7 @@ void Aktualisierung::planeNaechstes()
 {
     m_naechstes.absagen();
     m_naechstes = m_zeit->nach(taeglich, this, [this] {
-        if (m_zustand != Zustand::laedt && m_zustand != Zustand::bereit)
+        if (m_zustand != Zustand::Laedt && m_zustand != Zustand::Bereit)
             nachsehen(false);
         planeNaechstes();
     });
@@ -70,12 +70,12 @@ void Aktualisierung::planeNaechstes()
 void Aktualisierung::jetztNachsehen()
 {
     if (!aktiv()) {
-        setze(Zustand::fehler,
+        setze(Zustand::Fehler,
               u"Updates gibt es hier nur für die AppImage-Fassung. Als Paket installiert, aktualisiert die Paketverwaltung Velmora."_s);
         Q_EMIT zeigen();
         return;
     }
-    if (m_zustand == Zustand::laedt || m_zustand == Zustand::bereit || m_zustand == Zustand::sucht) {
+    if (m_zustand == Zustand::Laedt || m_zustand == Zustand::Bereit || m_zustand == Zustand::Sucht) {
         Q_EMIT zeigen();
         return;
     }
@@ -85,11 +85,11 @@ void Aktualisierung::jetztNachsehen()
 QCoro::Task<void> Aktualisierung::nachsehen(bool vomNutzer)
 {
     QPointer<Aktualisierung> selbst(this);
-    setze(Zustand::sucht, u"Suche nach Updates …"_s);
+    setze(Zustand::Sucht, u"Suche nach Updates …"_s);
     if (vomNutzer)
         Q_EMIT zeigen();
     QString fehlertext;
-    std::optional<Angebot> angebot;
+    std::optional<Aktualisierungsangebot> angebot;
     try {
         QNetworkRequest anfrage(m_installation.aktualisierungFeed);
         Netz::Grenzen grenzen{Netz::skaliert(30s)};
@@ -101,11 +101,11 @@ QCoro::Task<void> Aktualisierung::nachsehen(bool vomNutzer)
         if (antwort.status != 200) {
             fehlertext = u"Der Update-Server antwortet nicht wie erwartet (Status %1)."_s.arg(antwort.status);
         } else {
-            auto gelesen = Angebot::lies(antwort.inhalt, m_installation.aktualisierungSchluessel);
+            auto gelesen = Aktualisierungsangebot::lies(antwort.inhalt, m_installation.aktualisierungSchluessel);
             if (auto* text = std::get_if<QString>(&gelesen))
                 fehlertext = *text;
             else
-                angebot = std::get<Angebot>(std::move(gelesen));
+                angebot = std::get<Aktualisierungsangebot>(std::move(gelesen));
         }
     } catch (const Fehler& fehler) {
         fehlertext = u"Der Update-Server ist nicht erreichbar: "_s + fehler.beschreibung();
@@ -114,23 +114,23 @@ QCoro::Task<void> Aktualisierung::nachsehen(bool vomNutzer)
         co_return;
     if (!fehlertext.isEmpty()) {
         // A quiet look that fails bothers nobody; the next one may succeed.
-        setze(vomNutzer ? Zustand::fehler : Zustand::ruhe, vomNutzer ? fehlertext : QString());
+        setze(vomNutzer ? Zustand::Fehler : Zustand::Ruhe, vomNutzer ? fehlertext : QString());
         co_return;
     }
     if (!angebot->istNeuer(m_version)) {
         m_angebot.reset();
-        setze(vomNutzer ? Zustand::aktuell : Zustand::ruhe,
+        setze(vomNutzer ? Zustand::Aktuell : Zustand::Ruhe,
               vomNutzer ? u"Velmora %1 ist die neueste Version."_s.arg(m_version) : QString());
         co_return;
     }
     m_angebot = std::move(angebot);
-    setze(Zustand::angebot, u"Velmora %1 ist verfügbar – du hast %2."_s.arg(m_angebot->version.toString(), m_version));
+    setze(Zustand::Angebot, u"Velmora %1 ist verfügbar – du hast %2."_s.arg(m_angebot->version.toString(), m_version));
     Q_EMIT zeigen();
 }
 
 void Aktualisierung::installieren()
 {
-    if (m_zustand != Zustand::angebot || !m_angebot)
+    if (m_zustand != Zustand::Angebot || !m_angebot)
         return;
     laden();
 }
@@ -138,22 +138,22 @@ void Aktualisierung::installieren()
 QCoro::Task<void> Aktualisierung::laden()
 {
     QPointer<Aktualisierung> selbst(this);
-    setze(Zustand::laedt, u"Velmora %1 wird geladen …"_s.arg(m_angebot->version.toString()));
+    setze(Zustand::Laedt, u"Velmora %1 wird geladen …"_s.arg(m_angebot->version.toString()));
     try {
         QCoro::Task<void> tausch = appimage::tausche(*m_angebot, m_appimage, Abbruch());
         co_await tausch;
     } catch (const Fehler& fehler) {
         if (selbst)
-            setze(Zustand::fehler, fehler.beschreibung() + u" Die installierte Version bleibt unverändert."_s);
+            setze(Zustand::Fehler, fehler.beschreibung() + u" Die installierte Version bleibt unverändert."_s);
         co_return;
     }
     if (selbst)
-        setze(Zustand::bereit, u"Velmora %1 ist installiert und startet beim nächsten Mal."_s.arg(m_angebot->version.toString()));
+        setze(Zustand::Bereit, u"Velmora %1 ist installiert und startet beim nächsten Mal."_s.arg(m_angebot->version.toString()));
 }
 
 void Aktualisierung::neuStarten()
 {
-    if (m_zustand == Zustand::bereit)
+    if (m_zustand == Zustand::Bereit)
         Q_EMIT neustartGewuenscht(m_appimage);
 }
 

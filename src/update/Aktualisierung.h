@@ -2,7 +2,7 @@
 
 #include "core/Zeitgeber.h"
 #include "service/Installation.h"
-#include "update/Angebot.h"
+#include "update/Aktualisierungsangebot.h"
 
 #include <QObject>
 #include <QString>
@@ -25,7 +25,7 @@ class Aktualisierung : public QObject
     Q_PROPERTY(bool aktiv READ aktiv CONSTANT)
 
 public:
-    enum class Zustand { ruhe, sucht, aktuell, angebot, laedt, bereit, fehler };
+    enum class Zustand { Ruhe, Sucht, Aktuell, Angebot, Laedt, Bereit, Fehler };
     Q_ENUM(Zustand)
 
     /// `appimage` is the running AppImage (empty when none), `version` the running program's.
@@ -72,7 +72,7 @@ private:
     QString m_version;
     std::shared_ptr<Zeitgeber> m_zeit;
     Termin m_naechstes;
-    std::optional<Angebot> m_angebot;
-    Zustand m_zustand = Zustand::ruhe;
+    std::optional<Aktualisierungsangebot> m_angebot;
+    Zustand m_zustand = Zustand::Ruhe;
     QString m_text;
 };

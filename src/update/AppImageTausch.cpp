@@ -41,7 +41,7 @@ QString laufende()
     return info.absoluteFilePath();
 }
 
-QCoro::Task<void> tausche(Angebot angebot, QString ziel, Abbruch abbruch)
+QCoro::Task<void> tausche(Aktualisierungsangebot angebot, QString ziel, Abbruch abbruch)
 {
     abbruch.pruefen();
     const QFileInfo alt(ziel);

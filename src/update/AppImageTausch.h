@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Abbruch.h"
-#include "update/Angebot.h"
+#include "update/Aktualisierungsangebot.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -17,6 +17,6 @@ QString laufende();
 /// SHA-256 while it streams, gives it `ziel`'s mode and renames it over `ziel`. A redirect is
 /// followed to https addresses only. On any failure throws a German `DomainFehler` (domain
 /// "Aktualisierung"); `ziel` is then unchanged and the download is gone. Call it on the main thread.
-QCoro::Task<void> tausche(Angebot angebot, QString ziel, Abbruch abbruch);
+QCoro::Task<void> tausche(Aktualisierungsangebot angebot, QString ziel, Abbruch abbruch);
 
 } // namespace appimage

@@ -56,7 +56,7 @@ QByteArray feedJson(const Feed& feed, const QByteArray& geheim)
                        {u"adresse"_s, feed.adresse},
                        {u"groesse"_s, double(feed.groesse)},
                        {u"sha256"_s, QString::fromLatin1(feed.sha256Hex)},
-                       {u"signatur"_s, QString::fromLatin1(signiere(Angebot::signierterText(feed.version, feed.groesse,
+                       {u"signatur"_s, QString::fromLatin1(signiere(Aktualisierungsangebot::signierterText(feed.version, feed.groesse,
                                                                                             feed.sha256Hex),
                                                                     geheim)
                                                                .toBase64())}};
@@ -121,15 +121,15 @@ TEST_F(AktualisierungTest, AGoodNewerBuildIsOfferedAndReplacesTheAppImageWithIts
     ASSERT_TRUE(aktualisierung->aktiv());
     QSignalSpy gezeigt(aktualisierung.get(), &Aktualisierung::zeigen);
     aktualisierung->jetztNachsehen();
-    warteAuf(*aktualisierung, {Aktualisierung::Zustand::angebot});
+    warteAuf(*aktualisierung, {Aktualisierung::Zustand::Angebot});
     EXPECT_EQ(aktualisierung->angeboteneVersion(), u"2.0.0"_s);
     EXPECT_EQ(aktualisierung->text(), u"Velmora 2.0.0 ist verfügbar – du hast 1.0.0."_s);
     EXPECT_GE(gezeigt.size(), 1);
     EXPECT_EQ(TempHome::read(m_appimage), "die alte Fassung") << "nothing before the user's click";
 
     aktualisierung->installieren();
-    warteAuf(*aktualisierung, {Aktualisierung::Zustand::bereit, Aktualisierung::Zustand::fehler});
-    EXPECT_EQ(aktualisierung->zustand(), Aktualisierung::Zustand::bereit) << aktualisierung->text().toStdString();
+    warteAuf(*aktualisierung, {Aktualisierung::Zustand::Bereit, Aktualisierung::Zustand::Fehler});
+    EXPECT_EQ(aktualisierung->zustand(), Aktualisierung::Zustand::Bereit) << aktualisierung->text().toStdString();
     EXPECT_EQ(TempHome::read(m_appimage), m_neu);
     EXPECT_EQ(TempHome::mode(m_appimage), modusVorher);
     EXPECT_EQ(TempHome::mode(m_appimage), 0755);
@@ -163,23 +163,23 @@ TEST_F(AktualisierungTest, WhatIsNotAGoodNewerBuildChangesNothingAndSaysWhy)
         QString text; // contained in the answer, after the search or after installing
     } faelle[] = {
         {"a flipped byte", mit([&](Feed& f) { f.adresse = basis + u"/builds/gekippt.AppImage"_s; }),
-         Aktualisierung::Zustand::angebot, u"Prüfsumme"_s},
+         Aktualisierung::Zustand::Angebot, u"Prüfsumme"_s},
         {"more bytes than announced", mit([&](Feed& f) { f.adresse = basis + u"/builds/zu-gross.AppImage"_s; }),
-         Aktualisierung::Zustand::angebot, u"größer als angekündigt"_s},
+         Aktualisierung::Zustand::Angebot, u"größer als angekündigt"_s},
         {"a redirect to a file", mit([&](Feed& f) { f.adresse = basis + u"/builds/nach-datei"_s; }),
-         Aktualisierung::Zustand::angebot, u"unsichere Adresse"_s},
+         Aktualisierung::Zustand::Angebot, u"unsichere Adresse"_s},
         {"a redirect to plain http", mit([&](Feed& f) { f.adresse = basis + u"/builds/nach-http"_s; }),
-         Aktualisierung::Zustand::angebot, u"unsichere Adresse"_s},
-        {"another key", feedJson(guterFeed(), anderer.geheim), Aktualisierung::Zustand::fehler, u"Signatur"_s},
-        {"the same version", mit([](Feed& f) { f.version = u"1.0.0"_s; }), Aktualisierung::Zustand::aktuell,
+         Aktualisierung::Zustand::Angebot, u"unsichere Adresse"_s},
+        {"another key", feedJson(guterFeed(), anderer.geheim), Aktualisierung::Zustand::Fehler, u"Signatur"_s},
+        {"the same version", mit([](Feed& f) { f.version = u"1.0.0"_s; }), Aktualisierung::Zustand::Aktuell,
          u"Velmora 1.0.0 ist die neueste Version."_s},
-        {"an older version", mit([](Feed& f) { f.version = u"0.9.12"_s; }), Aktualisierung::Zustand::aktuell,
+        {"an older version", mit([](Feed& f) { f.version = u"0.9.12"_s; }), Aktualisierung::Zustand::Aktuell,
          u"neueste Version"_s},
-        {"an impossible size", mit([](Feed& f) { f.groesse = Angebot::hoechstens + 1; }),
-         Aktualisierung::Zustand::fehler, u"unmögliche Größe"_s},
+        {"an impossible size", mit([](Feed& f) { f.groesse = Aktualisierungsangebot::hoechstens + 1; }),
+         Aktualisierung::Zustand::Fehler, u"unmögliche Größe"_s},
         {"a build on plain http elsewhere", mit([](Feed& f) { f.adresse = u"http://example.org/v.AppImage"_s; }),
-         Aktualisierung::Zustand::fehler, u"unsicheren Adresse"_s},
-        {"a broken feed", "{\"version\": \"2.0.0\", ", Aktualisierung::Zustand::fehler, u"beschädigt"_s},
+         Aktualisierung::Zustand::Fehler, u"unsicheren Adresse"_s},
+        {"a broken feed", "{\"version\": \"2.0.0\", ", Aktualisierung::Zustand::Fehler, u"beschädigt"_s},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.fall);
@@ -187,10 +187,10 @@ TEST_F(AktualisierungTest, WhatIsNotAGoodNewerBuildChangesNothingAndSaysWhy)
         auto aktualisierung = neueAktualisierung(m_appimage);
         aktualisierung->jetztNachsehen();
         warteAuf(*aktualisierung, {fall.nachSuche});
-        if (fall.nachSuche == Aktualisierung::Zustand::angebot) {
+        if (fall.nachSuche == Aktualisierung::Zustand::Angebot) {
             aktualisierung->installieren();
-            warteAuf(*aktualisierung, {Aktualisierung::Zustand::fehler, Aktualisierung::Zustand::bereit});
-            EXPECT_EQ(aktualisierung->zustand(), Aktualisierung::Zustand::fehler);
+            warteAuf(*aktualisierung, {Aktualisierung::Zustand::Fehler, Aktualisierung::Zustand::Bereit});
+            EXPECT_EQ(aktualisierung->zustand(), Aktualisierung::Zustand::Fehler);
         }
         EXPECT_TRUE(aktualisierung->text().contains(fall.text)) << aktualisierung->text().toStdString();
         EXPECT_EQ(TempHome::read(m_appimage), "die alte Fassung");
@@ -208,14 +208,14 @@ TEST_F(AktualisierungTest, LooksQuietlyAfterTheLaunchAndOnceADay)
     QSignalSpy gezeigt(aktualisierung.get(), &Aktualisierung::zeigen);
     aktualisierung->starten();
     ASSERT_TRUE(m_peer.warteAufAnfragen(1));
-    warteAuf(*aktualisierung, {Aktualisierung::Zustand::ruhe});
+    warteAuf(*aktualisierung, {Aktualisierung::Zustand::Ruhe});
     EXPECT_EQ(gezeigt.size(), 0) << "being up to date is no news at launch";
 
     biete(feedJson(guterFeed(), m_schluessel.geheim));
     m_zeit->vorspulen(23h);
     EXPECT_EQ(m_peer.anfragen(u"/feed.json"_s).size(), 1);
     m_zeit->vorspulen(1h);
-    warteAuf(*aktualisierung, {Aktualisierung::Zustand::angebot});
+    warteAuf(*aktualisierung, {Aktualisierung::Zustand::Angebot});
     EXPECT_EQ(m_peer.anfragen(u"/feed.json"_s).size(), 2);
     EXPECT_EQ(gezeigt.size(), 1) << "a new build is shown";
 }

@@ -10,7 +10,7 @@
 /// A build offered by the update feed: a JSON object with "version", "adresse" (where the AppImage
 /// is), "groesse" (its bytes), "sha256" (hex) and "signatur" (base64), the detached Ed25519
 /// signature over `signierterText`.
-struct Angebot {
+struct Aktualisierungsangebot {
     QVersionNumber version;
     QUrl adresse;
     qint64 groesse = 0;
@@ -25,7 +25,7 @@ struct Angebot {
     /// The offer of a feed's answer, checked against the installation's public key; else the German
     /// sentence why it is none. Only a correctly signed offer of an https address (or http on a
     /// loopback address, for tests) of a sensible size counts.
-    static std::variant<Angebot, QString> lies(const QByteArray& json, const QByteArray& schluessel);
+    static std::variant<Aktualisierungsangebot, QString> lies(const QByteArray& json, const QByteArray& schluessel);
 
     /// True when the offer is strictly newer than `laufend` (the running program's version).
     bool istNeuer(const QString& laufend) const;

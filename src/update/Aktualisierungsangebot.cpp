@@ -1,4 +1,4 @@
-#include "update/Angebot.h"
+#include "update/Aktualisierungsangebot.h"
 
 #include "service/Installation.h"
 
@@ -10,12 +10,12 @@
 
 using namespace Qt::StringLiterals;
 
-QByteArray Angebot::signierterText(const QString& version, qint64 groesse, const QByteArray& sha256Hex)
+QByteArray Aktualisierungsangebot::signierterText(const QString& version, qint64 groesse, const QByteArray& sha256Hex)
 {
     return "velmora-update\n" + version.toUtf8() + '\n' + QByteArray::number(groesse) + '\n' + sha256Hex + '\n';
 }
 
-std::variant<Angebot, QString> Angebot::lies(const QByteArray& json, const QByteArray& schluessel)
+std::variant<Aktualisierungsangebot, QString> Aktualisierungsangebot::lies(const QByteArray& json, const QByteArray& schluessel)
 {
     const QString kaputt = u"Die Update-Information ist unvollständig oder beschädigt."_s;
     QJsonParseError fehler;
@@ -52,7 +52,7 @@ std::variant<Angebot, QString> Angebot::lies(const QByteArray& json, const QByte
     if (!Installation::istSicher(adresse) || !adresse.userInfo().isEmpty())
         return u"Das Update liegt an einer unsicheren Adresse."_s;
 
-    Angebot angebot;
+    Aktualisierungsangebot angebot;
     angebot.version = QVersionNumber::fromString(versionText);
     angebot.adresse = adresse;
     angebot.groesse = qint64(groesse);
@@ -60,7 +60,7 @@ std::variant<Angebot, QString> Angebot::lies(const QByteArray& json, const QByte
     return angebot;
 }
 
-bool Angebot::istNeuer(const QString& laufend) const
+bool Aktualisierungsangebot::istNeuer(const QString& laufend) const
 {
     const QVersionNumber jetzt = QVersionNumber::fromString(laufend);
     return !version.isNull() && QVersionNumber::compare(version, jetzt) > 0;
