@@ -5,62 +5,28 @@
 #include "update/AppImageTausch.h"
 #include "support/TempHome.h"
 #include "support/TestZeitgeber.h"
+#include "support/Updatefeed.h"
 #include "support/Warte.h"
 #include "support/WebPeer.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <sodium.h>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
 
-struct Schluesselpaar {
-    QByteArray oeffentlich{crypto_sign_PUBLICKEYBYTES, '\0'};
-    QByteArray geheim{crypto_sign_SECRETKEYBYTES, '\0'};
-    Schluesselpaar()
-    {
-        crypto_sign_keypair(reinterpret_cast<unsigned char*>(oeffentlich.data()),
-                            reinterpret_cast<unsigned char*>(geheim.data()));
-    }
-};
-
-QByteArray signiere(const QByteArray& text, const QByteArray& geheim)
-{
-    QByteArray signatur(crypto_sign_BYTES, '\0');
-    crypto_sign_detached(reinterpret_cast<unsigned char*>(signatur.data()), nullptr,
-                         reinterpret_cast<const unsigned char*>(text.constData()), quint64(text.size()),
-                         reinterpret_cast<const unsigned char*>(geheim.constData()));
-    return signatur;
-}
-
-struct Feed {
-    QString version = u"2.0.0"_s;
-    QString adresse;
-    qint64 groesse = 0;
-    QByteArray sha256Hex;
-};
+using updatefeed::Feed;
+using updatefeed::Schluesselpaar;
 
 QByteArray feedJson(const Feed& feed, const QByteArray& geheim)
 {
-    QJsonObject objekt{{u"version"_s, feed.version},
-                       {u"adresse"_s, feed.adresse},
-                       {u"groesse"_s, double(feed.groesse)},
-                       {u"sha256"_s, QString::fromLatin1(feed.sha256Hex)},
-                       {u"signatur"_s, QString::fromLatin1(signiere(Aktualisierungsangebot::signierterText(feed.version, feed.groesse,
-                                                                                            feed.sha256Hex),
-                                                                    geheim)
-                                                               .toBase64())}};
-    return QJsonDocument(objekt).toJson(QJsonDocument::Compact);
+    return updatefeed::json(feed, geheim);
 }
 
 class AktualisierungTest : public ::testing::Test
@@ -68,7 +34,6 @@ class AktualisierungTest : public ::testing::Test
 protected:
     AktualisierungTest()
     {
-        sodium_init();
         m_appimage = m_home.dataHome() + u"/Velmora-1.0.0-x86_64.AppImage"_s;
         TempHome::write(m_appimage, "die alte Fassung");
         QFile::setPermissions(m_appimage, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
