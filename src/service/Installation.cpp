@@ -44,6 +44,13 @@ Installation Installation::ausDatei(const QString& pfad)
     static const QRegularExpression hostForm(QRegularExpression::anchoredPattern(u"[A-Za-z0-9.-]{1,253}"_s));
     if (const QString host = datei.value(u"chat/host"_s).toString().trimmed(); hostForm.match(host).hasMatch())
         installation.chatHost = host.toLower();
+    if (const QUrl feed(datei.value(u"aktualisierung/feed"_s).toString().trimmed(), QUrl::StrictMode);
+        istSicher(feed) && feed.userInfo().isEmpty())
+        installation.aktualisierungFeed = feed;
+    const auto schluessel = QByteArray::fromBase64Encoding(datei.value(u"aktualisierung/schluessel"_s).toString().trimmed().toLatin1(),
+                                                           QByteArray::AbortOnBase64DecodingErrors);
+    if (schluessel && schluessel.decoded.size() == 32)
+        installation.aktualisierungSchluessel = schluessel.decoded;
     return installation;
 }
 

@@ -17,6 +17,12 @@ struct Installation {
     QString schluesselbundDienst = QStringLiteral("Velmora");
     /// The chat service's host name, for a workspace's address and its home page.
     QString chatHost = QStringLiteral("slack.com");
+    /// Where an AppImage installation learns of new builds ([aktualisierung] feed=): an https
+    /// address, or http on a loopback address; empty when none or an unsafe one is configured.
+    QUrl aktualisierungFeed;
+    /// The Ed25519 public key the builds of the feed are signed with ([aktualisierung] schluessel=,
+    /// base64): 32 bytes, else empty.
+    QByteArray aktualisierungSchluessel;
 
     /// The installation file of this program: $VELMORA_INSTALLATION when set, else the path fixed
     /// when the program was configured, else "share/velmora/installation.ini" beside the program's folder.

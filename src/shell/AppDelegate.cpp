@@ -31,8 +31,10 @@
 #include "session/Oberflaeche.h"
 #include "session/Paster.h"
 #include "session/SessionController.h"
+#include "update/Aktualisierung.h"
 #include "core/BerichtSchreiber.h"
 #include "shell/Angebotsplatz.h"
+#include "shell/Aktualisierungsfenster.h"
 #include "shell/AppState.h"
 #include "shell/Einzelinstanz.h"
 #include "shell/Fehlerkarte.h"
@@ -61,6 +63,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QMenu>
+#include <QProcess>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWindow>
@@ -327,11 +330,15 @@ void AppDelegate::setupStatusItem()
     m_menu->addSeparator();
     eintrag(u"Datei transkribieren …"_s, u"T"_s, &AppDelegate::openTranscribeWindow);
     m_menu->addSeparator();
+    // Only an AppImage updates itself; a package is updated by the package manager.
+    Aktualisierung& aktualisierung = Aktualisierung::geteilt();
     QAction* updates = m_menu->addAction(u"Nach Updates suchen …"_s);
+    updates->setEnabled(aktualisierung.aktiv());
+    connect(updates, &QAction::triggered, &aktualisierung, &Aktualisierung::jetztNachsehen);
+    connect(&aktualisierung, &Aktualisierung::zeigen, this, &AppDelegate::openUpdateWindow);
+    connect(&aktualisierung, &Aktualisierung::neustartGewuenscht, this, &AppDelegate::neuStarten);
     m_menu->addSeparator();
     eintrag(u"Velmora beenden"_s, u"Q"_s, [] { QCoreApplication::quit(); });
-    // The self-update is not part of the program yet.
-    updates->setEnabled(false);
 
     // A right click on the idle bar opens the same menu.
     PillAktionen::menueZeigen = [selbst = QPointer<AppDelegate>(this)] {
@@ -414,6 +421,35 @@ void AppDelegate::openTranscribeWindow()
     }
     m_transcribeWindow->zeigen();
     updateDockVisibility();
+}
+
+void AppDelegate::openUpdateWindow()
+{
+    if (!m_updateWindow) {
+        m_updateWindow = Aktualisierungsfenster::bauen(&Aktualisierung::geteilt());
+        if (!m_updateWindow)
+            return;
+        connect(m_updateWindow.get(), &RegulaeresFenster::geschlossen, this, [this] {
+            if (m_dock)
+                m_dock->fensterSchliesst();
+        });
+    }
+    m_updateWindow->zeigen();
+    updateDockVisibility();
+}
+
+void AppDelegate::neuStarten(const QString& programm)
+{
+    // The new start must find the bus name free, or it would only wake this one and end.
+    if (m_einzelinstanz)
+        m_einzelinstanz->freigeben();
+    if (QProcess::startDetached(programm, {})) {
+        QCoreApplication::quit();
+        return;
+    }
+    if (m_einzelinstanz)
+        m_einzelinstanz->uebernehmen();
+    Fehlerkarte::zeigen(u"Velmora konnte nicht neu gestartet werden. Die neue Version startet beim nächsten Mal."_s);
 }
 
 QString AppDelegate::transcribeFileService(const QStringList& adressen)

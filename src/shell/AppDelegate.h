@@ -70,6 +70,10 @@ public:
     void openMainWindow();
     void openEinstellungenWindow();
     void openTranscribeWindow();
+    /// The update dialog, opened when the self-update has something to say.
+    void openUpdateWindow();
+    /// Starts the installed new build in this program's place and quits.
+    void neuStarten(const QString& programm);
     /// The setup wizard at the step named by its raw value ("willkommen", "probe", ...).
     void openEinrichtungWindow(const QString& ab = QStringLiteral("willkommen"));
     void meetingNotizOeffnen();
@@ -129,6 +133,7 @@ private:
     std::unique_ptr<RegulaeresFenster> m_mainWindow;
     std::unique_ptr<RegulaeresFenster> m_transcribeWindow;
     std::unique_ptr<RegulaeresFenster> m_einstellungenWindow;
+    std::unique_ptr<RegulaeresFenster> m_updateWindow;
     std::unique_ptr<AppState> m_appState;
     std::unique_ptr<Speicherwarnung> m_speicherwarnung;
     std::unique_ptr<PanelController> m_panels;

@@ -38,6 +38,15 @@ bool Einzelinstanz::uebernehmen()
     return true;
 }
 
+void Einzelinstanz::freigeben()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    bus.unregisterObject(pfad);
+    bus.unregisterService(QString::fromLatin1(dienst));
+}
+
 bool Einzelinstanz::weckeLaufende()
 {
     return rufeLaufende(u"Reopen"_s);

@@ -20,6 +20,8 @@ public:
     /// True when this process now holds the name, or when there is no session bus to ask (then
     /// every start runs). False when another start of the program holds it.
     bool uebernehmen();
+    /// Lets go of the name, so a new start of the program (after an update) can take it.
+    void freigeben();
     /// Asks the running program to open its window again; false when none answered.
     static bool weckeLaufende();
     /// Asks the running program to quit; false when none answered.

@@ -8,6 +8,7 @@
 #include "recognition/FileTranscriber.h"
 #include "session/SessionController.h"
 #include "service/AnmeldeAblauf.h"
+#include "update/Aktualisierung.h"
 
 #include <QtQml/qqml.h>
 
@@ -77,4 +78,11 @@ struct AnmeldeAblaufFremd {
     Q_GADGET
     QML_FOREIGN(AnmeldeAblauf)
     QML_NAMED_ELEMENT(AnmeldeAblauf)
+};
+
+struct AktualisierungFremd {
+    Q_GADGET
+    QML_FOREIGN(Aktualisierung)
+    QML_NAMED_ELEMENT(Aktualisierung)
+    QML_UNCREATABLE("Die Aktualisierung gibt es einmal im Programm.")
 };

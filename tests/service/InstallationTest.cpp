@@ -56,3 +56,30 @@ TEST(InstallationTest, TheEnvironmentNamesAnotherInstallationFile)
     qunsetenv("VELMORA_INSTALLATION");
     EXPECT_TRUE(Installation::standardPfad().endsWith(u"/share/velmora/installation.ini"_s));
 }
+
+TEST(InstallationTest, TheUpdateFeedNeedsASafeAddressAndAWholeKey)
+{
+    TempHome home;
+    const QString pfad = home.dataHome() + u"/installation.ini"_s;
+    const QByteArray schluessel = QByteArray(32, 'k').toBase64();
+    const struct {
+        const char* fall;
+        QByteArray abschnitt;
+        QString feed; // empty: none
+        bool mitSchluessel;
+    } faelle[] = {
+        {"https and a key", "feed=https://updates.example.org/velmora.json\nschluessel=" + schluessel, u"https://updates.example.org/velmora.json"_s, true},
+        {"loopback http", "feed=http://127.0.0.1:9/feed.json\nschluessel=" + schluessel, u"http://127.0.0.1:9/feed.json"_s, true},
+        {"plain http to a remote host", "feed=http://updates.example.org/feed.json", {}, false},
+        {"a file", "feed=file:///tmp/feed.json", {}, false},
+        {"a short key", "feed=https://u.example.org/f.json\nschluessel=" + QByteArray(31, 'k').toBase64(), u"https://u.example.org/f.json"_s, false},
+        {"a key that is no base64", "schluessel=%%%%", {}, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        TempHome::write(pfad, "[aktualisierung]\n" + fall.abschnitt + "\n");
+        const Installation installation = Installation::ausDatei(pfad);
+        EXPECT_EQ(installation.aktualisierungFeed.toString(), fall.feed);
+        EXPECT_EQ(installation.aktualisierungSchluessel, fall.mitSchluessel ? QByteArray(32, 'k') : QByteArray());
+    }
+}
