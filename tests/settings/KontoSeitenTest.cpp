@@ -228,7 +228,9 @@ TEST_F(KontoSeiten, TheAccountPageSignsInByCodeAndStoresTheNamesAsTyped)
     buehne.klicke(Buehne::finde(seite(), u"abmelden"_s));
     ASSERT_TRUE(wartetKurz([&] { return sichtbar(u"anmeldenZeile"_s); }));
     EXPECT_EQ(Buehne::finde(seite(), u"adresseEingabe"_s)->property("text"), u"anna@example.org"_s);
-    ASSERT_TRUE(wartetKurz([&] { return !imSchluesselbund(Sitzung::accessToken); }));
+    // Both tokens go, one after the other; the fixture's own clean-up must not race the second.
+    ASSERT_TRUE(wartetKurz(
+        [&] { return !imSchluesselbund(Sitzung::accessToken) && !imSchluesselbund(Sitzung::refreshToken); }));
 }
 
 TEST_F(KontoSeiten, TheMcpPageShowsTheScriptItFoundAndCopiesTheEntry)
