@@ -32,6 +32,18 @@ NotizRegeln::Sicherung NotizRegeln::sichern(Notiz aktuell, const std::optional<Q
     return ergebnis;
 }
 
+NotizRegeln::Sicherung NotizRegeln::zettelSichern(const Notiz& kopie)
+{
+    Sicherung ergebnis{.loeschen = false, .notiz = kopie};
+    if (kopie.titel.isEmpty()) {
+        if (kopie.gedanken.isEmpty())
+            ergebnis.loeschen = true;
+        else
+            ergebnis.notiz.titel = ohneTitel;
+    }
+    return ergebnis;
+}
+
 Notiz NotizRegeln::vorDemStart(Notiz aktuell, const std::optional<QString>& titel, const QString& gedanken)
 {
     Notiz n = mitEingaben(std::move(aktuell), titel, gedanken);

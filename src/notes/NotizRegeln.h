@@ -25,6 +25,10 @@ struct Sicherung {
 /// title removes a note without own notes, transcript or running recording, else becomes
 /// "Ohne Titel"; a title of spaces counts as a title.
 Sicherung sichern(Notiz aktuell, const std::optional<QString>& titel, const QString& gedanken, bool nimmtDieseAuf);
+/// The scratch-note editor's saving of its working copy `kopie`: title and text both without any
+/// character remove the note; an empty title with text is stored as "Ohne Titel" (only in the
+/// record handed to the store, so a second run gives the same); spaces and line feeds count as text.
+Sicherung zettelSichern(const Notiz& kopie);
 /// Saving before a recording starts: as `sichern`, but the note always stays.
 Notiz vorDemStart(Notiz aktuell, const std::optional<QString>& titel, const QString& gedanken);
 
