@@ -18,15 +18,19 @@ QString suchtext(const QString& frage)
     return frage.mid(anfang, ende - anfang).toLower();
 }
 
+bool enthaelt(const std::array<QString, 4>& kleineFelder, const QString& suchtext)
+{
+    return std::any_of(kleineFelder.begin(), kleineFelder.end(),
+                       [&](const QString& feld) { return feld.contains(suchtext); });
+}
+
 bool passt(const Notiz& notiz, const QString& suchtext)
 {
     if (suchtext.isEmpty())
         return true;
-    for (const QString* feld : {&notiz.titel, &notiz.mitschrift, &notiz.zusammenfassung, &notiz.gedanken}) {
-        if (feld->toLower().contains(suchtext))
-            return true;
-    }
-    return false;
+    return enthaelt({notiz.titel.toLower(), notiz.mitschrift.toLower(), notiz.zusammenfassung.toLower(),
+                     notiz.gedanken.toLower()},
+                    suchtext);
 }
 
 QList<Notiz> meine(const QList<Notiz>& notizen, const QString& frage)

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTimeZone>
 
+#include <array>
+
 /// The meeting-notes page's rules, without the page: which notes the search keeps, how they group
 /// by day, the day headings, a row's summary marker and time.
 namespace MitschreiberRegeln {
@@ -19,6 +21,9 @@ QString suchtext(const QString& frage);
 /// Whether the note passes the lower-cased search text: a substring of its title, transcript,
 /// summary or own notes, each lower-cased. An empty search keeps every note.
 bool passt(const Notiz& notiz, const QString& suchtext);
+
+/// The same over the four fields already lower-cased (title, transcript, summary, own notes).
+bool enthaelt(const std::array<QString, 4>& kleineFelder, const QString& suchtext);
 
 /// The meeting notes (kind exactly "mitschrift") that pass the search, in the store's order.
 QList<Notiz> meine(const QList<Notiz>& notizen, const QString& frage);

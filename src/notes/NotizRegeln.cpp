@@ -44,6 +44,17 @@ NotizRegeln::Sicherung NotizRegeln::zettelSichern(const Notiz& kopie)
     return ergebnis;
 }
 
+QString NotizRegeln::zettelDatum(const QDateTime& datum, const QTimeZone& zone, const QLocale& gebiet)
+{
+    const QDateTime dort = datum.toTimeZone(zone);
+    // The locale's short date tells whether the month comes before the day.
+    const QString kurz = gebiet.dateFormat(QLocale::ShortFormat);
+    const bool monatZuerst = kurz.indexOf(u'M') >= 0 && kurz.indexOf(u'M') < kurz.indexOf(u'd');
+    const bool punkt = kurz.contains(u"d."_s);
+    const QString tag = monatZuerst ? u"MMM d"_s : (punkt ? u"d. MMM"_s : u"d MMM"_s);
+    return gebiet.toString(dort.date(), tag) + u", "_s + gebiet.toString(dort.time(), QLocale::ShortFormat);
+}
+
 Notiz NotizRegeln::vorDemStart(Notiz aktuell, const std::optional<QString>& titel, const QString& gedanken)
 {
     Notiz n = mitEingaben(std::move(aktuell), titel, gedanken);
