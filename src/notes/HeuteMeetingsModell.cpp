@@ -12,8 +12,10 @@
 using namespace Qt::StringLiterals;
 
 HeuteMeetingsModell::HeuteMeetingsModell(QObject* parent)
-    : HeuteMeetingsModell(Zeitgeber::echt(), [] { return QDateTime::currentDateTime(); }, Statistik::zoneDesNutzers(),
-                          UserDefaults::geteilt(), parent)
+    : HeuteMeetingsModell(standardUhr.zeit ? standardUhr.zeit : Zeitgeber::echt(),
+                          standardUhr.jetzt ? standardUhr.jetzt
+                                            : std::function<QDateTime()>([] { return QDateTime::currentDateTime(); }),
+                          Statistik::zoneDesNutzers(), UserDefaults::geteilt(), parent)
 {}
 
 HeuteMeetingsModell::HeuteMeetingsModell(std::shared_ptr<Zeitgeber> zeitgeber, std::function<QDateTime()> jetzt,

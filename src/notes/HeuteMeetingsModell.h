@@ -38,6 +38,13 @@ public:
     /// Seconds between two ticks.
     static constexpr int taktSekunden = 60;
 
+    /// The clock a strip made by a view runs on: the real one unless a test sets its own.
+    struct Uhr {
+        std::shared_ptr<Zeitgeber> zeit;
+        std::function<QDateTime()> jetzt;
+    };
+    static inline Uhr standardUhr;
+
     explicit HeuteMeetingsModell(QObject* parent = nullptr);
     /// On a clock of the test's and its own user defaults.
     HeuteMeetingsModell(std::shared_ptr<Zeitgeber> zeitgeber, std::function<QDateTime()> jetzt, QTimeZone zone,

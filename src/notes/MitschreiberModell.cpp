@@ -193,13 +193,14 @@ NotizFensterModell* MitschreiberModell::blatt(const QString& id)
         teile.defaults = UserDefaults::geteilt();
     if (!teile.zeit)
         teile.zeit = m_zeitgeber;
-    return new NotizFensterModell(QUuid(id), std::move(teile), this);
+    delete m_blatt;
+    m_blatt = new NotizFensterModell(QUuid(id), std::move(teile), this);
+    return m_blatt;
 }
 
 void MitschreiberModell::blattFreigeben(QObject* blatt)
 {
-    if (auto* modell = qobject_cast<NotizFensterModell*>(blatt); modell && modell->parent() == this) {
+    // The view may still be drawn while it goes: the model stays until the next sheet or the page goes.
+    if (auto* modell = qobject_cast<NotizFensterModell*>(blatt); modell && modell == m_blatt)
         modell->verlassen();
-        modell->deleteLater();
-    }
 }

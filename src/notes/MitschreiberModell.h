@@ -65,9 +65,9 @@ public:
     Q_INVOKABLE bool loeschbar(const QString& id) const;
     /// "Zusammenfassung erzeugen": the note-taker writes the note's summary.
     Q_INVOKABLE void zusammenfassen(const QString& id);
-    /// The model of a sheet showing the note (owned by this model until `blattFreigeben`).
+    /// The model of a sheet showing the note (kept until the next sheet or the page goes).
     Q_INVOKABLE NotizFensterModell* blatt(const QString& id);
-    /// The sheet closed: its model goes (saving first when it was still shown).
+    /// The sheet closed: its model saves (once) when it was still shown.
     Q_INVOKABLE void blattFreigeben(QObject* blatt);
 
 Q_SIGNALS:
@@ -95,4 +95,5 @@ private:
     QString m_frage;
     QVariantList m_gruppen;
     QHash<QUuid, Klein> m_klein;
+    QPointer<NotizFensterModell> m_blatt;
 };

@@ -69,13 +69,14 @@ void NotizzettelModell::loeschen(const QString& id)
 
 ZettelModell* NotizzettelModell::blatt(const QString& id)
 {
-    return new ZettelModell(QUuid(id), m_ablage, this);
+    delete m_blatt;
+    m_blatt = new ZettelModell(QUuid(id), m_ablage, this);
+    return m_blatt;
 }
 
 void NotizzettelModell::blattFreigeben(QObject* blatt)
 {
-    if (auto* modell = qobject_cast<ZettelModell*>(blatt); modell && modell->parent() == this) {
+    // The view may still be drawn while it goes: the model stays until the next sheet or the page goes.
+    if (auto* modell = qobject_cast<ZettelModell*>(blatt); modell && modell == m_blatt)
         modell->verlassen();
-        modell->deleteLater();
-    }
 }

@@ -32,9 +32,9 @@ public:
     Q_INVOKABLE QString neu();
     /// Removes the note at once.
     Q_INVOKABLE void loeschen(const QString& id);
-    /// The model of an editor sheet for the note (owned by this model until `blattFreigeben`).
+    /// The model of an editor sheet for the note (kept until the next sheet or the page goes).
     Q_INVOKABLE ZettelModell* blatt(const QString& id);
-    /// The sheet closed: its model goes (saving first when it was still shown).
+    /// The sheet closed: its model saves (once) when it was still shown.
     Q_INVOKABLE void blattFreigeben(QObject* blatt);
 
 Q_SIGNALS:
@@ -47,4 +47,5 @@ private:
     QPointer<NotizStore> m_ablage;
     QVariantList m_zettel;
     QTimeZone m_zone;
+    QPointer<ZettelModell> m_blatt;
 };
