@@ -76,8 +76,9 @@ Item {
                         }
                         Text {
                             objectName: "titel"
-                            Layout.fillWidth: true
-                            Layout.maximumWidth: implicitWidth
+                            // As wide as it is, cut off where the button and the dot need the room.
+                            Layout.preferredWidth: implicitWidth
+                            Layout.maximumWidth: Math.max(0, reihe.width - 44 - 150)
                             text: zeile.modelData.titel
                             textFormat: Text.PlainText
                             elide: Text.ElideRight

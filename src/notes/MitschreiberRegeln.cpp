@@ -1,5 +1,7 @@
 #include "notes/MitschreiberRegeln.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -97,7 +99,11 @@ QString markeText(Marke marke)
 
 QString uhrzeit(const QDateTime& datum, const QTimeZone& zone, const QLocale& gebiet)
 {
-    return gebiet.toString(datum.toTimeZone(zone).time(), QLocale::ShortFormat);
+    // Hour and minute only: some locales' short form carries seconds, which go with their separator.
+    static const QRegularExpression sekunden(u"[:.]?s+"_s);
+    QString format = gebiet.timeFormat(QLocale::ShortFormat);
+    format.remove(sekunden);
+    return gebiet.toString(datum.toTimeZone(zone).time(), format);
 }
 
 const QString rundgangTitel = u"Rundgang: dein erstes Meeting"_s;

@@ -1,5 +1,7 @@
 #include "notes/NotizRegeln.h"
 
+#include "notes/MitschreiberRegeln.h"
+
 #include "core/Statistik.h"
 
 using namespace Qt::StringLiterals;
@@ -52,7 +54,7 @@ QString NotizRegeln::zettelDatum(const QDateTime& datum, const QTimeZone& zone, 
     const bool monatZuerst = kurz.indexOf(u'M') >= 0 && kurz.indexOf(u'M') < kurz.indexOf(u'd');
     const bool punkt = kurz.contains(u"d."_s);
     const QString tag = monatZuerst ? u"MMM d"_s : (punkt ? u"d. MMM"_s : u"d MMM"_s);
-    return gebiet.toString(dort.date(), tag) + u", "_s + gebiet.toString(dort.time(), QLocale::ShortFormat);
+    return gebiet.toString(dort.date(), tag) + u", "_s + MitschreiberRegeln::uhrzeit(datum, zone, gebiet);
 }
 
 Notiz NotizRegeln::vorDemStart(Notiz aktuell, const std::optional<QString>& titel, const QString& gedanken)

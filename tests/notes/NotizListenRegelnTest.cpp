@@ -141,6 +141,12 @@ TEST(MitschreiberRegeln, DayNamesMarkersAndTimes)
     EXPECT_EQ(MitschreiberRegeln::uhrzeit(neunUhrFuenf.addSecs(4 * 3600), listenBerlin,
                                           QLocale(QLocale::English, QLocale::UnitedStates)),
               u"1:05\u202fPM"_s.replace(u'\u202f', u' '));
+    EXPECT_EQ(MitschreiberRegeln::uhrzeit(neunUhrFuenf, listenBerlin, QLocale::c()), u"09:05"_s);
+    EXPECT_EQ(NotizRegeln::zettelDatum(neunUhrFuenf, listenBerlin, QLocale(QLocale::German, QLocale::Germany)),
+              u"3. März, 09:05"_s);
+    EXPECT_EQ(NotizRegeln::zettelDatum(neunUhrFuenf, listenBerlin, QLocale(QLocale::English, QLocale::UnitedStates))
+                  .replace(u'\u202f', u' '),
+              u"Mar 3, 9:05 AM"_s);
 }
 
 TEST(HeuteRegeln, DisplayStateOfEveryCombination)
