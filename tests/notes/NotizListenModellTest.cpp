@@ -8,11 +8,14 @@
 #include "notes/NotizRegeln.h"
 #include "notes/NotizzettelModell.h"
 #include "notes/ZettelModell.h"
+#include "platform/linux/EdsKalenderquelle.h"
 #include "session/Mitteilungen.h"
+#include "support/EdsSitzung.h"
 
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QVariantMap>
 
 using namespace Qt::StringLiterals;
@@ -251,4 +254,43 @@ TEST_F(NotizListenModell, TodaysMeetingsConnectTickAndStartTheNoteTaker)
     // The reminders switched off elsewhere: the connect panel.
     defaults.setzen(DefaultsKey::kalenderErinnern, false);
     EXPECT_EQ(neu.anzeige(), u"verbinden"_s);
+}
+
+TEST(HeuteMeetingsEds, AMeetingGoingOnNowShowsAsRunning)
+{
+    // Evolution Data Server on a bus of the test's own, its "Personal" calendar holding a meeting
+    // from five minutes ago to 25 minutes from now, with two people invited.
+    ASSERT_TRUE(EdsSitzung::frei());
+    const QDateTime nun = QDateTime::currentDateTimeUtc();
+    const auto ical = [](const QDateTime& t) { return t.toString(u"yyyyMMdd'T'HHmmss'Z'"_s).toUtf8(); };
+    const QByteArray kalender = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Velmora//Test//DE\r\nBEGIN:VEVENT\r\n"
+                                "UID:laufend\r\nDTSTAMP:" + ical(nun) + "\r\nDTSTART:" + ical(nun.addSecs(-300)) +
+                                "\r\nDTEND:" + ical(nun.addSecs(1500)) + "\r\nSUMMARY:Wochenplanung\r\n"
+                                "ORGANIZER:mailto:anna@example.org\r\nATTENDEE;PARTSTAT=ACCEPTED:mailto:anna@example.org\r\n"
+                                "ATTENDEE;PARTSTAT=ACCEPTED:mailto:ben@example.org\r\n"
+                                "ATTENDEE;PARTSTAT=ACCEPTED:mailto:ich@example.org\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    const EdsSitzung eds(kalender, u"ich@example.org"_s);
+    UserDefaults defaults(qEnvironmentVariable("XDG_CONFIG_HOME") + u"/velmora-heute.conf"_s);
+    KalenderWache wache(KalenderWache::Teile{.quelle = std::make_shared<EdsKalenderquelle>(),
+                                             .karte = nullptr,
+                                             .defaults = &defaults,
+                                             .zeit = nullptr,
+                                             .schreiber = nullptr,
+                                             .jetzt = {},
+                                             .zone = std::nullopt});
+    HeuteMeetingsModell m(
+        Zeitgeber::echt(), [] { return QDateTime::currentDateTime(); }, QTimeZone::systemTimeZone(), &defaults);
+    m.setKalender(&wache);
+    m.gezeigt();
+    EXPECT_EQ(m.anzeige(), u"verbinden"_s);
+    m.verbinden();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wache.stand() == KalenderWache::Stand::erlaubt; }, 30000));
+    // The calendar is read in the background; the strip shows it when it comes on the screen again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !wache.heute().isEmpty(); }, 30000));
+    m.verlassen();
+    m.gezeigt();
+    ASSERT_EQ(m.anzeige(), u"liste"_s);
+    ASSERT_EQ(m.termine().size(), 1);
+    EXPECT_EQ(m.termine().first().toMap().value(u"titel"_s), u"Wochenplanung"_s);
+    EXPECT_EQ(m.termine().first().toMap().value(u"lage"_s), u"laeuft"_s);
 }
