@@ -12,6 +12,7 @@
 #include "core/UserDefaults.h"
 #include "meetings/KalenderWache.h"
 #include "notes/HeuteMeetingsModell.h"
+#include "notes/ZettelModell.h"
 #include "service/DienstTest.h"
 #include "session/Mitteilungen.h"
 #include "shell/AppState.h"
@@ -344,4 +345,30 @@ TEST_F(NotizSeitenView, ARefusedConnectShowsTheRefusedPanelUntilThePageIsLeft)
     ASSERT_NE(seite(u"notizzettel"_s), nullptr);
     ASSERT_NE(seite(u"mitschreiber"_s), nullptr);
     EXPECT_TRUE(sichtbar(u"heute_verbinden"_s));
+}
+
+TEST_F(NotizSeitenView, TheScratchNoteWindowsViewSavesByItsCloseButtonAndAsksToClose)
+{
+    Notiz notiz = NotizStore::geteilt()->neu(u"zettel"_s);
+    notiz.titel = u"Einkauf"_s;
+    notiz.gedanken = u"Milch\nBrot\n<b>Käse</b>"_s;
+    NotizStore::geteilt()->aktualisieren(notiz);
+    ZettelModell modell(notiz.id, NotizStore::geteilt());
+    QQuickItem* ansicht =
+        buehne.zeige(u"ZettelFenster"_s, {{u"modell"_s, QVariant::fromValue(&modell)}}, u"Notes"_s);
+    ASSERT_NE(ansicht, nullptr);
+    EXPECT_EQ(ansicht->width(), 420);
+    EXPECT_EQ(ansicht->height(), 380);
+    EXPECT_EQ(buehne.teil(u"text"_s)->property("text").toString(), notiz.gedanken);
+    bild(u"zettelfenster"_s);
+
+    // The arrow is only there to balance the close button.
+    buehne.klicke(buehne.teil(u"vergroessern"_s));
+    QSignalSpy schliessen(ansicht, SIGNAL(schliessen()));
+    tippe(u"titel"_s, u" Samstag"_s);
+    EXPECT_EQ(gespeichert(notiz.id).titel, u"Einkauf"_s);
+    buehne.klicke(buehne.teil(u"schliessen"_s));
+    EXPECT_EQ(schliessen.size(), 1);
+    EXPECT_EQ(gespeichert(notiz.id).titel, u"Einkauf Samstag"_s);
+    EXPECT_EQ(gespeichert(notiz.id).datum, notiz.datum);
 }
