@@ -621,6 +621,11 @@ void AppDelegate::befehlszeileAusfuehren()
 {
     // The reports run on by themselves; nothing waits for them.
     const Befehlszeile zeile(m_argumente);
+    // The meeting note first, then the scratch notes, both above the other windows.
+    if (zeile.hat(Befehlszeile::Schalter::notiz))
+        meetingNotizOeffnen();
+    if (zeile.hat(Befehlszeile::Schalter::zettel))
+        zettelOeffnen();
     diagnoseschalter::erkennungsvergleich(zeile, [] { return Mitschreiber::geteilt()->woerterbuch(); });
     diagnoseschalter::selbsttest(zeile, Zeitgeber::echt());
     // The meeting watchers' reports and sample cards.
