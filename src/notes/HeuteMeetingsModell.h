@@ -2,10 +2,10 @@
 
 #include "core/Zeitgeber.h"
 
-#include <QCoroTask>
-#include <QDateTime>
 #include "meetings/KalenderWache.h"
 #include "meetings/Mitschreiber.h"
+#include <QCoroTask>
+#include <QDateTime>
 
 #include <QObject>
 #include <QPointer>

@@ -1,5 +1,6 @@
 #include "notes/MitschreiberModell.h"
 
+#include "core/Mitternacht.h"
 #include "core/NotizStore.h"
 #include "core/Statistik.h"
 #include "core/UserDefaults.h"
@@ -11,8 +12,8 @@
 using namespace Qt::StringLiterals;
 
 MitschreiberModell::MitschreiberModell(QObject* parent)
-    : MitschreiberModell(Zeitgeber::echt(), [] { return QDateTime::currentDateTime(); }, Statistik::zoneDesNutzers(),
-                         parent)
+    : MitschreiberModell(
+        Zeitgeber::echt(), [] { return QDateTime::currentDateTime(); }, Statistik::zoneDesNutzers(), parent)
 {}
 
 MitschreiberModell::MitschreiberModell(std::shared_ptr<Zeitgeber> zeitgeber, std::function<QDateTime()> jetzt,
@@ -75,9 +76,9 @@ const std::array<QString, 4>& MitschreiberModell::kleinFuer(const Notiz& notiz)
     // each note's lower-cased texts are kept until the note changes.
     auto it = m_klein.find(notiz.id);
     const auto gleich = [](const QString& a, const QString& b) { return a.isSharedWith(b) || a == b; };
-    if (it == m_klein.end() || !gleich(it->quelle.titel, notiz.titel) ||
-        !gleich(it->quelle.mitschrift, notiz.mitschrift) ||
-        !gleich(it->quelle.zusammenfassung, notiz.zusammenfassung) || !gleich(it->quelle.gedanken, notiz.gedanken)) {
+    if (it == m_klein.end() || !gleich(it->quelle.titel, notiz.titel)
+        || !gleich(it->quelle.mitschrift, notiz.mitschrift)
+        || !gleich(it->quelle.zusammenfassung, notiz.zusammenfassung) || !gleich(it->quelle.gedanken, notiz.gedanken)) {
         it = m_klein.insert(notiz.id, Klein{notiz,
                                             {notiz.titel.toLower(), notiz.mitschrift.toLower(),
                                              notiz.zusammenfassung.toLower(), notiz.gedanken.toLower()}});
@@ -112,9 +113,8 @@ void MitschreiberModell::veroeffentlichen()
                 {u"loeschbar"_s, aufgenommen != n.id},
             });
         }
-        gruppen.append(QVariantMap{{u"tag"_s, tag.tag},
-                                   {u"name"_s, MitschreiberRegeln::tagName(tag.tag, heute)},
-                                   {u"eintraege"_s, zeilen}});
+        gruppen.append(QVariantMap{
+            {u"tag"_s, tag.tag}, {u"name"_s, MitschreiberRegeln::tagName(tag.tag, heute)}, {u"eintraege"_s, zeilen}});
     }
     m_gruppen = std::move(gruppen);
     Q_EMIT listeChanged();
@@ -122,11 +122,7 @@ void MitschreiberModell::veroeffentlichen()
 
 void MitschreiberModell::planeMitternacht()
 {
-    const QDateTime jetzt = m_jetzt().toTimeZone(m_zone);
-    const QDateTime morgen(jetzt.date().addDays(1), QTime(0, 0), m_zone);
-    // A few milliseconds past midnight, so the new day has begun on every clock when it fires.
-    const qint64 bis = std::max<qint64>(jetzt.msecsTo(morgen), 0) + 50;
-    m_mitternacht = m_zeitgeber->nach(Zeitgeber::Dauer(bis), this, [this] {
+    m_mitternacht = nachMitternacht(*m_zeitgeber, m_jetzt(), m_zone, this, [this] {
         veroeffentlichen();
         planeMitternacht();
     });

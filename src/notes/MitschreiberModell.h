@@ -4,10 +4,10 @@
 #include "core/Zeitgeber.h"
 #include "notes/NotizFensterModell.h"
 
-#include <QDateTime>
-#include <QHash>
 #include "core/NotizStore.h"
 #include "meetings/Mitschreiber.h"
+#include <QDateTime>
+#include <QHash>
 
 #include <QObject>
 #include <QPointer>
@@ -18,7 +18,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-
 
 /// What the meeting-notes page shows of the notes store: the meeting notes that pass the search,
 /// grouped by day (`gruppen`: each an object with `tag`, `name` and `eintraege`, a row being an

@@ -30,9 +30,9 @@ bool passt(const Notiz& notiz, const QString& suchtext)
 {
     if (suchtext.isEmpty())
         return true;
-    return enthaelt({notiz.titel.toLower(), notiz.mitschrift.toLower(), notiz.zusammenfassung.toLower(),
-                     notiz.gedanken.toLower()},
-                    suchtext);
+    return enthaelt(
+        {notiz.titel.toLower(), notiz.mitschrift.toLower(), notiz.zusammenfassung.toLower(), notiz.gedanken.toLower()},
+        suchtext);
 }
 
 QList<Notiz> meine(const QList<Notiz>& notizen, const QString& frage)

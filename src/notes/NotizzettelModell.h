@@ -9,7 +9,6 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-
 /// What the scratch-notes page shows of the notes store: the scratch notes in the store's order
 /// (`zettel`: each an object with `id`, `titel` and `datum`), and the page's actions. Main thread.
 class NotizzettelModell : public QObject

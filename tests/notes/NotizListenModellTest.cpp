@@ -12,6 +12,8 @@
 #include "session/Mitteilungen.h"
 #include "support/EdsSitzung.h"
 
+#include "TestKalender.h"
+
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -22,32 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// A calendar whose answer and events the test sets.
-class HeuteQuelle : public Kalenderquelle
-{
-public:
-    QCoro::Task<bool> verbinden() override
-    {
-        m_erreichbar = antwortet;
-        co_return antwortet;
-    }
-    bool erreichbar() const override { return m_erreichbar; }
-    void auffrischen(const QDateTime&, const QDateTime&) override {}
-    QList<Kalendereintrag> eintraege(const QDateTime& von, const QDateTime& bis) const override
-    {
-        QList<Kalendereintrag> treffer;
-        std::copy_if(liste.begin(), liste.end(), std::back_inserter(treffer),
-                     [&](const Kalendereintrag& e) { return ueberlappt(e, von, bis); });
-        return treffer;
-    }
-
-    bool antwortet = true;
-    QList<Kalendereintrag> liste;
-
-private:
-    bool m_erreichbar = false;
-};
-
 const QTimeZone listenZone(QByteArrayLiteral("Europe/Berlin"));
 
 class NotizListenModell : public NotizFensterUmgebung
@@ -56,19 +32,6 @@ protected:
     QDateTime jetzt() const { return beginn.addMSecs(zeit->jetzt().count()); }
     /// The calendar's clock: mid-morning, so today's meetings stay within the day.
     QDateTime kalenderJetzt() const { return kalenderBeginn.addMSecs(zeit->jetzt().count()); }
-
-    /// A meeting with two attendees from `ab` to `bis` minutes after now.
-    Kalendereintrag besprechung(const QString& titel, int ab, int bis) const
-    {
-        Kalendereintrag e;
-        e.id = titel;
-        e.titel = titel;
-        e.start = kalenderJetzt().addSecs(ab * 60);
-        e.ende = kalenderJetzt().addSecs(bis * 60);
-        e.teilnehmer = {Teilnehmer{.name = u"Anna"_s, .adresse = u"anna@example.org"_s},
-                        Teilnehmer{.name = u"Ben"_s, .adresse = u"ben@example.org"_s}};
-        return e;
-    }
 
     static QVariantList zeilen(const MitschreiberModell& m)
     {
@@ -90,7 +53,7 @@ protected:
     // The store dates new notes by the real clock: the test's clock starts there.
     const QDateTime beginn = QDateTime::currentDateTime().toTimeZone(listenZone);
     const QDateTime kalenderBeginn{QDate(2026, 3, 3), QTime(10, 0), listenZone};
-    std::shared_ptr<HeuteQuelle> quelle = std::make_shared<HeuteQuelle>();
+    std::shared_ptr<TestKalender> quelle = std::make_shared<TestKalender>();
     KalenderWache wache{KalenderWache::Teile{.quelle = quelle,
                                              .karte = nullptr,
                                              .defaults = &defaults,
@@ -104,7 +67,8 @@ protected:
 
 TEST_F(NotizListenModell, ANewNoteShowsAtOnceAndASummaryTurnsItsMarkerGreen)
 {
-    MitschreiberModell m(zeit, [this] { return jetzt(); }, listenZone);
+    MitschreiberModell m(
+        zeit, [this] { return jetzt(); }, listenZone);
     m.setAblage(&store);
     m.setSchreiber(schreiber.get());
     EXPECT_TRUE(m.leer());
@@ -137,7 +101,8 @@ TEST_F(NotizListenModell, ANewNoteShowsAtOnceAndASummaryTurnsItsMarkerGreen)
 
 TEST_F(NotizListenModell, TheRecordedNoteCannotBeDeletedAndADeletedNoteStaysDeleted)
 {
-    MitschreiberModell m(zeit, [this] { return jetzt(); }, listenZone);
+    MitschreiberModell m(
+        zeit, [this] { return jetzt(); }, listenZone);
     m.setAblage(&store);
     m.setSchreiber(schreiber.get());
     const Notiz aufgenommen = neueNotiz();
@@ -210,7 +175,8 @@ TEST_F(NotizListenModell, ScratchNotesNewClosedEmptyLeaveNoRowAndTheLastEditorCl
 
 TEST_F(NotizListenModell, TodaysMeetingsConnectTickAndStartTheNoteTaker)
 {
-    HeuteMeetingsModell m(zeit, [this] { return kalenderJetzt(); }, listenZone, &defaults);
+    HeuteMeetingsModell m(
+        zeit, [this] { return kalenderJetzt(); }, listenZone, &defaults);
     m.setKalender(&wache);
     m.setSchreiber(schreiber.get());
     m.gezeigt();
@@ -221,14 +187,17 @@ TEST_F(NotizListenModell, TodaysMeetingsConnectTickAndStartTheNoteTaker)
     m.verbinden();
     ASSERT_TRUE(warteBis([&] { return m.anzeige() == u"abgelehnt"_s; }));
     EXPECT_FALSE(defaults.schalter(DefaultsKey::kalenderErinnern));
-    HeuteMeetingsModell neu(zeit, [this] { return kalenderJetzt(); }, listenZone, &defaults);
+    HeuteMeetingsModell neu(
+        zeit, [this] { return kalenderJetzt(); }, listenZone, &defaults);
     neu.setKalender(&wache);
     EXPECT_EQ(neu.anzeige(), u"verbinden"_s);
 
     // Granted: connected at once; no meeting yet.
     quelle->antwortet = true;
-    quelle->liste = {besprechung(u"Planung"_s, 0, 30), besprechung(u"Retro"_s, -10, 60),
-                     besprechung(u"Später"_s, 1, 30), besprechung(u"Früher"_s, -90, -30)};
+    quelle->liste = {TestKalender::besprechung(u"Planung"_s, kalenderJetzt(), 0, 30),
+                     TestKalender::besprechung(u"Retro"_s, kalenderJetzt(), -10, 60),
+                     TestKalender::besprechung(u"Später"_s, kalenderJetzt(), 1, 30),
+                     TestKalender::besprechung(u"Früher"_s, kalenderJetzt(), -90, -30)};
     neu.verbinden();
     ASSERT_TRUE(warteBis([&] { return neu.anzeige() == u"liste"_s; }));
     EXPECT_TRUE(defaults.schalter(DefaultsKey::kalenderErinnern));
@@ -263,12 +232,14 @@ TEST(HeuteMeetingsEds, AMeetingGoingOnNowShowsAsRunning)
     ASSERT_TRUE(EdsSitzung::frei());
     const QDateTime nun = QDateTime::currentDateTimeUtc();
     const auto ical = [](const QDateTime& t) { return t.toString(u"yyyyMMdd'T'HHmmss'Z'"_s).toUtf8(); };
-    const QByteArray kalender = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Velmora//Test//DE\r\nBEGIN:VEVENT\r\n"
-                                "UID:laufend\r\nDTSTAMP:" + ical(nun) + "\r\nDTSTART:" + ical(nun.addSecs(-300)) +
-                                "\r\nDTEND:" + ical(nun.addSecs(1500)) + "\r\nSUMMARY:Wochenplanung\r\n"
-                                "ORGANIZER:mailto:anna@example.org\r\nATTENDEE;PARTSTAT=ACCEPTED:mailto:anna@example.org\r\n"
-                                "ATTENDEE;PARTSTAT=ACCEPTED:mailto:ben@example.org\r\n"
-                                "ATTENDEE;PARTSTAT=ACCEPTED:mailto:ich@example.org\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    const QByteArray kalender =
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Velmora//Test//DE\r\nBEGIN:VEVENT\r\n"
+        "UID:laufend\r\nDTSTAMP:"
+        + ical(nun) + "\r\nDTSTART:" + ical(nun.addSecs(-300)) + "\r\nDTEND:" + ical(nun.addSecs(1500))
+        + "\r\nSUMMARY:Wochenplanung\r\n"
+          "ORGANIZER:mailto:anna@example.org\r\nATTENDEE;PARTSTAT=ACCEPTED:mailto:anna@example.org\r\n"
+          "ATTENDEE;PARTSTAT=ACCEPTED:mailto:ben@example.org\r\n"
+          "ATTENDEE;PARTSTAT=ACCEPTED:mailto:ich@example.org\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
     const EdsSitzung eds(kalender, u"ich@example.org"_s);
     UserDefaults defaults(qEnvironmentVariable("XDG_CONFIG_HOME") + u"/velmora-heute.conf"_s);
     KalenderWache wache(KalenderWache::Teile{.quelle = std::make_shared<EdsKalenderquelle>(),

@@ -67,8 +67,7 @@ TEST(MitschreiberRegeln, SearchKeepsMeetingNotesWhoseTextHoldsTheTrimmedLowerCas
         {u"nirgends"_s, {}},
     };
     for (const auto& fall : faelle) {
-        EXPECT_EQ(listenTitel(MitschreiberRegeln::meine(alle, fall.frage)), fall.erwartet)
-            << fall.frage.toStdString();
+        EXPECT_EQ(listenTitel(MitschreiberRegeln::meine(alle, fall.frage)), fall.erwartet) << fall.frage.toStdString();
     }
     EXPECT_EQ(MitschreiberRegeln::suchtext(u" \t ÄRGER \t"_s), u"ärger"_s);
     EXPECT_EQ(MitschreiberRegeln::suchtext(u"\nA\n"_s), u"\na\n"_s);
@@ -103,8 +102,8 @@ TEST(MitschreiberRegeln, GroupsByDayInTheZoneNewestFirstAcrossMidnightAndClockCh
     EXPECT_EQ(listenTitel(tage[2].eintraege), (QStringList{u"spät"_s}));
 
     // In UTC the two March notes fall on the same day.
-    const auto utc = MitschreiberRegeln::gruppen({listenNotiz(u"a"_s, spaet), listenNotiz(u"b"_s, frueh)},
-                                                 QTimeZone::utc());
+    const auto utc =
+        MitschreiberRegeln::gruppen({listenNotiz(u"a"_s, spaet), listenNotiz(u"b"_s, frueh)}, QTimeZone::utc());
     ASSERT_EQ(utc.size(), 1);
     EXPECT_EQ(listenTitel(utc[0].eintraege), (QStringList{u"b"_s, u"a"_s}));
 }
@@ -177,12 +176,10 @@ TEST(HeuteRegeln, AMeetingIsRunningFromItsStartUntilItsEnd)
         int ende; // minutes from the tick
         L lage;
     } faelle[] = {
-        {0, 30, L::laeuft},   // starts at the tick
-        {-30, 0, L::vorbei},  // ends at the tick
-        {1, 30, L::kommend},
-        {-60, -30, L::vorbei},
-        {-5, 25, L::laeuft},
-        {-10, 60, L::laeuft}, // overlapping the one before: both run
+        {0, 30, L::laeuft},  // starts at the tick
+        {-30, 0, L::vorbei}, // ends at the tick
+        {1, 30, L::kommend}, {-60, -30, L::vorbei},
+        {-5, 25, L::laeuft}, {-10, 60, L::laeuft}, // overlapping the one before: both run
     };
     for (const auto& fall : faelle) {
         EXPECT_EQ(HeuteRegeln::lage(takt.addSecs(fall.start * 60), takt.addSecs(fall.ende * 60), takt), fall.lage)

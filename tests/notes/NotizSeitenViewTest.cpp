@@ -18,6 +18,8 @@
 #include "shell/AppState.h"
 #include "support/TestZeitgeber.h"
 
+#include "TestKalender.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -44,32 +46,6 @@ public:
 
 const QTimeZone seitenZone(QByteArrayLiteral("Europe/Berlin"));
 
-/// A calendar whose answer and events the test sets.
-class SeitenQuelle : public Kalenderquelle
-{
-public:
-    QCoro::Task<bool> verbinden() override
-    {
-        m_erreichbar = antwortet;
-        co_return antwortet;
-    }
-    bool erreichbar() const override { return m_erreichbar; }
-    void auffrischen(const QDateTime&, const QDateTime&) override {}
-    QList<Kalendereintrag> eintraege(const QDateTime& von, const QDateTime& bis) const override
-    {
-        QList<Kalendereintrag> treffer;
-        std::copy_if(liste.begin(), liste.end(), std::back_inserter(treffer),
-                     [&](const Kalendereintrag& e) { return ueberlappt(e, von, bis); });
-        return treffer;
-    }
-
-    bool antwortet = true;
-    QList<Kalendereintrag> liste;
-
-private:
-    bool m_erreichbar = false;
-};
-
 class NotizSeitenView : public DienstTest
 {
 protected:
@@ -91,17 +67,6 @@ protected:
     }
 
     QDateTime jetzt() const { return beginn.addMSecs(zeit->jetzt().count()); }
-    Kalendereintrag besprechung(const QString& titel, int ab, int bis) const
-    {
-        Kalendereintrag e;
-        e.id = titel;
-        e.titel = titel;
-        e.start = jetzt().addSecs(ab * 60);
-        e.ende = jetzt().addSecs(bis * 60);
-        e.teilnehmer = {Teilnehmer{.name = u"Anna"_s, .adresse = u"anna@example.org"_s},
-                        Teilnehmer{.name = u"Ben"_s, .adresse = u"ben@example.org"_s}};
-        return e;
-    }
 
     /// The hub, on the page chosen in its sidebar.
     QQuickItem* seite(const QString& name)
@@ -176,7 +141,7 @@ protected:
 
     const QDateTime beginn{QDate(2026, 3, 3), QTime(10, 0), seitenZone};
     std::shared_ptr<TestZeitgeber> zeit = std::make_shared<TestZeitgeber>();
-    std::shared_ptr<SeitenQuelle> quelle = std::make_shared<SeitenQuelle>();
+    std::shared_ptr<TestKalender> quelle = std::make_shared<TestKalender>();
     KalenderWache wache{KalenderWache::Teile{.quelle = quelle,
                                              .karte = nullptr,
                                              .defaults = UserDefaults::geteilt(),
@@ -203,8 +168,7 @@ TEST_F(NotizSeitenView, MeetingNotesSearchSummariesAndASheetThatSavesWhenItClose
     EXPECT_FALSE(sichtbar(u"leerText"_s));
     EXPECT_TRUE(sichtbar(zeilenName(aerger)));
     EXPECT_TRUE(sichtbar(zeilenName(planung)));
-    EXPECT_EQ(Buehne::finde(imFenster(u"gruppe_0"_s), u"tagName"_s)->property("text").toString().left(7),
-              u"HEUTE, "_s);
+    EXPECT_EQ(Buehne::finde(imFenster(u"gruppe_0"_s), u"tagName"_s)->property("text").toString().left(7), u"HEUTE, "_s);
     EXPECT_TRUE(Buehne::finde(imFenster(zeilenName(planung)), u"keineMitschrift"_s)->isVisible());
 
     // Search: capitals find the lower-case transcript; spaces only show everything and the clear button.
@@ -296,9 +260,11 @@ TEST_F(NotizSeitenView, ScratchNotesNewEmptyLeavesNoRowAndTheSwitchesWriteTheirK
 
 TEST_F(NotizSeitenView, TodaysMeetingsConnectTickAndOfferMitschreiben)
 {
-    quelle->liste = {besprechung(u"Wochenplanung"_s, -5, 25), besprechung(u"Retro"_s, -10, 60),
-                     besprechung(u"Kundentermin mit einem sehr langen Titel, der nicht in eine Zeile passt"_s, 1, 40),
-                     besprechung(u"Frühstück"_s, -120, -60)};
+    quelle->liste = {TestKalender::besprechung(u"Wochenplanung"_s, jetzt(), -5, 25),
+                     TestKalender::besprechung(u"Retro"_s, jetzt(), -10, 60),
+                     TestKalender::besprechung(
+                         u"Kundentermin mit einem sehr langen Titel, der nicht in eine Zeile passt"_s, jetzt(), 1, 40),
+                     TestKalender::besprechung(u"Frühstück"_s, jetzt(), -120, -60)};
     ASSERT_NE(seite(u"mitschreiber"_s), nullptr);
     ASSERT_TRUE(sichtbar(u"heute_verbinden"_s));
     EXPECT_EQ(imFenster(u"tafelTitel"_s)->property("text").toString(), u"Keine Meetings gefunden"_s);
@@ -354,8 +320,7 @@ TEST_F(NotizSeitenView, TheScratchNoteWindowsViewSavesByItsCloseButtonAndAsksToC
     notiz.gedanken = u"Milch\nBrot\n<b>Käse</b>"_s;
     NotizStore::geteilt()->aktualisieren(notiz);
     ZettelModell modell(notiz.id, NotizStore::geteilt());
-    QQuickItem* ansicht =
-        buehne.zeige(u"ZettelFenster"_s, {{u"modell"_s, QVariant::fromValue(&modell)}}, u"Notes"_s);
+    QQuickItem* ansicht = buehne.zeige(u"ZettelFenster"_s, {{u"modell"_s, QVariant::fromValue(&modell)}}, u"Notes"_s);
     ASSERT_NE(ansicht, nullptr);
     EXPECT_EQ(ansicht->width(), 420);
     EXPECT_EQ(ansicht->height(), 380);
