@@ -1,6 +1,5 @@
 #include "hub/insights/DiktatModell.h"
 
-#include "core/Mitternacht.h"
 #include "core/Statistik.h"
 #include "hub/insights/AppSymbolBilder.h"
 
@@ -132,7 +131,11 @@ QHash<int, QByteArray> DiktatModell::roleNames() const
 
 void DiktatModell::planeMitternacht()
 {
-    m_mitternacht = nachMitternacht(*m_zeitgeber, m_jetzt(), m_zone, this, [this] {
+    const QDateTime jetzt = m_jetzt().toTimeZone(m_zone);
+    const QDateTime morgen(jetzt.date().addDays(1), QTime(0, 0), m_zone);
+    // A few milliseconds past midnight, so the new day has begun on every clock when it fires.
+    const qint64 bis = std::max<qint64>(jetzt.msecsTo(morgen), 0) + 50;
+    m_mitternacht = m_zeitgeber->nach(Zeitgeber::Dauer(bis), this, [this] {
         veroeffentlichen();
         planeMitternacht();
     });
