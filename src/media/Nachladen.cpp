@@ -26,8 +26,17 @@ struct Satz {
 Satz& satz(Bibliothek bibliothek)
 {
     static Satz ffmpeg{VELMORA_FFMPEG_BIBLIOTHEKEN, "FFmpeg (libavformat, libavcodec, libswresample)", {}, {}, false};
+    static Satz umwandlung{VELMORA_UMWANDLUNG_BIBLIOTHEKEN, "FFmpeg (libswresample)", {}, {}, false};
     static Satz pocketsphinx{VELMORA_POCKETSPHINX_BIBLIOTHEKEN, "pocketsphinx", {}, {}, false};
-    return bibliothek == Bibliothek::ffmpeg ? ffmpeg : pocketsphinx;
+    switch (bibliothek) {
+    case Bibliothek::ffmpeg:
+        return ffmpeg;
+    case Bibliothek::umwandlung:
+        return umwandlung;
+    case Bibliothek::pocketsphinx:
+        break;
+    }
+    return pocketsphinx;
 }
 
 void ladeSatz(Satz& s)
@@ -71,7 +80,7 @@ void* symbol(Bibliothek bibliothek, const char* name)
 
 void imHintergrundLaden()
 {
-    std::thread([] { laden(Bibliothek::ffmpeg); }).detach();
+    std::thread([] { laden(Bibliothek::umwandlung); }).detach();
 }
 
 } // namespace nachladen

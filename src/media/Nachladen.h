@@ -3,13 +3,15 @@
 /// The codec libraries (FFmpeg) and the on-device recogniser (pocketsphinx) bring about a hundred
 /// further libraries with them; loaded with the program they would take most of its start-up and
 /// much of its memory. The program therefore does not link them: it calls stand-ins of the same
-/// names (made by scripts/nachladen-erzeugen), which load the libraries on first use. The shell
-/// loads the codec libraries on a thread of their own as soon as it has started, so the idle bar
-/// does not wait for them and the first take's capture thread does not either. The recogniser
-/// waits for a language with an installed model: its warm-up loads it on the engine's thread.
+/// names (made by scripts/nachladen-erzeugen), which load the libraries on first use. A take needs
+/// only the conversion library (libswresample with libavutil; its pieces are written by our own
+/// `AlacSchreiber`): the shell loads that on a thread of its own as soon as it has started, so the
+/// idle bar does not wait for it and the first take's capture thread does not either. The full set
+/// with libavcodec and libavformat waits for the first file read. The recogniser waits for a
+/// language with an installed model: its warm-up loads it on the engine's thread.
 namespace nachladen {
 
-enum class Bibliothek { ffmpeg, pocketsphinx };
+enum class Bibliothek { ffmpeg, umwandlung, pocketsphinx };
 
 /// Loads the libraries of `bibliothek` once, from any thread; false when one of them is missing.
 bool laden(Bibliothek bibliothek);
@@ -18,7 +20,7 @@ bool laden(Bibliothek bibliothek);
 /// the library or the function is missing: the program cannot work without it.
 void* symbol(Bibliothek bibliothek, const char* name);
 
-/// Loads the codec libraries on a thread of their own and returns at once.
+/// Loads the conversion library on a thread of its own and returns at once.
 void imHintergrundLaden();
 
 } // namespace nachladen

@@ -6,6 +6,7 @@
 #include "core/UserDefaults.h"
 #include "core/Zeichen.h"
 #include "platform/Zwischenablage.h"
+#include "recognition/AppKategorie.h"
 #include "recognition/LokalesLLM.h"
 #include "recognition/SofortPolitur.h"
 
@@ -15,24 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Target applications by kind: the macOS bundle ids, and the desktop ids of the same applications
-// on Linux (native packages and Flatpak), as the desktop layer reports them (without ".desktop").
-const QStringList privateMessenger{u"net.whatsapp.WhatsApp"_s, u"com.apple.MobileSMS"_s, u"ru.keepcoder.Telegram"_s,
-                                   u"com.hnc.Discord"_s, u"org.whispersystems.signal-desktop"_s,
-                                   // Linux
-                                   u"org.telegram.desktop"_s, u"telegramdesktop"_s, u"signal-desktop"_s,
-                                   u"org.signal.Signal"_s, u"discord"_s, u"com.discordapp.Discord"_s,
-                                   u"com.github.eneshecan.WhatsAppForLinux"_s, u"whatsapp-for-linux"_s};
-const QStringList arbeitsMessenger{
-    u"com.tinyspeck.slackmacgap"_s, u"com.microsoft.teams2"_s, u"us.zoom.xos"_s, u"com.linear"_s,
-    // Linux
-    u"slack"_s, u"com.slack.Slack"_s, u"teams-for-linux"_s, u"com.github.IsmaelMartinez.teams_for_linux"_s, u"Zoom"_s,
-    u"zoom"_s, u"us.zoom.Zoom"_s, u"linear"_s};
-const QStringList emailProgramme{u"com.apple.mail"_s, u"com.microsoft.Outlook"_s, u"com.superhuman"_s,
-                                 // Linux
-                                 u"thunderbird"_s, u"org.mozilla.Thunderbird"_s, u"net.thunderbird.Thunderbird"_s,
-                                 u"org.gnome.Evolution"_s, u"evolution"_s, u"org.kde.kmail2"_s, u"org.gnome.Geary"_s,
-                                 u"geary"_s};
+// Code editors and terminals: the macOS bundle ids and the Linux desktop ids (see AppKategorie).
 const QStringList codeEditoren{
     u"com.microsoft.VSCode"_s, u"com.todesktop.230313mzl4w4u92"_s, u"com.exafunction.windsurf"_s,
     u"com.apple.dt.Xcode"_s, u"com.jetbrains.intellij"_s, u"com.googlecode.iterm2"_s, u"com.apple.Terminal"_s,
@@ -227,12 +211,19 @@ QString Cleaner::userContext(const DataStore::Texte& texte)
 QString Cleaner::stilAnweisung(const QString& bundleId)
 {
     QLatin1StringView key = DefaultsKey::stilSonst;
-    if (privateMessenger.contains(bundleId))
+    switch (AppKategorie::von(bundleId)) {
+    case AppKategorie::Art::privat:
         key = DefaultsKey::stilPrivat;
-    else if (arbeitsMessenger.contains(bundleId))
+        break;
+    case AppKategorie::Art::arbeit:
         key = DefaultsKey::stilArbeit;
-    else if (emailProgramme.contains(bundleId))
+        break;
+    case AppKategorie::Art::mail:
         key = DefaultsKey::stilEmail;
+        break;
+    default:
+        break;
+    }
 
     const UserDefaults* defaults = UserDefaults::geteilt();
     QStringList zeilen;

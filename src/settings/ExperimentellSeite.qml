@@ -31,6 +31,9 @@ Column {
         EZeile {
             titel: "Sammel-Import"
             sub: "Wörterbuch und Bausteine aus einer CSV- oder Textdatei einlesen — eine Zeile je Eintrag, getrennt durch Komma, Semikolon oder Tabulator"
+            SammelImportZeile {
+                store: seite.app.store
+            }
         }
     }
 }

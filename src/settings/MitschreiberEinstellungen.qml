@@ -108,6 +108,7 @@ Column {
         EZeile {
             titel: "Meeting-Notizen einführen"
             sub: "Markdown- oder Textdateien werden als Notizen übernommen — die Überschrift wird zum Titel"
+            NotizImportZeile {}
         }
     }
 }

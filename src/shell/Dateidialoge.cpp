@@ -75,6 +75,23 @@ std::optional<QString> Dateidialoge::audioWaehlen(QWindow* fenster)
     return gewaehlt(dialog);
 }
 
+QStringList Dateidialoge::textdateienWaehlen(QWindow* fenster, const QString& titel, const QStringList& filter,
+                                            bool mehrere)
+{
+    QFileDialog dialog;
+    dialog.setWindowTitle(titel);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(mehrere ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.setNameFilters(filter + QStringList{u"Alle Dateien (*)"_s});
+    ueber(dialog, fenster);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    QStringList dateien = dialog.selectedFiles();
+    dateien.removeAll(QString());
+    return dateien;
+}
+
 namespace {
 
 /// A save dialog over `fenster` in the documents folder, proposing `vorschlag`.

@@ -23,6 +23,9 @@ QString mitTxt(const QString& pfad);
 
 /// Lets the user choose one audio or video file; its path, or none when cancelled.
 std::optional<QString> audioWaehlen(QWindow* fenster);
+/// Lets the user choose text files to read, under `titel`, offering the name filters `filter` and then
+/// "Alle Dateien (*)"; one file or, with `mehrere`, any number. The paths; empty when cancelled.
+QStringList textdateienWaehlen(QWindow* fenster, const QString& titel, const QStringList& filter, bool mehrere);
 /// Lets the user choose where a text goes, proposing the name `vorschlag`; a path ending in ".txt",
 /// or none when cancelled.
 std::optional<QString> textSpeicherort(QWindow* fenster, const QString& vorschlag);

@@ -1,11 +1,13 @@
 #pragma once
 
 // The session's types as the views see them: the controller they observe and call, its state; the
-// file transcriber its window observes; the meeting note-taker and the calendar with today's meetings.
+// file transcriber its window observes; the meeting note-taker and the calendar with today's meetings;
+// the sign-in by e-mail code.
 #include "meetings/KalenderWache.h"
 #include "meetings/Mitschreiber.h"
 #include "recognition/FileTranscriber.h"
 #include "session/SessionController.h"
+#include "service/AnmeldeAblauf.h"
 
 #include <QtQml/qqml.h>
 
@@ -69,4 +71,10 @@ struct KalenderTerminFremd {
     QML_FOREIGN(KalenderTermin)
     QML_VALUE_TYPE(kalenderTermin)
     QML_UNCREATABLE("Termine liest der Kalender.")
+};
+
+struct AnmeldeAblaufFremd {
+    Q_GADGET
+    QML_FOREIGN(AnmeldeAblauf)
+    QML_NAMED_ELEMENT(AnmeldeAblauf)
 };

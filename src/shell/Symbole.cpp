@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Code points of fonts-materialdesignicons-webfont 1.6.50; the font's own glyph name beside each.
-constexpr std::array<std::pair<QStringView, char16_t>, 85> tabelle{{
+constexpr std::array<std::pair<QStringView, char16_t>, 98> tabelle{{
     {u"mic.fill", 0xF36C},                      // microphone
     {u"record.circle", 0xF43E},                 // radiobox-marked
     {u"note.text", 0xF39E},                     // note-text
@@ -103,6 +103,20 @@ constexpr std::array<std::pair<QStringView, char16_t>, 85> tabelle{{
     {u"creditcard", 0xF19B},          // credit-card
     {u"checkmark.shield", 0xF483},    // security
     {u"checkmark.icloud", 0xF160},    // cloud-check
+    // the insights page and its share cards
+    {u"infinity", 0xF456},              // repeat
+    {u"wand.and.stars", 0xF068},        // auto-fix
+    {u"bubble.left", 0xF182},           // comment-outline
+    {u"ellipsis.message", 0xF366},      // message-processing
+    {u"speedometer", 0xF4C5},           // speedometer
+    {u"hare", 0xF46E},                  // run
+    {u"text.alignleft", 0xF262},        // format-align-left
+    {u"arrow.up.to.line", 0xF623},      // format-vertical-align-top
+    {u"clock", 0xF150},                 // clock
+    {u"character.book.closed", 0xF61D}, // dictionary
+    {u"arrow.up.right", 0xF05C},        // arrow-top-right
+    {u"arrow.down.right", 0xF043},      // arrow-bottom-right
+    {u"arrow.down.to.line", 0xF621},    // format-vertical-align-bottom
 }};
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "platform/linux/X11Tastenpositionen.h"
 #include "platform/linux/X11Schwebefenster.h"
 #include "shell/Beendensignale.h"
+#include "service/AnmeldeAblauf.h"
 #include "service/Dienstumgebung.h"
+#include "session/SessionController.h"
 #include "shell/AppDelegate.h"
 #include "shell/Einzelinstanz.h"
 #include "shell/QtUebersetzung.h"
@@ -107,6 +109,8 @@ int main(int argc, char* argv[])
     dienst.installation = Installation::laden();
     dienst.schluesselbund = std::make_shared<SecretServiceSchluesselbund>();
     Dienstumgebung::setzen(dienst);
+    // The sign-in pages word their failures as the session does.
+    AnmeldeAblauf::setzeWortung([](const std::exception_ptr& fehler) { return SessionController::verstaendlich(fehler); });
 
     // The microphone: a record stream of our own.
     Aufnahmegeraet::setzeFabrik([] { return std::make_unique<PulseAufnahmegeraet>(); });

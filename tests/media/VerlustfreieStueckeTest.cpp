@@ -6,6 +6,7 @@
 #include "media/AlacSchreiber.h"
 #include "media/FFmpegFehler.h"
 #include "media/PcmLeser.h"
+#include "media/Umwandler.h"
 #include "support/QtPrinters.h"
 #include "support/Wav.h"
 
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include <unistd.h>
@@ -436,6 +438,85 @@ TEST_F(Medien, WriterDecodesBitForBitWhateverTheWritePortions)
         EXPECT_EQ(leser.frames(), summe);
         EXPECT_EQ(liesAlles(pfad), signal);
     }
+}
+
+// The frames are packed where that pays and stored plainly where it does not; either way every
+// sample comes back. Silence is long runs of zeros, a square wave only steps, noise does not pack.
+TEST_F(Medien, WriterPacksWhatPacksAndKeepsEverySample)
+{
+    const qint64 frames = 3 * 4096 + 1000;
+    std::vector<qint16> ton(static_cast<size_t>(frames));
+    for (qint64 i = 0; i < frames; ++i)
+        ton[size_t(i)] = static_cast<qint16>(std::lround(3000 * std::sin(2 * std::numbers::pi * 180 * double(i) / 16000)));
+    std::vector<qint16> rauschen(static_cast<size_t>(frames));
+    quint32 zustand = 7;
+    for (auto& wert : rauschen) {
+        zustand = zustand * 1664525u + 1013904223u;
+        wert = static_cast<qint16>(zustand >> 16);
+    }
+    std::vector<qint16> stilleMitKnacken(static_cast<size_t>(frames), 0);
+    for (qint64 i = 0; i < frames; i += 2999)
+        stilleMitKnacken[size_t(i)] = (i / 2999) % 2 ? qint16(-32768) : qint16(32767);
+    std::vector<qint16> rechteck(static_cast<size_t>(frames));
+    for (qint64 i = 0; i < frames; ++i)
+        rechteck[size_t(i)] = (i / 40) % 2 ? qint16(20000) : qint16(-20000);
+
+    // A spoken sentence: 51 % of its size here; FFmpeg's encoder, with its adaptive prediction,
+    // packs it into 47 %.
+    QFile aufnahme(u"" VELMORA_TESTAUFNAHME ""_s);
+    ASSERT_TRUE(aufnahme.open(QIODevice::ReadOnly));
+    const QByteArray sprachBytes = aufnahme.readAll();
+    std::vector<qint16> sprache(size_t(sprachBytes.size() / 2));
+    std::memcpy(sprache.data(), sprachBytes.constData(), sprache.size() * 2);
+
+    const qint64 roh = frames * 2;
+    const struct {
+        const char* fall;
+        const std::vector<qint16>& signal;
+        qint64 hoechstens; // bytes of the whole file
+    } faelle[] = {
+        {"speech", sprache, qint64(sprache.size()) * 2 * 55 / 100},
+        {"a quiet tone", ton, roh * 65 / 100},
+        {"silence with clicks", stilleMitKnacken, roh / 10},
+        {"a square wave", rechteck, roh * 7 / 10},
+        {"full-scale noise", rauschen, roh + 2000},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        const QString pfad = eingabe(u"stueck.m4a"_s);
+        schreibeAlac(pfad, fall.signal, 16000);
+        EXPECT_LE(QFileInfo(pfad).size(), fall.hoechstens);
+        EXPECT_EQ(liesAlles(pfad), fall.signal);
+    }
+}
+
+// A take converts its audio and writes its pieces; the codec libraries (libavcodec, libavformat
+// and about a hundred behind them) are needed only for reading files and must stay unloaded.
+TEST_F(Medien, TakesPathLoadsOnlyTheConversionLibrary)
+{
+    const auto geladen = [](const char* name) {
+        QFile karte(u"/proc/self/maps"_s);
+        return karte.open(QIODevice::ReadOnly) && karte.readAll().contains(name);
+    };
+    ASSERT_FALSE(geladen("libavcodec")) << "loaded before the test";
+
+    PcmPuffer format;
+    format.rate = 48000;
+    format.kanaele = 2;
+    Umwandler umwandler(format, 16000);
+    PcmPuffer block = format;
+    block.daten = bytes(testsignal(9600, 48000));
+    const PcmPuffer mono = umwandler.wandle(block, 2000);
+    ASSERT_GT(mono.daten.size(), 0);
+    const std::span proben(reinterpret_cast<const qint16*>(mono.daten.constData()), size_t(mono.daten.size() / 2));
+    {
+        AlacSchreiber schreiber(eingabe(u"stueck.m4a"_s), VerlustfreieStuecke::verlustfreiPacken());
+        schreiber.schreibe(proben);
+        schreiber.schliessen();
+    }
+    EXPECT_TRUE(geladen("libswresample"));
+    EXPECT_FALSE(geladen("libavcodec"));
+    EXPECT_FALSE(geladen("libavformat"));
 }
 
 TEST_F(Medien, WriterLeftOpenStillFinishesTheFileAndReplacesAnOldOne)

@@ -1,9 +1,12 @@
 // A Secret Service that stops answering (a gnome-keyring stopped on this program's own bus): the
 // program waits for it only a short while, says so, and never freezes meanwhile.
+#include "service/AnmeldeAblauf.h"
 #include "service/DienstTest.h"
 #include "service/VelmoraAPI.h"
 
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 #include <QTimer>
 
@@ -125,6 +128,31 @@ TEST_F(StummerSchluesselbund, SignOutForgetsAtOnceAndSaysTheKeychainDidNotAnswer
     EXPECT_TRUE(m_peer.anfragen().isEmpty());
 
     // The removal went on and is done once the keyring answers again.
+    halt.weiter();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return !imSchluesselbund(Sitzung::accessToken) && !imSchluesselbund(Sitzung::refreshToken); }, 10000));
+}
+
+TEST_F(StummerSchluesselbund, SignOutOnTheAccountPageLeavesNoTokenWhenTheKeychainDoesNotAnswer)
+{
+    // Tokens of an older build in the plain file; the keychain stops answering before the sign-out.
+    TempHome::write(m_home.data(u"session.json"_s), R"({"accessToken":"datei-zugang","refreshToken":"datei-erneuerung"})");
+    ASSERT_TRUE(angemeldet());
+    AngehaltenerSchluesselbund halt;
+    ASSERT_TRUE(halt.angehalten());
+    AnmeldeAblauf::setzeWortung({});
+    AnmeldeAblauf ablauf;
+    ASSERT_TRUE(ablauf.angemeldet());
+
+    ablauf.abmelden();
+    EXPECT_FALSE(ablauf.angemeldet());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ablauf.fehler().isEmpty(); }, 10000));
+    EXPECT_TRUE(ablauf.fehler().startsWith(u"Schlüsselbund nicht erreichbar"_s)) << ablauf.fehler().toStdString();
+    EXPECT_FALSE(ablauf.angemeldet());
+    EXPECT_FALSE(VelmoraAPI::isSignedIn());
+    const QJsonObject datei = QJsonDocument::fromJson(TempHome::read(m_home.data(u"session.json"_s))).object();
+    EXPECT_FALSE(datei.contains(u"accessToken"_s) || datei.contains(u"refreshToken"_s));
+
     halt.weiter();
     EXPECT_TRUE(QTest::qWaitFor(
         [this] { return !imSchluesselbund(Sitzung::accessToken) && !imSchluesselbund(Sitzung::refreshToken); }, 10000));

@@ -131,16 +131,9 @@ TEST_F(EinstellungenViewTest, TheSidebarShowsElevenPagesEachUnderItsOwnTitleAndB
                           punkt->mapToScene(QPointF(punkt->width() - 20, punkt->height() / 2)).toPoint());
         buehne.ordnen();
         EXPECT_EQ(buehne.ansicht()->property("seite"), name);
-        const bool gebaut = !QStringList{u"mcp"_s, u"konto"_s, u"team"_s, u"tarife"_s}.contains(name);
-        EXPECT_EQ(buehne.teil(u"rollen"_s)->isVisible(), gebaut);
-        if (gebaut) {
-            ASSERT_NE(seite(), nullptr);
-            EXPECT_EQ(buehne.teil(u"seitentitel"_s)->property("text"), katalog.label(name));
-        } else {
-            QQuickItem* folgt = qvariant_cast<QQuickItem*>(buehne.teil(u"folgt"_s)->property("item"));
-            ASSERT_NE(folgt, nullptr);
-            EXPECT_TRUE(Buehne::finde(folgt, u"bald"_s)->isVisible());
-        }
+        EXPECT_TRUE(buehne.teil(u"rollen"_s)->isVisible());
+        ASSERT_NE(seite(), nullptr);
+        EXPECT_EQ(buehne.teil(u"seitentitel"_s)->property("text"), katalog.label(name));
     }
     EXPECT_EQ(buehne.teil(u"seitentitel"_s)->property("text"), u"Daten & Privatsphäre"_s);
     EXPECT_EQ(TempHome::read(UserDefaults::standardPath()), vorgabenVorher);

@@ -64,14 +64,12 @@ TEST(EinstellungsSeiteTest, TheFootShowsTheApplicationsVersionOrZeroPointOne)
     EXPECT_EQ(Einstellungsseite::version(u"2.4.1"_s), u"2.4.1"_s);
 }
 
-TEST(EinstellungsSeiteTest, PagesWithAViewOfTheirOwnAreBuiltTheOthersFollow)
+TEST(EinstellungsSeiteTest, EveryPageHasAViewOfItsOwn)
 {
     const EinstellungsSeiten katalog;
-    for (const char16_t* raw :
-         {u"allgemein", u"system", u"mitschreiber", u"coding", u"experimentell", u"verbindungen", u"daten"})
-        EXPECT_TRUE(katalog.ansichtVorhanden(QString::fromUtf16(raw))) << QString::fromUtf16(raw).toStdString();
-    for (const char16_t* raw : {u"mcp", u"konto", u"team", u"tarife"})
-        EXPECT_FALSE(katalog.ansichtVorhanden(QString::fromUtf16(raw))) << QString::fromUtf16(raw).toStdString();
+    for (const EinstellungsSeite seite : Einstellungsseite::alle())
+        EXPECT_TRUE(katalog.ansichtVorhanden(Einstellungsseite::raw(seite))) << Einstellungsseite::raw(seite).toStdString();
+    EXPECT_FALSE(katalog.ansichtVorhanden(u"keine"_s));
 }
 
 TEST(EinstellungsregelnTest, HintsFollowTheirSetting)

@@ -12,38 +12,24 @@
 using namespace Qt::StringLiterals;
 
 DiktatModell::DiktatModell(QObject* parent)
-    : DiktatModell(Zeitgeber::echt(), [] { return QDateTime::currentDateTime(); }, Statistik::zoneDesNutzers(),
-                   parent)
+    : DiktatModell(Ablagebezug::echterZeitgeber(), Ablagebezug::echteUhr(), Ablagebezug::echteZone(), parent)
 {
 }
 
 DiktatModell::DiktatModell(std::shared_ptr<Zeitgeber> zeitgeber, std::function<QDateTime()> jetzt, QTimeZone zone,
                            QObject* parent)
     : QAbstractListModel(parent)
-    , m_zeitgeber(std::move(zeitgeber))
-    , m_jetzt(std::move(jetzt))
-    , m_zone(std::move(zone))
+    , m_bezug(this, [this] { veroeffentlichen(); }, std::move(zeitgeber), std::move(jetzt), std::move(zone))
 {
     veroeffentlichen();
-    planeMitternacht();
 }
 
-DiktatModell::~DiktatModell()
-{
-    m_mitternacht.absagen();
-}
+DiktatModell::~DiktatModell() = default;
 
 void DiktatModell::setStore(DataStore* store)
 {
-    if (m_store == store)
-        return;
-    if (m_store)
-        m_store->disconnect(this);
-    m_store = store;
-    if (m_store)
-        connect(m_store, &DataStore::historyChanged, this, &DiktatModell::veroeffentlichen);
-    Q_EMIT storeChanged();
-    veroeffentlichen();
+    if (m_bezug.setzeStore(store, {&DataStore::historyChanged}))
+        Q_EMIT storeChanged();
 }
 
 void DiktatModell::classBegin()
@@ -54,10 +40,10 @@ void DiktatModell::classBegin()
 
 void DiktatModell::kopieren(const QString& id) const
 {
-    if (!m_store)
+    if (!m_bezug.store())
         return;
     const QUuid gesucht(id);
-    for (const HistoryItem& item : m_store->history()) {
+    for (const HistoryItem& item : m_bezug.history()) {
         if (item.id != gesucht)
             continue;
         auto* daten = new QMimeData;
@@ -69,28 +55,28 @@ void DiktatModell::kopieren(const QString& id) const
 
 void DiktatModell::veroeffentlichen()
 {
-    const QList<HistoryItem> leer;
-    const QList<HistoryItem>& history = m_store ? m_store->history() : leer;
-    const QDateTime jetzt = m_jetzt();
+    const QList<HistoryItem>& history = m_bezug.history();
+    const QDateTime jetzt = m_bezug.jetzt();
+    const QTimeZone& zone = m_bezug.zone();
 
     m_kacheln.clear();
     const auto kacheln = kachelnFuer(Statistik::wordsPerMinute(history), Statistik::wordsTotal(history),
                                      Statistik::secondsTotal(history),
-                                     Statistik::streakDays(history, jetzt, m_zone));
+                                     Statistik::streakDays(history, jetzt, zone));
     for (const Kachel& k : kacheln)
         m_kacheln.append(QVariantMap{{u"wert"_s, k.wert}, {u"titel"_s, k.titel}, {u"unter"_s, k.unter}});
 
     QList<Zeile> zeilen;
     zeilen.reserve(history.size());
-    const QDate heute = jetzt.toTimeZone(m_zone).date();
-    for (const HistoryDay& tag : Statistik::historyByDay(history, m_zone)) {
-        const QString kopf = tagKopf(tag.day.toTimeZone(m_zone).date(), heute);
+    const QDate heute = jetzt.toTimeZone(zone).date();
+    for (const HistoryDay& tag : Statistik::historyByDay(history, zone)) {
+        const QString kopf = tagKopf(tag.day.toTimeZone(zone).date(), heute);
         for (const HistoryItem& item : tag.items) {
             zeilen.append({QVariantMap{
                                {u"id"_s, item.id.toString(QUuid::WithoutBraces)},
                                {u"text"_s, zeilenText(item.cleaned)},
                                {u"app"_s, anwendung(item.appName)},
-                               {u"zeit"_s, uhrzeit(item.date, m_zone)},
+                               {u"zeit"_s, uhrzeit(item.date, zone)},
                                {u"bundleId"_s, item.bundleId},
                            },
                            kopf});
@@ -127,18 +113,6 @@ QVariant DiktatModell::data(const QModelIndex& index, int role) const
 QHash<int, QByteArray> DiktatModell::roleNames() const
 {
     return {{EintragRolle, "eintrag"}, {TagRolle, "tag"}};
-}
-
-void DiktatModell::planeMitternacht()
-{
-    const QDateTime jetzt = m_jetzt().toTimeZone(m_zone);
-    const QDateTime morgen(jetzt.date().addDays(1), QTime(0, 0), m_zone);
-    // A few milliseconds past midnight, so the new day has begun on every clock when it fires.
-    const qint64 bis = std::max<qint64>(jetzt.msecsTo(morgen), 0) + 50;
-    m_mitternacht = m_zeitgeber->nach(Zeitgeber::Dauer(bis), this, [this] {
-        veroeffentlichen();
-        planeMitternacht();
-    });
 }
 
 QList<DiktatModell::Kachel> DiktatModell::kachelnFuer(qint64 wortProMinute, qint64 woerter, double sekunden,

@@ -2,6 +2,7 @@
 
 #include "core/DataStore.h"
 #include "core/Zeitgeber.h"
+#include "hub/insights/Ablagebezug.h"
 
 #include <QAbstractListModel>
 #include <QDate>
@@ -46,7 +47,7 @@ public:
                  QObject* parent = nullptr);
     ~DiktatModell() override;
 
-    DataStore* store() const { return m_store; }
+    DataStore* store() const { return m_bezug.store(); }
     void setStore(DataStore* store);
     QVariantList kacheln() const { return m_kacheln; }
 
@@ -83,13 +84,8 @@ Q_SIGNALS:
 
 private:
     void veroeffentlichen();
-    void planeMitternacht();
 
-    QPointer<DataStore> m_store;
-    std::shared_ptr<Zeitgeber> m_zeitgeber;
-    std::function<QDateTime()> m_jetzt;
-    QTimeZone m_zone;
-    Termin m_mitternacht;
+    Ablagebezug m_bezug;
     QVariantList m_kacheln;
     struct Zeile {
         QVariantMap eintrag;

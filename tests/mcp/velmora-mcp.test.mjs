@@ -1,0 +1,237 @@
+// The MCP server run as an AI application runs it: node with the script, JSON-RPC lines on stdin
+// and stdout, over a data folder of its own (XDG_DATA_HOME) with notes, a dictionary and a history
+// whose marker must never come out.
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { createInterface } from 'node:readline';
+import { after, before, describe, it } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+const SKRIPT = fileURLToPath(new URL('../../mcp/velmora-mcp.mjs', import.meta.url));
+const MARKE = 'GEHEIMER-VERLAUF-7731';
+const ID_A = '6B0B7F8A-2C43-4B7E-9D61-1F0A2B3C4D5E';
+const ID_B = '0E9D8C7B-6A59-4837-A625-14F3E2D1C0B9';
+
+/** A server over a fresh data folder; `schreibe` changes its files between requests. */
+class Server {
+  constructor() {
+    this.heim = mkdtempSync(join(tmpdir(), 'velmora-mcp-'));
+    this.daten = join(this.heim, 'Nufo');
+    mkdirSync(this.daten);
+    this.prozess = spawn(process.execPath, [SKRIPT], {
+      env: { ...process.env, XDG_DATA_HOME: this.heim, HOME: this.heim },
+      stdio: ['pipe', 'pipe', 'pipe'],
+    });
+    this.wartende = [];
+    this.zeilen = [];
+    createInterface({ input: this.prozess.stdout }).on('line', (zeile) => {
+      this.zeilen.push(zeile);
+      const w = this.wartende.shift();
+      if (w) w(zeile);
+    });
+    this.naechsteId = 1;
+  }
+
+  schreibe(name, inhalt) {
+    writeFileSync(join(this.daten, name), typeof inhalt === 'string' ? inhalt : JSON.stringify(inhalt, null, 2));
+  }
+
+  /** Sends one raw line and waits for the next line of output, parsed. */
+  roh(zeile) {
+    return new Promise((fertig, fehlschlag) => {
+      const frist = setTimeout(() => fehlschlag(new Error(`keine Antwort auf ${zeile}`)), 5000);
+      this.wartende.push((antwort) => {
+        clearTimeout(frist);
+        fertig(JSON.parse(antwort));
+      });
+      this.prozess.stdin.write(`${zeile}\n`);
+    });
+  }
+
+  anfrage(method, params) {
+    const id = this.naechsteId++;
+    return this.roh(JSON.stringify({ jsonrpc: '2.0', id, method, params })).then((antwort) => {
+      assert.equal(antwort.id, id);
+      return antwort;
+    });
+  }
+
+  async werkzeug(name, args = {}) {
+    const antwort = await this.anfrage('tools/call', { name, arguments: args });
+    assert.ok(antwort.result, JSON.stringify(antwort));
+    return antwort.result;
+  }
+
+  beenden() {
+    this.prozess.stdin.end();
+    this.prozess.kill();
+    rmSync(this.heim, { recursive: true, force: true });
+  }
+}
+
+const notizenDatei = [
+  {
+    id: ID_A,
+    art: 'mitschrift',
+    titel: 'Planung Q3',
+    datum: 0, // 2001-01-01T00:00:00Z
+    gedanken: '',
+    mitschrift: 'Wir besprechen das Budget. Der Launch verschiebt sich auf den Herbst.',
+    zusammenfassung: 'Budget und Launch',
+    freigabeToken: 'tok-geheim',
+    freigabeLink: '',
+  },
+  {
+    id: ID_B,
+    art: 'zettel',
+    titel: 'Einkauf',
+    datum: 86401.4,
+    gedanken: '',
+    mitschrift: 'Milch',
+    zusammenfassung: '',
+    freigabeToken: '',
+    freigabeLink: '',
+  },
+];
+
+describe('velmora-mcp', () => {
+  let s;
+  before(() => {
+    s = new Server();
+    s.schreibe('notizen.json', notizenDatei);
+    s.schreibe('dictionary.json', [
+      { id: 'A', wrong: 'welmora', correct: 'Velmora', isTypo: true },
+      { id: 'B', wrong: '', correct: 'Kubernetes', isTypo: false },
+    ]);
+    s.schreibe('history.json', [{ id: 'H', raw: MARKE, cleaned: MARKE }]);
+    s.schreibe('session.json', { accessToken: MARKE });
+  });
+  after(() => s.beenden());
+
+  it('answers initialize, ping and tools/list, and ignores the initialized notification', async () => {
+    const init = await s.anfrage('initialize', {
+      protocolVersion: '2024-11-05', capabilities: {}, clientInfo: { name: 'test', version: '1' },
+    });
+    assert.equal(init.result.serverInfo.name, 'velmora');
+    assert.deepEqual(init.result.capabilities, { tools: {} });
+    s.prozess.stdin.write(`${JSON.stringify({ jsonrpc: '2.0', method: 'notifications/initialized' })}\n`);
+    assert.deepEqual((await s.anfrage('ping')).result, {});
+    const namen = (await s.anfrage('tools/list')).result.tools.map((w) => w.name);
+    assert.deepEqual(namen, ['notizen_auflisten', 'notiz_lesen', 'notizen_suchen', 'woerterbuch_lesen']);
+  });
+
+  it('lists the notes with their dates in ISO 8601 UTC, and reads one', async () => {
+    const liste = JSON.parse((await s.werkzeug('notizen_auflisten')).content[0].text);
+    assert.deepEqual(liste, [
+      { id: ID_A, art: 'mitschrift', titel: 'Planung Q3', datum: '2001-01-01T00:00:00Z' },
+      { id: ID_B, art: 'zettel', titel: 'Einkauf', datum: '2001-01-02T00:00:01Z' },
+    ]);
+    const notiz = JSON.parse((await s.werkzeug('notiz_lesen', { id: ID_A.toLowerCase() })).content[0].text);
+    assert.equal(notiz.titel, 'Planung Q3');
+    assert.equal(notiz.mitschrift, notizenDatei[0].mitschrift);
+    assert.equal(notiz.zusammenfassung, 'Budget und Launch');
+    assert.equal(notiz.freigabeToken, undefined);
+  });
+
+  it('finds a term inside a transcript, whatever its case', async () => {
+    const funde = JSON.parse((await s.werkzeug('notizen_suchen', { begriff: 'LAUNCH VERSCHIEBT' })).content[0].text);
+    assert.equal(funde.length, 1);
+    assert.equal(funde[0].id, ID_A);
+    assert.ok(funde[0].stellen.some((st) => st.includes('Launch verschiebt sich')), JSON.stringify(funde));
+  });
+
+  it('caps the passages of a long transcript', async () => {
+    const lang = { ...notizenDatei[1], id: '11111111-2222-3333-4444-555555555555', mitschrift: 'Milch '.repeat(5000) };
+    s.schreibe('notizen.json', [...notizenDatei, lang]);
+    try {
+      const funde = JSON.parse((await s.werkzeug('notizen_suchen', { begriff: 'milch' })).content[0].text);
+      const langeFunde = funde.find((f) => f.id === lang.id);
+      assert.ok(langeFunde.stellen.length <= 3);
+      assert.ok(langeFunde.stellen.every((st) => st.length < 300));
+    } finally {
+      s.schreibe('notizen.json', notizenDatei);
+    }
+  });
+
+  it('reads the dictionary', async () => {
+    const eintraege = JSON.parse((await s.werkzeug('woerterbuch_lesen')).content[0].text);
+    assert.deepEqual(eintraege, [{ gehoert: 'welmora', geschrieben: 'Velmora' }, { begriff: 'Kubernetes' }]);
+  });
+
+  it('never gives out the history or the sign-in, even when searched for', async () => {
+    const antworten = [
+      await s.werkzeug('notizen_suchen', { begriff: MARKE }),
+      await s.werkzeug('notizen_auflisten'),
+      await s.werkzeug('notiz_lesen', { id: 'H' }),
+      await s.werkzeug('woerterbuch_lesen'),
+    ];
+    assert.deepEqual(JSON.parse(antworten[0].content[0].text), []);
+    for (const a of antworten) {
+      assert.ok(!JSON.stringify(a).includes(MARKE));
+      assert.ok(!JSON.stringify(a).includes('tok-geheim'));
+    }
+    assert.ok(!s.zeilen.some((z) => z.includes(MARKE)));
+  });
+
+  it('takes ids, never paths', async () => {
+    for (const id of ['../history', '../../Nufo/history', 'history', '/etc/passwd']) {
+      const ergebnis = await s.werkzeug('notiz_lesen', { id });
+      assert.equal(ergebnis.isError, true, id);
+      assert.equal(ergebnis.content[0].text, 'Keine Notiz mit dieser ID gefunden.');
+    }
+  });
+
+  it('says in German when a file is broken or missing, and goes on', async () => {
+    s.schreibe('notizen.json', '[{"id": "kaputt"');
+    try {
+      const kaputt = await s.werkzeug('notizen_auflisten');
+      assert.equal(kaputt.isError, true);
+      assert.match(kaputt.content[0].text, /notizen\.json ist beschädigt/);
+      assert.deepEqual((await s.anfrage('ping')).result, {});
+      s.schreibe('notizen.json', Buffer.from([0x5b, 0xff, 0x5d]));
+      assert.equal((await s.werkzeug('notizen_auflisten')).isError, true);
+    } finally {
+      s.schreibe('notizen.json', notizenDatei);
+    }
+    rmSync(join(s.daten, 'dictionary.json'));
+    const fehlt = await s.werkzeug('woerterbuch_lesen');
+    assert.equal(fehlt.isError, true);
+    assert.match(fehlt.content[0].text, /dictionary\.json fehlt/);
+    // Every call reads anew: the notes written meanwhile are there.
+    assert.equal(JSON.parse((await s.werkzeug('notizen_auflisten')).content[0].text).length, 2);
+  });
+
+  it('answers a bad line with -32700, an unknown method with -32601, and goes on', async () => {
+    const kaputt = await s.roh('{"jsonrpc": "2.0", "id": 9, "method": ');
+    assert.equal(kaputt.error.code, -32700);
+    assert.equal(kaputt.id, null);
+    const unbekannt = await s.anfrage('resources/list');
+    assert.equal(unbekannt.error.code, -32601);
+    const keinWerkzeug = await s.anfrage('tools/call', { name: 'verlauf_lesen', arguments: {} });
+    assert.equal(keinWerkzeug.error.code, -32602);
+    assert.deepEqual((await s.anfrage('ping')).result, {});
+  });
+});
+
+describe('velmora-mcp data folder', () => {
+  it('falls back to ~/.local/share/Nufo when XDG_DATA_HOME is relative', async () => {
+    const heim = mkdtempSync(join(tmpdir(), 'velmora-mcp-heim-'));
+    try {
+      mkdirSync(join(heim, '.local', 'share', 'Nufo'), { recursive: true });
+      writeFileSync(join(heim, '.local', 'share', 'Nufo', 'notizen.json'), JSON.stringify(notizenDatei));
+      const prozess = spawn(process.execPath, [SKRIPT], {
+        env: { ...process.env, XDG_DATA_HOME: 'relativ', HOME: heim }, stdio: ['pipe', 'pipe', 'inherit'],
+      });
+      const zeile = new Promise((fertig) => createInterface({ input: prozess.stdout }).once('line', fertig));
+      prozess.stdin.write(`${JSON.stringify({ jsonrpc: '2.0', id: 1, method: 'tools/call', params: { name: 'notizen_auflisten' } })}\n`);
+      const antwort = JSON.parse(await zeile);
+      prozess.kill();
+      assert.equal(JSON.parse(antwort.result.content[0].text).length, 2);
+    } finally {
+      rmSync(heim, { recursive: true, force: true });
+    }
+  });
+});
