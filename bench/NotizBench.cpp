@@ -2,7 +2,12 @@
 // text set and laid out at the window's width, as each live write repeats it (goal under 100 ms),
 // and the note as a web page (goal under 5 ms). Baselines of the same run: the same text item with
 // a tenth of the text, and Qt's own HTML escaping of the whole transcript.
+// The meeting-notes page's search over 200 such notes, from the key to the new day groups (goal
+// under 30 ms); baseline: the same search lower-casing every text anew.
 // Run: build/bench/velmora_notiz_bench (no display needed)
+#include "core/NotizStore.h"
+#include "notes/MitschreiberModell.h"
+#include "notes/MitschreiberRegeln.h"
 #include "notes/NotizExport.h"
 
 #include <benchmark/benchmark.h>
@@ -11,6 +16,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -87,6 +93,55 @@ void BM_Baseline_QtHtmlEscaping(benchmark::State& state)
         benchmark::DoNotOptimize(text.toHtmlEscaped());
 }
 BENCHMARK(BM_Baseline_QtHtmlEscaping)->Unit(benchmark::kMillisecond);
+
+/// 200 meeting notes of two hours each, over a day apart, in a store of a temporary data folder.
+QList<Notiz> zweihundertMitschriften()
+{
+    const QString text = zweiStunden();
+    QList<Notiz> notizen;
+    const QDateTime anfang = QDateTime::currentDateTime();
+    for (int i = 0; i < 200; ++i) {
+        Notiz n;
+        n.titel = QStringLiteral("Wochenrunde %1").arg(i);
+        // Each its own text, as each meeting's is.
+        n.mitschrift = text + QString::number(i);
+        n.datum = anfang.addSecs(-i * 30 * 3600);
+        notizen.append(n);
+    }
+    return notizen;
+}
+
+void BM_SucheUeber200Mitschriften(benchmark::State& state)
+{
+    const QTemporaryDir ordner;
+    qputenv("XDG_DATA_HOME", ordner.path().toUtf8());
+    NotizStore store;
+    store.setNotizen(zweihundertMitschriften());
+    MitschreiberModell modell;
+    modell.setAblage(&store);
+    // The first key lower-cases every note once; each key after it searches.
+    modell.setFrage(QStringLiteral("p"));
+    bool wechsel = false;
+    for (auto _ : state) {
+        wechsel = !wechsel;
+        modell.setFrage(wechsel ? QStringLiteral("planung") : QStringLiteral("planun"));
+        benchmark::DoNotOptimize(modell.gruppen().size());
+    }
+}
+BENCHMARK(BM_SucheUeber200Mitschriften)->Unit(benchmark::kMillisecond);
+
+void BM_Baseline_SucheOhneVorrat(benchmark::State& state)
+{
+    const QList<Notiz> notizen = zweihundertMitschriften();
+    bool wechsel = false;
+    for (auto _ : state) {
+        wechsel = !wechsel;
+        const QList<Notiz> treffer =
+            MitschreiberRegeln::meine(notizen, wechsel ? QStringLiteral("planung") : QStringLiteral("planun"));
+        benchmark::DoNotOptimize(MitschreiberRegeln::gruppen(treffer, QTimeZone::systemTimeZone()).size());
+    }
+}
+BENCHMARK(BM_Baseline_SucheOhneVorrat)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

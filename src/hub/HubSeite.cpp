@@ -1,5 +1,7 @@
 #include "hub/HubSeite.h"
 
+#include "meetings/Mitschreiber.h"
+
 #include <QQmlEngine>
 
 #include <QFile>
@@ -37,7 +39,7 @@ const QList<Eintrag>& katalog()
          "record.circle"_L1,
          "Notes"_L1,
          "MitschreiberSeite"_L1,
-         {u"app"_s, u"ablage"_s}},
+         {u"app"_s, u"ablage"_s, u"schreiber"_s, u"kalender"_s}},
         {Seite::notizzettel, u"Notizzettel"_s, "note.text"_L1, "Notes"_L1, "NotizzettelSeite"_L1, {u"ablage"_s}},
         {Seite::politur, u"Politur"_s, "bolt"_L1, "Personalisation"_L1, "PoliturSeite"_L1, {u"app"_s}},
         {Seite::woerterbuch,
@@ -177,6 +179,13 @@ QStringList HubSeiten::argumente(const QString& raw) const
 {
     const auto seite = HubSeite::fromRaw(raw);
     return seite ? HubSeite::argumente(*seite) : QStringList();
+}
+
+Mitschreiber* HubSeiten::notizSchreiber() const
+{
+    Mitschreiber* schreiber = Mitschreiber::geteilt();
+    QQmlEngine::setObjectOwnership(schreiber, QQmlEngine::CppOwnership);
+    return schreiber;
 }
 
 NotizStore* HubSeiten::notizAblage() const

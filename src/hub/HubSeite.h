@@ -2,6 +2,7 @@
 
 #include "core/NotizStore.h"
 #include "core/RawValue.h"
+#include "meetings/Mitschreiber.h"
 
 #include <QList>
 #include <QObject>
@@ -48,7 +49,8 @@ QUrl ansicht(Seite seite);
 bool vorhanden(const QUrl& adresse);
 /// The names of the required properties the hub gives the page's view, from among "app" (the shared
 /// application state), "store" (its data store), "oeffneUebung" (opens the practice dictation) and
-/// "ablage" (the shared notes store).
+/// "ablage" (the shared notes store), "schreiber" (the shared note-taker), "kalender" (the
+/// calendar watcher of the application state).
 QStringList argumente(Seite seite);
 
 } // namespace HubSeite
@@ -103,4 +105,6 @@ public:
     Q_INVOKABLE QStringList argumente(const QString& raw) const;
     /// The shared notes store, handed to the notes pages as `ablage`.
     Q_INVOKABLE NotizStore* notizAblage() const;
+    /// The shared note-taker, handed to the meeting-notes page as `schreiber`.
+    Q_INVOKABLE Mitschreiber* notizSchreiber() const;
 };

@@ -88,6 +88,9 @@ Rectangle {
             app: hub.app,
             store: hub.app.store,
             ablage: HubSeiten.notizAblage(),
+            // Made only for the page that asks for it.
+            get schreiber() { return HubSeiten.notizSchreiber() },
+            kalender: hub.app.kalender,
             oeffneUebung: function() { hub.uebungGewuenscht() },
         }
         const ergebnis = {}

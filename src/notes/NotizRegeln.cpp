@@ -1,5 +1,7 @@
 #include "notes/NotizRegeln.h"
 
+#include "notes/MitschreiberRegeln.h"
+
 #include "core/Statistik.h"
 
 using namespace Qt::StringLiterals;
@@ -30,6 +32,29 @@ NotizRegeln::Sicherung NotizRegeln::sichern(Notiz aktuell, const std::optional<Q
             n.titel = ohneTitel;
     }
     return ergebnis;
+}
+
+NotizRegeln::Sicherung NotizRegeln::zettelSichern(const Notiz& kopie)
+{
+    Sicherung ergebnis{.loeschen = false, .notiz = kopie};
+    if (kopie.titel.isEmpty()) {
+        if (kopie.gedanken.isEmpty())
+            ergebnis.loeschen = true;
+        else
+            ergebnis.notiz.titel = ohneTitel;
+    }
+    return ergebnis;
+}
+
+QString NotizRegeln::zettelDatum(const QDateTime& datum, const QTimeZone& zone, const QLocale& gebiet)
+{
+    const QDateTime dort = datum.toTimeZone(zone);
+    // The locale's short date tells whether the month comes before the day.
+    const QString kurz = gebiet.dateFormat(QLocale::ShortFormat);
+    const bool monatZuerst = kurz.indexOf(u'M') >= 0 && kurz.indexOf(u'M') < kurz.indexOf(u'd');
+    const bool punkt = kurz.contains(u"d."_s);
+    const QString tag = monatZuerst ? u"MMM d"_s : (punkt ? u"d. MMM"_s : u"d MMM"_s);
+    return gebiet.toString(dort.date(), tag) + u", "_s + MitschreiberRegeln::uhrzeit(datum, zone, gebiet);
 }
 
 Notiz NotizRegeln::vorDemStart(Notiz aktuell, const std::optional<QString>& titel, const QString& gedanken)

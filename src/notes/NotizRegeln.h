@@ -2,7 +2,10 @@
 
 #include "core/Notiz.h"
 
+#include <QDateTime>
 #include <QList>
+#include <QLocale>
+#include <QTimeZone>
 #include <QString>
 #include <QStringView>
 
@@ -25,6 +28,13 @@ struct Sicherung {
 /// title removes a note without own notes, transcript or running recording, else becomes
 /// "Ohne Titel"; a title of spaces counts as a title.
 Sicherung sichern(Notiz aktuell, const std::optional<QString>& titel, const QString& gedanken, bool nimmtDieseAuf);
+/// The scratch-note editor's saving of its working copy `kopie`: title and text both without any
+/// character remove the note; an empty title with text is stored as "Ohne Titel" (only in the
+/// record handed to the store, so a second run gives the same); spaces and line feeds count as text.
+Sicherung zettelSichern(const Notiz& kopie);
+/// A scratch note's date in the list: day, abbreviated month, hour and minute in `gebiet`'s order
+/// and clock, in `zone`; no year, no seconds.
+QString zettelDatum(const QDateTime& datum, const QTimeZone& zone, const QLocale& gebiet = QLocale());
 /// Saving before a recording starts: as `sichern`, but the note always stays.
 Notiz vorDemStart(Notiz aktuell, const std::optional<QString>& titel, const QString& gedanken);
 

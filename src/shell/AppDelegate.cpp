@@ -52,7 +52,9 @@
 #include "shell/Transkriptionsfenster.h"
 #include "shell/Notizfenster.h"
 #include "shell/Dateidialoge.h"
+#include "notes/MitschreiberModell.h"
 #include "notes/NotizFensterModell.h"
+#include "notes/ZettelModell.h"
 #include "platform/linux/GioAnwendungsstarter.h"
 #include "platform/linux/FreedesktopDateimanager.h"
 #include "service/Dienstumgebung.h"
@@ -61,6 +63,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QDir>
 #include <QMenu>
 #include <QProcess>
@@ -473,6 +476,13 @@ void AppDelegate::openMainWindow()
 {
     if (!m_mainWindow) {
         const QPointer<AppDelegate> selbst(this);
+        // Today's meetings on the meeting-notes page ask the calendar watcher; the page's note
+        // sheets copy, export and share as the meeting-note window does.
+        meetingWachenBauen();
+        m_appState->setKalender(m_kalenderWache.get());
+        MitschreiberModell::blattTeile = [selbst] {
+            return selbst ? selbst->notizTeile() : NotizFensterModell::Teile{};
+        };
         m_mainWindow = Hubfenster::bauen(m_appState.get(), Hubfenster::Aktionen{
                                                                .oeffneEinstellungen =
                                                                    [selbst] {
@@ -542,27 +552,7 @@ void AppDelegate::notizFensterOeffnen(const QUuid& id)
     // An earlier meeting-note window closes (and saves) first.
     if (m_notizWindow)
         m_notizWindow->close();
-    const Installation installation = Dienstumgebung::aktuell().installation;
-    // The save panel stands above the window it is asked from, once that window exists.
-    auto fensterHalter = std::make_shared<QPointer<QWindow>>();
-    auto* modell = new NotizFensterModell(
-        id, NotizFensterModell::Teile{
-                .notizen = NotizStore::geteilt(),
-                .schreiber = Mitschreiber::geteilt(),
-                .defaults = UserDefaults::geteilt(),
-                .zeit = Zeitgeber::echt(),
-                .ablage = m_zwischenablage,
-                .speicherort =
-                    [fensterHalter](const QString& vorschlag) {
-                        return Dateidialoge::speicherort(fensterHalter->data(), vorschlag);
-                    },
-                .dateiZeigen = [dateimanager = m_dateimanager](const QString& datei) { dateimanager->zeigen(datei); },
-                .adresseOeffnen = [](const QUrl& adresse) { QDesktopServices::openUrl(adresse); },
-                .chatStarten = [starter = m_anwendungsstarter] { return starter->starten(Anwendungsstarter::slack); },
-                .angemeldet = [] { return VelmoraAPI::isSignedIn(); },
-                .webHost = installation.dienstBasis.host(),
-                .chatHost = installation.chatHost,
-            });
+    auto* modell = new NotizFensterModell(id, notizTeile());
     std::unique_ptr<RegulaeresFenster> fenster = Notizfenster::bauen(
         u"NotizFenster"_s, {{u"modell"_s, QVariant::fromValue(modell)}}, u"Meeting-Notiz"_s, Notizfenster::meetingGroesse);
     if (!fenster) {
@@ -571,7 +561,6 @@ void AppDelegate::notizFensterOeffnen(const QUuid& id)
     }
     // The view owns its model: the model saves when the view goes while shown.
     modell->setParent(fenster->inhalt());
-    *fensterHalter = fenster.get();
     RegulaeresFenster* const roh = fenster.release();
     m_notizWindow = roh;
     // Closed by its back button or its title bar, it is let go; a later opening builds a new one.
@@ -579,7 +568,59 @@ void AppDelegate::notizFensterOeffnen(const QUuid& id)
     roh->zeigen();
 }
 
-void AppDelegate::zettelOeffnen() {}
+NotizFensterModell::Teile AppDelegate::notizTeile()
+{
+    const Installation installation = Dienstumgebung::aktuell().installation;
+    return NotizFensterModell::Teile{
+        .notizen = NotizStore::geteilt(),
+        .schreiber = Mitschreiber::geteilt(),
+        .defaults = UserDefaults::geteilt(),
+        .zeit = Zeitgeber::echt(),
+        .ablage = m_zwischenablage,
+        // The save panel stands above the window it is asked from.
+        .speicherort = [](const QString& vorschlag) {
+            return Dateidialoge::speicherort(QGuiApplication::focusWindow(), vorschlag);
+        },
+        .dateiZeigen = [dateimanager = m_dateimanager](const QString& datei) { dateimanager->zeigen(datei); },
+        .adresseOeffnen = [](const QUrl& adresse) { QDesktopServices::openUrl(adresse); },
+        .chatStarten = [starter = m_anwendungsstarter] { return starter->starten(Anwendungsstarter::slack); },
+        .angemeldet = [] { return VelmoraAPI::isSignedIn(); },
+        .webHost = installation.dienstBasis.host(),
+        .chatHost = installation.chatHost,
+    };
+}
+
+void AppDelegate::zettelOeffnen()
+{
+    NotizStore* const notizen = NotizStore::geteilt();
+    // "neu" makes a new note every time; otherwise the newest scratch note, or a new one.
+    QUuid id;
+    if (UserDefaults::geteilt()->text(DefaultsKey::zettelVerhalten) != "neu"_L1) {
+        for (const Notiz& n : notizen->notizen()) {
+            if (n.art == "zettel"_L1) {
+                id = n.id;
+                break;
+            }
+        }
+    }
+    if (id.isNull())
+        id = notizen->neu(u"zettel"_s).id;
+    // An earlier scratch-note window closes (and saves) first.
+    if (m_zettelWindow)
+        m_zettelWindow->close();
+    auto* modell = new ZettelModell(id, notizen);
+    std::unique_ptr<RegulaeresFenster> fenster = Notizfenster::bauen(
+        u"ZettelFenster"_s, {{u"modell"_s, QVariant::fromValue(modell)}}, u"Notizzettel"_s, Notizfenster::zettelGroesse);
+    if (!fenster) {
+        delete modell;
+        return;
+    }
+    modell->setParent(fenster->inhalt());
+    RegulaeresFenster* const roh = fenster.release();
+    m_zettelWindow = roh;
+    connect(roh, &RegulaeresFenster::geschlossen, roh, &QObject::deleteLater);
+    roh->zeigen();
+}
 
 void AppDelegate::fehlerkarteVerbinden()
 {
@@ -616,6 +657,11 @@ void AppDelegate::befehlszeileAusfuehren()
 {
     // The reports run on by themselves; nothing waits for them.
     const Befehlszeile zeile(m_argumente);
+    // The meeting note first, then the scratch notes, both above the other windows.
+    if (zeile.hat(Befehlszeile::Schalter::notiz))
+        meetingNotizOeffnen();
+    if (zeile.hat(Befehlszeile::Schalter::zettel))
+        zettelOeffnen();
     diagnoseschalter::erkennungsvergleich(zeile, [] { return Mitschreiber::geteilt()->woerterbuch(); });
     diagnoseschalter::selbsttest(zeile, Zeitgeber::echt());
     // The meeting watchers' reports and sample cards.

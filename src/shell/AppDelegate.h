@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Config.h"
+#include "notes/NotizFensterModell.h"
 #include "shell/Dockpolitik.h"
 
 #include <QObject>
@@ -80,8 +81,13 @@ public:
     void zettelOeffnen();
     /// The meeting-note window of the stored note `id`, in place of an earlier one.
     void notizFensterOeffnen(const QUuid& id);
+    /// What a meeting-note view works with: the shared store and note-taker, the clipboard, the
+    /// save panel, the file manager, the chat application.
+    NotizFensterModell::Teile notizTeile();
     /// The meeting-note window, while one is open.
     QWindow* notizWindow() const { return m_notizWindow; }
+    /// The scratch-note window, while one is open.
+    QWindow* zettelWindow() const { return m_zettelWindow; }
     /// Applies the dock policy to the windows visible now.
     void updateDockVisibility();
 

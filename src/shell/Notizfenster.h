@@ -16,6 +16,8 @@ namespace Notizfenster {
 
 /// The meeting-note window's size.
 inline constexpr QSize meetingGroesse{620, 560};
+/// The scratch-note window's size.
+inline constexpr QSize zettelGroesse{420, 380};
 /// Behind the view: the paper of the light look.
 inline const QColor hintergrund{0xFA, 0xF9, 0xF4};
 

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Code points of fonts-materialdesignicons-webfont 1.6.50; the font's own glyph name beside each.
-constexpr std::array<std::pair<QStringView, char16_t>, 93> tabelle{{
+constexpr std::array<std::pair<QStringView, char16_t>, 98> tabelle{{
     {u"mic.fill", 0xF36C},                      // microphone
     {u"record.circle", 0xF43E},                 // radiobox-marked
     {u"note.text", 0xF39E},                     // note-text
@@ -87,6 +87,12 @@ constexpr std::array<std::pair<QStringView, char16_t>, 93> tabelle{{
     {u"tray.full", 0xF2FB},                          // inbox
     {u"doc.text", 0xF219},                           // file-document
     {u"globe", 0xF1E7},                              // earth
+    // the notes pages and the scratch-note window
+    {u"magnifyingglass", 0xF349},                    // magnify
+    {u"xmark.circle.fill", 0xF159},                  // close-circle
+    {u"sun.max", 0xF599},                            // weather-sunny
+    {u"checkmark.circle.fill", 0xF5E0},              // check-circle
+    {u"arrow.up.left.and.arrow.down.right", 0xF616}, // arrow-expand
     // the settings window's sidebar
     {u"slider.horizontal.3", 0xF62E}, // tune
     {u"laptopcomputer", 0xF322},      // laptop

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QQmlComponent>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -57,7 +57,8 @@ QtObject {
               (QStringList{u"diktat"_s, u"mitschreiber"_s, u"notizzettel"_s}));
     EXPECT_EQ(katalog->property("ansicht").toUrl(), QUrl(u"qrc:/Velmora/Personalisation/StilSeite.qml"_s));
     EXPECT_FALSE(katalog->property("gebaut").toBool());
-    EXPECT_EQ(katalog->property("argumente").toStringList(), (QStringList{u"app"_s, u"ablage"_s}));
+    EXPECT_EQ(katalog->property("argumente").toStringList(),
+              (QStringList{u"app"_s, u"ablage"_s, u"schreiber"_s, u"kalender"_s}));
     EXPECT_EQ(katalog->property("abzeichen").toString(), u"Frei"_s);
 
     // The header's object needs the store.

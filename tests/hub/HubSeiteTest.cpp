@@ -68,7 +68,7 @@ TEST(HubSeite, EachPageHasItsTitleSymbolViewAndArguments)
          u"Mitschreiber"_s,
          u"record.circle"_s,
          u"qrc:/Velmora/Notes/MitschreiberSeite.qml"_s,
-         {u"app"_s, u"ablage"_s}},
+         {u"app"_s, u"ablage"_s, u"schreiber"_s, u"kalender"_s}},
         {u"notizzettel"_s,
          u"Notizzettel"_s,
          u"note.text"_s,

@@ -1,7 +1,9 @@
-// The meeting-note window in the real program under a window manager: Alt+M maps one window of
-// 620 × 560 (a second Alt+M replaces it), own notes typed into it survive quitting through the
-// tray menu together with the note-taker's title; it stays above another program's window raised
-// after it; with "mitschreiber.fenster" off, no window.
+// The note windows in the real program under a window manager: Alt+M maps one window of 620 × 560
+// (a second Alt+M replaces it), own notes typed into it survive quitting through the tray menu
+// together with the note-taker's title; it stays above another program's window raised after it;
+// with "mitschreiber.fenster" off, no window. Alt+S and the idle bar's notes button map the
+// scratch-note window of 420 × 380, above a window raised later; what is typed there survives a
+// close by the window manager and quitting; with "zettel.verhalten" "neu" every Alt+S makes a note.
 #include "LaufendesVelmora.h"
 
 #include "core/UserDefaults.h"
@@ -51,13 +53,32 @@ void altM()
                       {u"druecke"_s, u"Alt_L"_s, u"tippe"_s, u"m"_s, u"loslasse"_s, u"Alt_L"_s});
 }
 
-/// The program's mapped windows of the meeting-note window's size.
-QList<QRect> notizFenster(const LaufendesVelmora& velmora)
+void altS()
+{
+    QProcess::execute(QStringLiteral(VELMORA_XTEST_TASTEN),
+                      {u"druecke"_s, u"Alt_L"_s, u"tippe"_s, u"s"_s, u"loslasse"_s, u"Alt_L"_s});
+}
+
+/// The program's mapped windows of this size (the meeting-note window's unless said).
+QList<QRect> notizFenster(const LaufendesVelmora& velmora, QSize groesse = QSize(620, 560))
 {
     QList<QRect> passend;
     for (const QRect& r : velmora.sichtbareFenster()) {
-        if (r.size() == QSize(620, 560))
+        if (r.size() == groesse)
             passend.append(r);
+    }
+    return passend;
+}
+
+const QSize zettelGroesse(420, 380);
+
+/// The stored notes of this kind.
+QJsonArray notizenDerArt(const TempHome& home, const QString& art)
+{
+    QJsonArray passend;
+    for (const QJsonValue& n : notizFensterNotizen(home)) {
+        if (n.toObject().value(u"art"_s).toString() == art)
+            passend.append(n);
     }
     return passend;
 }
@@ -79,13 +100,18 @@ void gedankenTippen(const QRect& r)
 }
 
 /// Where the window manager stacks the client windows, bottom first: the place of `fremdes`, and
-/// that of the program's window of the meeting-note window's size (-1 for one not listed).
-std::pair<int, int> notizFensterStapelplaetze(quint64 fremdes, qint64 pid)
+/// that of the program's window of this size (-1 for one not listed); with its window id.
+struct Stapel {
+    int fremder = -1;
+    int notiz = -1;
+    unsigned long notizFenster = 0;
+};
+Stapel notizFensterStapel(quint64 fremdes, qint64 pid, QSize groesse)
 {
-    std::pair<int, int> plaetze{-1, -1};
+    Stapel stapelPlaetze;
     Display* anzeige = XOpenDisplay(nullptr);
     if (!anzeige)
-        return plaetze;
+        return stapelPlaetze;
     const auto liste = [&](Window w, const char* name, Atom typ, long laenge) {
         std::vector<unsigned long> werte;
         Atom echterTyp = 0;
@@ -107,15 +133,52 @@ std::pair<int, int> notizFensterStapelplaetze(quint64 fremdes, qint64 pid)
     for (int i = 0; i < int(stapel.size()); ++i) {
         const Window w = stapel[size_t(i)];
         if (w == fremdes)
-            plaetze.first = i;
+            stapelPlaetze.fremder = i;
         XWindowAttributes attribute;
         const std::vector<unsigned long> wessen = liste(w, "_NET_WM_PID", XA_CARDINAL, 1);
         if (!wessen.empty() && qint64(wessen.front()) == pid && XGetWindowAttributes(anzeige, w, &attribute) &&
-            attribute.map_state == IsViewable && attribute.width == 620 && attribute.height == 560)
-            plaetze.second = i;
+            attribute.map_state == IsViewable && attribute.width == groesse.width() &&
+            attribute.height == groesse.height()) {
+            stapelPlaetze.notiz = i;
+            stapelPlaetze.notizFenster = w;
+        }
     }
     XCloseDisplay(anzeige);
-    return plaetze;
+    return stapelPlaetze;
+}
+
+std::pair<int, int> notizFensterStapelplaetze(quint64 fremdes, qint64 pid)
+{
+    const Stapel s = notizFensterStapel(fremdes, pid, QSize(620, 560));
+    return {s.fremder, s.notiz};
+}
+
+/// Asks the window manager to close the window, as a pager or task bar does (_NET_CLOSE_WINDOW).
+void fensterManagerSchliesst(unsigned long fenster)
+{
+    Display* anzeige = XOpenDisplay(nullptr);
+    if (!anzeige)
+        return;
+    XEvent ereignis{};
+    ereignis.xclient.type = ClientMessage;
+    ereignis.xclient.window = fenster;
+    ereignis.xclient.message_type = XInternAtom(anzeige, "_NET_CLOSE_WINDOW", False);
+    ereignis.xclient.format = 32;
+    ereignis.xclient.data.l[0] = CurrentTime;
+    ereignis.xclient.data.l[1] = 2; // from a pager
+    XSendEvent(anzeige, DefaultRootWindow(anzeige), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &ereignis);
+    XSync(anzeige, False);
+    XCloseDisplay(anzeige);
+}
+
+/// Types `text` at the end of the scratch-note window's text (a click below it puts the cursor there).
+void zettelTippen(const QRect& r, const QString& text)
+{
+    xdotool({u"mousemove"_s, QString::number(r.x() + 210), QString::number(r.y() + 300), u"click"_s, u"1"_s});
+    QTest::qWait(300);
+    xdotool({u"type"_s, u"--delay"_s, u"20"_s, text});
+    QTest::qWait(300);
 }
 
 } // namespace
@@ -211,6 +274,114 @@ TEST_F(NotizFensterStrasse, WithTheWindowSwitchedOffAltMOnlyRecords)
     ASSERT_TRUE(QTest::qWaitFor([&] { return notizFensterNotizen(home).size() == 1; }, 10000));
     QTest::qWait(1000);
     EXPECT_TRUE(notizFenster(*velmora).isEmpty());
+    ASSERT_TRUE(velmora->klicke(u"Velmora beenden"_s));
+    EXPECT_TRUE(velmora->endetSauber());
+}
+
+TEST_F(NotizFensterStrasse, AltSMakesAScratchNoteInOneWindowAboveAWindowRaisedLater)
+{
+    ASSERT_TRUE(starte());
+    altS();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora, zettelGroesse).size() == 1; }, 10000))
+        << velmora->sichtbareFenster().size() << " windows";
+    ASSERT_EQ(notizenDerArt(home, u"zettel"_s).size(), 1);
+
+    FremdesFenster fremdes;
+    ASSERT_NE(fremdes.fenster(), 0u);
+    ASSERT_TRUE(fremdes.nimmtTasten());
+    xdotool({u"windowactivate"_s, u"--sync"_s, QString::number(fremdes.fenster())});
+    xdotool({u"windowraise"_s, QString::number(fremdes.fenster())});
+    QTest::qWait(500);
+    const Stapel stapel = notizFensterStapel(fremdes.fenster(), velmora->pid(), zettelGroesse);
+    ASSERT_GE(stapel.fremder, 0);
+    ASSERT_GE(stapel.notiz, 0);
+    EXPECT_GT(stapel.notiz, stapel.fremder) << "the scratch-note window lies below the window raised after it";
+    ASSERT_TRUE(velmora->klicke(u"Velmora beenden"_s));
+    EXPECT_TRUE(velmora->endetSauber());
+}
+
+TEST_F(NotizFensterStrasse, ScratchTextSurvivesTheWindowManagersCloseAndQuitting)
+{
+    ASSERT_TRUE(starte());
+    altS();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora, zettelGroesse).size() == 1; }, 10000));
+    zettelTippen(notizFenster(*velmora, zettelGroesse).first(), u"Milch"_s);
+
+    const Stapel stapel = notizFensterStapel(0, velmora->pid(), zettelGroesse);
+    ASSERT_NE(stapel.notizFenster, 0u);
+    fensterManagerSchliesst(stapel.notizFenster);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora, zettelGroesse).isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QJsonArray zettel = notizenDerArt(home, u"zettel"_s);
+            return zettel.size() == 1 && zettel.first()[u"gedanken"_s].toString() == u"Milch"_s;
+        },
+        5000))
+        << QJsonDocument(notizFensterNotizen(home)).toJson().toStdString();
+    EXPECT_EQ(notizenDerArt(home, u"zettel"_s).first()[u"titel"_s].toString(), u"Ohne Titel"_s);
+
+    // Asked again: the same note, and what is typed now survives quitting.
+    altS();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora, zettelGroesse).size() == 1; }, 10000));
+    zettelTippen(notizFenster(*velmora, zettelGroesse).first(), u" und Brot"_s);
+    ASSERT_TRUE(velmora->klicke(u"Velmora beenden"_s));
+    ASSERT_TRUE(velmora->endetSauber());
+    const QJsonArray zettel = notizenDerArt(home, u"zettel"_s);
+    ASSERT_EQ(zettel.size(), 1);
+    EXPECT_EQ(zettel.first()[u"gedanken"_s].toString(), u"Milch und Brot"_s);
+}
+
+TEST_F(NotizFensterStrasse, WithNeuEveryAltSMakesANewScratchNote)
+{
+    UserDefaults(UserDefaults::standardPath()).setzen(DefaultsKey::zettelVerhalten, u"neu"_s);
+    ASSERT_TRUE(starte());
+    altS();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora, zettelGroesse).size() == 1; }, 10000));
+    zettelTippen(notizFenster(*velmora, zettelGroesse).first(), u"Erster"_s);
+    altS();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizenDerArt(home, u"zettel"_s).size() == 2; }, 10000));
+    QTest::qWait(500);
+    EXPECT_EQ(notizFenster(*velmora, zettelGroesse).size(), 1);
+    ASSERT_TRUE(velmora->klicke(u"Velmora beenden"_s));
+    ASSERT_TRUE(velmora->endetSauber());
+    // The second, left empty, went at quitting; the first kept its text.
+    const QJsonArray zettel = notizenDerArt(home, u"zettel"_s);
+    ASSERT_EQ(zettel.size(), 1);
+    EXPECT_EQ(zettel.first()[u"gedanken"_s].toString(), u"Erster"_s);
+}
+
+TEST_F(NotizFensterStrasse, TheIdleBarsNotesButtonOpensTheScratchNoteWindow)
+{
+    ASSERT_TRUE(starte());
+    // The idle bar: the program's smallest window. Hovered, it unfolds its buttons; the notes
+    // button is the last one.
+    const auto leiste = [&] {
+        QRect kleinste;
+        for (const QRect& r : velmora->sichtbareFenster()) {
+            if (kleinste.isNull() || r.width() * r.height() < kleinste.width() * kleinste.height())
+                kleinste = r;
+        }
+        return kleinste;
+    };
+    const QRect zu = leiste();
+    ASSERT_FALSE(zu.isNull());
+    xdotool({u"mousemove"_s, QString::number(zu.center().x()), QString::number(zu.center().y())});
+    // Unfolded once its width holds still.
+    QRect offen = zu;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QRect vorher = leiste();
+            QTest::qWait(400);
+            offen = leiste();
+            return offen.width() > zu.width() + 60 && offen == vorher;
+        },
+        8000));
+    xdotool({u"mousemove"_s, QString::number(offen.right() - 12), QString::number(offen.center().y())});
+    QTest::qWait(300);
+    xdotool({u"click"_s, u"1"_s});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora, zettelGroesse).size() == 1; }, 10000))
+        << "bar " << offen.x() << "," << offen.y() << " " << offen.width() << "x" << offen.height();
+    EXPECT_EQ(notizenDerArt(home, u"zettel"_s).size(), 1);
     ASSERT_TRUE(velmora->klicke(u"Velmora beenden"_s));
     EXPECT_TRUE(velmora->endetSauber());
 }
