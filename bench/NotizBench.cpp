@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -119,7 +120,7 @@ void BM_SucheUeber200Mitschriften(benchmark::State& state)
     store.setNotizen(zweihundertMitschriften());
     MitschreiberModell modell;
     modell.setAblage(&store);
-    // The first key lower-cases every note once; each key after it searches.
+    // The page prepares the notes for searching while it is open; each key after that searches.
     modell.setFrage(QStringLiteral("p"));
     bool wechsel = false;
     for (auto _ : state) {
@@ -129,6 +130,35 @@ void BM_SucheUeber200Mitschriften(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SucheUeber200Mitschriften)->Unit(benchmark::kMillisecond);
+
+// The page just opened, the user's first key once the event loop has turned for a moment (the
+// page's first frames); the counter is the longest single turn the preparation took.
+void BM_ErsterTastendruckNachDemOeffnen(benchmark::State& state)
+{
+    const QTemporaryDir ordner;
+    qputenv("XDG_DATA_HOME", ordner.path().toUtf8());
+    NotizStore store;
+    store.setNotizen(zweihundertMitschriften());
+    double laengsterSchritt = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto modell = std::make_unique<MitschreiberModell>();
+        modell->setAblage(&store);
+        QElapsedTimer offen;
+        offen.start();
+        while (offen.elapsed() < 1000) {
+            QElapsedTimer schritt;
+            schritt.start();
+            QCoreApplication::processEvents();
+            laengsterSchritt = std::max(laengsterSchritt, schritt.nsecsElapsed() / 1e6);
+        }
+        state.ResumeTiming();
+        modell->setFrage(QStringLiteral("planung"));
+        benchmark::DoNotOptimize(modell->gruppen().size());
+    }
+    state.counters["laengster_schritt_ms"] = laengsterSchritt;
+}
+BENCHMARK(BM_ErsterTastendruckNachDemOeffnen)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Baseline_SucheOhneVorrat(benchmark::State& state)
 {

@@ -7,6 +7,8 @@
 #include "meetings/Mitschreiber.h"
 #include "notes/MitschreiberRegeln.h"
 
+#include <QSet>
+#include <QTimer>
 #include <QVariantMap>
 
 using namespace Qt::StringLiterals;
@@ -70,20 +72,54 @@ void MitschreiberModell::setFrage(const QString& frage)
     veroeffentlichen();
 }
 
+bool MitschreiberModell::hatKlein(const Notiz& notiz) const
+{
+    const auto it = m_klein.constFind(notiz.id);
+    const auto gleich = [](const QString& a, const QString& b) { return a.isSharedWith(b) || a == b; };
+    return it != m_klein.cend() && gleich(it->quelle.titel, notiz.titel)
+        && gleich(it->quelle.mitschrift, notiz.mitschrift)
+        && gleich(it->quelle.zusammenfassung, notiz.zusammenfassung) && gleich(it->quelle.gedanken, notiz.gedanken);
+}
+
 const std::array<QString, 4>& MitschreiberModell::kleinFuer(const Notiz& notiz)
 {
     // Lower-casing two hours of transcript on every key would cost more than the search itself:
     // each note's lower-cased texts are kept until the note changes.
-    auto it = m_klein.find(notiz.id);
-    const auto gleich = [](const QString& a, const QString& b) { return a.isSharedWith(b) || a == b; };
-    if (it == m_klein.end() || !gleich(it->quelle.titel, notiz.titel)
-        || !gleich(it->quelle.mitschrift, notiz.mitschrift)
-        || !gleich(it->quelle.zusammenfassung, notiz.zusammenfassung) || !gleich(it->quelle.gedanken, notiz.gedanken)) {
-        it = m_klein.insert(notiz.id, Klein{notiz,
-                                            {notiz.titel.toLower(), notiz.mitschrift.toLower(),
-                                             notiz.zusammenfassung.toLower(), notiz.gedanken.toLower()}});
+    if (!hatKlein(notiz)) {
+        m_klein.insert(notiz.id, Klein{notiz,
+                                       {notiz.titel.toLower(), notiz.mitschrift.toLower(),
+                                        notiz.zusammenfassung.toLower(), notiz.gedanken.toLower()}});
     }
-    return it->felder;
+    return m_klein.find(notiz.id)->felder;
+}
+
+void MitschreiberModell::vorbereiten()
+{
+    if (m_vorbereitung)
+        return;
+    m_vorbereitung = true;
+    QTimer::singleShot(0, this, &MitschreiberModell::vorbereitenSchritt);
+}
+
+void MitschreiberModell::vorbereitenSchritt()
+{
+    m_vorbereitung = false;
+    if (!m_ablage)
+        return;
+    // The page opens at once and stays responsive; by the user's first key the texts are ready.
+    const QList<Notiz> notizen = m_ablage->notizen();
+    for (const Notiz& n : notizen) {
+        if (n.art == "mitschrift"_L1 && !hatKlein(n)) {
+            kleinFuer(n);
+            vorbereiten();
+            return;
+        }
+    }
+    // All ready: what belongs to deleted notes goes.
+    QSet<QUuid> da;
+    for (const Notiz& n : notizen)
+        da.insert(n.id);
+    m_klein.removeIf([&da](const auto& eintrag) { return !da.contains(eintrag.key()); });
 }
 
 void MitschreiberModell::veroeffentlichen()
@@ -118,6 +154,7 @@ void MitschreiberModell::veroeffentlichen()
     }
     m_gruppen = std::move(gruppen);
     Q_EMIT listeChanged();
+    vorbereiten();
 }
 
 void MitschreiberModell::planeMitternacht()

@@ -81,6 +81,10 @@ private:
         std::array<QString, 4> felder;
     };
     const std::array<QString, 4>& kleinFuer(const Notiz& notiz);
+    bool hatKlein(const Notiz& notiz) const;
+    /// Lower-cases the notes ahead of the first search, one note per turn of the event loop.
+    void vorbereiten();
+    void vorbereitenSchritt();
     void veroeffentlichen();
     void planeMitternacht();
     std::optional<Notiz> notiz(const QString& id) const;
@@ -94,5 +98,6 @@ private:
     QString m_frage;
     QVariantList m_gruppen;
     QHash<QUuid, Klein> m_klein;
+    bool m_vorbereitung = false;
     QPointer<NotizFensterModell> m_blatt;
 };
