@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/Zeitgeber.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+/// The setup wizard's state: its step, the step it was opened at, the chapter and progress of the
+/// header, the moves back and forth and the end. The view makes one and reads everything else
+/// from it; the shell hears `fertig`, marks the setup as done and shows the hub. Main thread.
+class Einrichtung : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    /// The step opened at, by its name ("willkommen", "probe", ...); set once, before the first
+    /// move. An unknown name opens at the welcome.
+    Q_PROPERTY(QString ab READ ab WRITE setAb NOTIFY schrittChanged)
+    Q_PROPERTY(int schritt READ schritt NOTIFY schrittChanged)
+    Q_PROPERTY(int startSchritt READ startSchritt NOTIFY schrittChanged)
+    Q_PROPERTY(int kapitel READ kapitel NOTIFY schrittChanged)
+    Q_PROPERTY(QStringList kapitelNamen READ kapitelNamen CONSTANT)
+    Q_PROPERTY(double fortschritt READ fortschritt NOTIFY schrittChanged)
+    Q_PROPERTY(bool dunkel READ dunkel NOTIFY schrittChanged)
+    /// The header's back control works: the wizard is past the step it was opened at.
+    Q_PROPERTY(bool zurueckMoeglich READ zurueckMoeglich NOTIFY schrittChanged)
+    /// The header's skip control shows: on every step but the last.
+    Q_PROPERTY(bool ueberspringbar READ ueberspringbar NOTIFY schrittChanged)
+
+public:
+    enum Schritt {
+        Willkommen = 0,
+        Anmelden,
+        Name,
+        Wofuer,
+        Beruf,
+        Orte,
+        Berechtigungen,
+        Mikrofontest,
+        Kurzbefehl,
+        Probe,
+        Tempo,
+        Geschafft,
+    };
+    Q_ENUM(Schritt)
+
+    explicit Einrichtung(QObject* parent = nullptr);
+    ~Einrichtung() override;
+
+    /// The step of a name; none for an unknown name.
+    static std::optional<Schritt> ausName(const QString& name);
+    /// The step of a raw value; none outside 0 to 11.
+    static std::optional<Schritt> ausRoh(int roh);
+
+    /// The clock of every wizard made afterwards (the real one unless a test sets its own).
+    static void setZeitgeber(std::shared_ptr<Zeitgeber> zeit);
+
+    QString ab() const;
+    void setAb(const QString& name);
+    int schritt() const { return m_schritt; }
+    int startSchritt() const { return m_start; }
+    int kapitel() const;
+    QStringList kapitelNamen() const;
+    double fortschritt() const;
+    bool dunkel() const;
+    bool zurueckMoeglich() const { return m_schritt > m_start; }
+    bool ueberspringbar() const { return m_schritt != Geschafft; }
+
+    /// Moves to the step with this raw value (nothing for an unknown one).
+    Q_INVOKABLE void weiter(int roh);
+    /// One step back, never before the step opened at.
+    Q_INVOKABLE void zurueck();
+    /// "Überspringen": ends the whole wizard, on every step but the last.
+    Q_INVOKABLE void ueberspringen();
+    /// "Loslegen" on the last step: ends the wizard.
+    Q_INVOKABLE void loslegen();
+
+Q_SIGNALS:
+    void schrittChanged();
+    /// The wizard is over; the shell marks the setup as done, closes the window and opens the hub.
+    void fertig();
+
+private:
+    void setzeSchritt(int roh);
+
+    std::shared_ptr<Zeitgeber> m_zeit;
+    int m_schritt = Willkommen;
+    int m_start = Willkommen;
+    bool m_bewegt = false;
+};
