@@ -2,6 +2,9 @@
 
 #include "onboarding/EinrichtungRegeln.h"
 
+#include "core/DataStore.h"
+#include "core/UserDefaults.h"
+
 #include <QMetaEnum>
 
 namespace {
@@ -30,6 +33,11 @@ Einrichtung::~Einrichtung() = default;
 void Einrichtung::setZeitgeber(std::shared_ptr<Zeitgeber> zeit)
 {
     einrichtungsUhr() = zeit ? std::move(zeit) : Zeitgeber::echt();
+}
+
+std::shared_ptr<Zeitgeber> Einrichtung::zeitgeber()
+{
+    return einrichtungsUhr();
 }
 
 std::optional<Einrichtung::Schritt> Einrichtung::ausName(const QString& name)
@@ -89,6 +97,19 @@ bool Einrichtung::dunkel() const
     return einrichtung::dunkel(m_schritt);
 }
 
+bool Einrichtung::angeboten(int roh)
+{
+    return ausRoh(roh) && roh != Berechtigungen && roh != Mikrofontest && roh != Kurzbefehl;
+}
+
+int Einrichtung::naechsterNach(int roh)
+{
+    int naechster = roh + 1;
+    while (naechster < einrichtung::schrittZahl && !angeboten(naechster))
+        ++naechster;
+    return naechster;
+}
+
 void Einrichtung::weiter(int roh)
 {
     if (!ausRoh(roh))
@@ -101,7 +122,10 @@ void Einrichtung::zurueck()
 {
     if (!zurueckMoeglich())
         return;
-    weiter(m_schritt - 1);
+    int vorher = m_schritt - 1;
+    while (vorher > m_start && !angeboten(vorher))
+        --vorher;
+    weiter(vorher);
 }
 
 void Einrichtung::ueberspringen()
@@ -113,6 +137,33 @@ void Einrichtung::ueberspringen()
 void Einrichtung::loslegen()
 {
     Q_EMIT fertig();
+}
+
+QStringList Einrichtung::antworten(const QString& schluessel) const
+{
+    return UserDefaults::geteilt()->liste(schluessel);
+}
+
+void Einrichtung::antwortenSpeichern(const QString& schluessel, const QStringList& gewaehlt)
+{
+    const QSet<QString> menge(gewaehlt.cbegin(), gewaehlt.cend());
+    UserDefaults::geteilt()->setzen(schluessel, einrichtung::sortierteAntworten(menge));
+}
+
+bool Einrichtung::probeGelungen(const QString& text)
+{
+    return einrichtung::probeGelungen(text);
+}
+
+QVariantMap Einrichtung::tempo(QObject* store) const
+{
+    const auto* ablage = qobject_cast<DataStore*>(store);
+    const int wpm = einrichtung::gemesseneWpm(ablage ? ablage->history() : QList<HistoryItem>{});
+    return {
+        {QStringLiteral("wpm"), wpm},
+        {QStringLiteral("faktor"), einrichtung::tempoFaktor(wpm)},
+        {QStringLiteral("tippBreite"), einrichtung::tippBalkenBreite(wpm)},
+    };
 }
 
 void Einrichtung::setzeSchritt(int roh)

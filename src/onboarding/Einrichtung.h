@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -58,6 +59,8 @@ public:
 
     /// The clock of every wizard made afterwards (the real one unless a test sets its own).
     static void setZeitgeber(std::shared_ptr<Zeitgeber> zeit);
+    /// The clock new wizards and their beats take.
+    static std::shared_ptr<Zeitgeber> zeitgeber();
 
     QString ab() const;
     void setAb(const QString& name);
@@ -70,14 +73,29 @@ public:
     bool zurueckMoeglich() const { return m_schritt > m_start; }
     bool ueberspringbar() const { return m_schritt != Geschafft; }
 
+    /// Whether the wizard shows the step. The steps of the permissions, the microphone test and
+    /// the dictation key have no view yet; until they do, moves pass over them.
+    static bool angeboten(int roh);
+    /// The step a step's own button leads to: the next one offered.
+    Q_INVOKABLE static int naechsterNach(int roh);
+
     /// Moves to the step with this raw value (nothing for an unknown one).
     Q_INVOKABLE void weiter(int roh);
-    /// One step back, never before the step opened at.
+    /// One step back (over those not offered), never before the step opened at.
     Q_INVOKABLE void zurueck();
     /// "Überspringen": ends the whole wizard, on every step but the last.
     Q_INVOKABLE void ueberspringen();
     /// "Loslegen" on the last step: ends the wizard.
     Q_INVOKABLE void loslegen();
+
+    /// The answers stored for a question (its user-defaults key); none when there is no list.
+    Q_INVOKABLE QStringList antworten(const QString& schluessel) const;
+    /// Stores a question's chosen answers, sorted by code point (an empty list when none).
+    Q_INVOKABLE void antwortenSpeichern(const QString& schluessel, const QStringList& gewaehlt);
+    /// Whether the practice field's text counts as arrived.
+    Q_INVOKABLE static bool probeGelungen(const QString& text);
+    /// The speed comparison for the newest item of a history: {wpm, faktor, tippBreite}.
+    Q_INVOKABLE QVariantMap tempo(QObject* store) const;
 
 Q_SIGNALS:
     void schrittChanged();

@@ -45,6 +45,7 @@
 #include "shell/Transkriptionsdienst.h"
 #include "shell/Befehlszeile.h"
 #include "shell/Diagnoseschalter.h"
+#include "shell/Einrichtungsfenster.h"
 #include "shell/Einstellungsfenster.h"
 #include "shell/Hubfenster.h"
 #include "shell/Transkriptionsfenster.h"
@@ -386,7 +387,7 @@ void AppDelegate::aktivierungAnwenden(Dockpolitik::Aktivierung aktivierung)
     QTimer::singleShot(0, this, [this] {
         for (QWindow* fenster :
              {static_cast<QWindow*>(m_mainWindow.get()), static_cast<QWindow*>(m_transcribeWindow.get()),
-              m_einrichtungWindow.data()}) {
+              static_cast<QWindow*>(m_einrichtungWindow.get())}) {
             if (fenster && fenster->isVisible()) {
                 fenster->requestActivate();
                 return;
@@ -475,8 +476,41 @@ void AppDelegate::openEinstellungenWindow()
     m_einstellungenWindow->zeigen();
 }
 
-// The setup wizard is not part of the program yet; its opener shows it once it is.
-void AppDelegate::openEinrichtungWindow(const QString&) {}
+void AppDelegate::openEinrichtungWindow(const QString& ab)
+{
+    if (m_einrichtungWindow && ab == u"willkommen"_s) {
+        m_einrichtungWindow->zeigen();
+        updateDockVisibility();
+        return;
+    }
+    // Any other step starts afresh: the old wizard goes first (its microphone test with it).
+    m_einrichtungWindow.reset();
+    const QPointer<AppDelegate> selbst(this);
+    m_einrichtungWindow = Einrichtungsfenster::bauen(m_appState.get(), ab, [selbst] {
+        if (selbst)
+            selbst->einrichtungFertig();
+    });
+    if (!m_einrichtungWindow) {
+        updateDockVisibility();
+        return;
+    }
+    m_einrichtungWindow->zeigen();
+    updateDockVisibility();
+}
+
+QWindow* AppDelegate::einrichtungWindow() const
+{
+    return m_einrichtungWindow.get();
+}
+
+void AppDelegate::einrichtungFertig()
+{
+    AppConfig neu = m_appState->config();
+    neu.onboardingDone = true;
+    m_appState->setConfig(neu);
+    m_einrichtungWindow.reset();
+    openMainWindow();
+}
 
 void AppDelegate::meetingNotizOeffnen()
 {

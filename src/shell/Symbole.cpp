@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Code points of fonts-materialdesignicons-webfont 1.6.50; the font's own glyph name beside each.
-constexpr std::array<std::pair<QStringView, char16_t>, 93> tabelle{{
+constexpr std::array<std::pair<QStringView, char16_t>, 97> tabelle{{
     {u"mic.fill", 0xF36C},                      // microphone
     {u"record.circle", 0xF43E},                 // radiobox-marked
     {u"note.text", 0xF39E},                     // note-text
@@ -111,6 +111,11 @@ constexpr std::array<std::pair<QStringView, char16_t>, 93> tabelle{{
     {u"arrow.up.right", 0xF05C},        // arrow-top-right
     {u"arrow.down.right", 0xF043},      // arrow-bottom-right
     {u"arrow.down.to.line", 0xF621},    // format-vertical-align-bottom
+    // the setup wizard
+    {u"checkmark.circle.fill", 0xF5E0}, // check-circle
+    {u"checkmark.seal.fill", 0xF124},   // certificate
+    {u"terminal", 0xF18D},              // console
+    {u"lock", 0xF33E},                  // lock
 }};
 
 } // namespace

@@ -31,6 +31,7 @@ Q_IMPORT_QML_PLUGIN(Velmora_InsightsPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_NotesPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_PersonalisationPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_OnboardingPlugin)
 
 using namespace Qt::StringLiterals;
 
