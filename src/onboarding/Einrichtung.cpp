@@ -4,6 +4,8 @@
 
 #include "core/DataStore.h"
 #include "core/UserDefaults.h"
+#include "onboarding/Wiederholung.h"
+#include "platform/Freigaben.h"
 
 #include <QMetaEnum>
 
@@ -26,9 +28,54 @@ QMetaEnum schrittNamen()
 Einrichtung::Einrichtung(QObject* parent)
     : QObject(parent)
     , m_zeit(einrichtungsUhr())
-{}
+    , m_puls(new Wiederholung(m_zeit, int(pulsTakt.count()), this))
+{
+    Freigaben& freigaben = Freigaben::aktuell();
+    m_mikroErlaubt = freigaben.mikrofon() == Freigaben::Mikrofon::erlaubt;
+    m_hilfenGrund = freigaben.hilfenFehlen().value_or(QString());
+    connect(m_puls, &Wiederholung::schlag, this, &Einrichtung::tick);
+    m_puls->setLaeuft(true);
+}
 
-Einrichtung::~Einrichtung() = default;
+Einrichtung::~Einrichtung()
+{
+    m_weiter.absagen();
+}
+
+void Einrichtung::tick()
+{
+    Freigaben& freigaben = Freigaben::aktuell();
+    const bool mikro = freigaben.mikrofon() == Freigaben::Mikrofon::erlaubt;
+    const QString grund = freigaben.hilfenFehlen().value_or(QString());
+    if (mikro != m_mikroErlaubt || grund != m_hilfenGrund) {
+        m_mikroErlaubt = mikro;
+        m_hilfenGrund = grund;
+        Q_EMIT freigabenChanged();
+    }
+    if (m_schritt != Berechtigungen || !m_mikroErlaubt || !hilfenErlaubt() || m_weiter.aktiv())
+        return;
+    m_weiter = m_zeit->nach(weiterNach, this, [this] {
+        if (m_schritt == Berechtigungen)
+            weiter(naechsterNach(Berechtigungen));
+    });
+}
+
+void Einrichtung::mikrofonAktion()
+{
+    m_mikroSchonGefragt = true;
+    Q_EMIT mikrofonEinstellungen();
+}
+
+void Einrichtung::hilfenAktion()
+{
+    if (m_hilfenSchonGefragt) {
+        Q_EMIT hilfenEinstellungen();
+        return;
+    }
+    Freigaben::aktuell().hilfenEinschalten();
+    m_hilfenSchonGefragt = true;
+    Q_EMIT freigabenChanged();
+}
 
 void Einrichtung::setZeitgeber(std::shared_ptr<Zeitgeber> zeit)
 {
@@ -99,7 +146,7 @@ bool Einrichtung::dunkel() const
 
 bool Einrichtung::angeboten(int roh)
 {
-    return ausRoh(roh) && roh != Berechtigungen && roh != Mikrofontest && roh != Kurzbefehl;
+    return ausRoh(roh) && roh != Mikrofontest && roh != Kurzbefehl;
 }
 
 int Einrichtung::naechsterNach(int roh)

@@ -14,6 +14,8 @@
 /// The setup wizard's state: its step, the step it was opened at, the chapter and progress of the
 /// header, the moves back and forth and the end. The view makes one and reads everything else
 /// from it; the shell hears `fertig`, marks the setup as done and shows the hub. Main thread.
+class Wiederholung;
+
 class Einrichtung : public QObject
 {
     Q_OBJECT
@@ -31,6 +33,13 @@ class Einrichtung : public QObject
     Q_PROPERTY(bool zurueckMoeglich READ zurueckMoeglich NOTIFY schrittChanged)
     /// The header's skip control shows: on every step but the last.
     Q_PROPERTY(bool ueberspringbar READ ueberspringbar NOTIFY schrittChanged)
+    /// The permissions as the last beat found them, and whether the user was asked for them.
+    Q_PROPERTY(bool mikroErlaubt READ mikroErlaubt NOTIFY freigabenChanged)
+    Q_PROPERTY(bool hilfenErlaubt READ hilfenErlaubt NOTIFY freigabenChanged)
+    Q_PROPERTY(bool mikroSchonGefragt READ mikroSchonGefragt NOTIFY freigabenChanged)
+    Q_PROPERTY(bool hilfenSchonGefragt READ hilfenSchonGefragt NOTIFY freigabenChanged)
+    /// Why the keys and the paste cannot work; empty when they can.
+    Q_PROPERTY(QString hilfenGrund READ hilfenGrund NOTIFY freigabenChanged)
 
 public:
     enum Schritt {
@@ -73,11 +82,31 @@ public:
     bool zurueckMoeglich() const { return m_schritt > m_start; }
     bool ueberspringbar() const { return m_schritt != Geschafft; }
 
-    /// Whether the wizard shows the step. The steps of the permissions, the microphone test and
-    /// the dictation key have no view yet; until they do, moves pass over them.
+    /// Whether the wizard shows the step. The steps of the microphone test and the dictation key
+    /// have no view yet; until they do, moves pass over them.
     static bool angeboten(int roh);
     /// The step a step's own button leads to: the next one offered.
     Q_INVOKABLE static int naechsterNach(int roh);
+
+    /// The beat of the permissions, every half second on every step.
+    static constexpr Zeitgeber::Dauer pulsTakt{500};
+    /// How long the permissions step waits, once both are granted, before it moves on.
+    static constexpr Zeitgeber::Dauer weiterNach{700};
+
+    bool mikroErlaubt() const { return m_mikroErlaubt; }
+    bool hilfenErlaubt() const { return m_hilfenGrund.isEmpty(); }
+    bool mikroSchonGefragt() const { return m_mikroSchonGefragt; }
+    bool hilfenSchonGefragt() const { return m_hilfenSchonGefragt; }
+    QString hilfenGrund() const { return m_hilfenGrund; }
+
+    /// The beat: reads both permissions; on the permissions step with both granted, moves on 0.7 s
+    /// later unless the step changed meanwhile.
+    Q_INVOKABLE void tick();
+    /// The microphone card's button: the desktop never asks, so it opens the sound settings.
+    Q_INVOKABLE void mikrofonAktion();
+    /// The accessibility card's button: first switches the desktop's accessibility on, then opens
+    /// its settings.
+    Q_INVOKABLE void hilfenAktion();
 
     /// Moves to the step with this raw value (nothing for an unknown one).
     Q_INVOKABLE void weiter(int roh);
@@ -101,11 +130,22 @@ Q_SIGNALS:
     void schrittChanged();
     /// The wizard is over; the shell marks the setup as done, closes the window and opens the hub.
     void fertig();
+    void freigabenChanged();
+    /// The microphone card asks for the sound settings.
+    void mikrofonEinstellungen();
+    /// The accessibility card asks for the accessibility settings.
+    void hilfenEinstellungen();
 
 private:
     void setzeSchritt(int roh);
 
     std::shared_ptr<Zeitgeber> m_zeit;
+    Wiederholung* m_puls = nullptr;
+    Termin m_weiter;
+    bool m_mikroErlaubt = false;
+    bool m_mikroSchonGefragt = true;
+    bool m_hilfenSchonGefragt = false;
+    QString m_hilfenGrund;
     int m_schritt = Willkommen;
     int m_start = Willkommen;
     bool m_bewegt = false;

@@ -23,7 +23,7 @@ Item {
 
     function inhaltFuer(roh) {
         return [willkommenTeil, anmeldenTeil, nameTeil, wofuerTeil, berufTeil, orteTeil,
-                null, null, null, probeTeil, tempoTeil, geschafftTeil][roh]
+                berechtigungenTeil, null, null, probeTeil, tempoTeil, geschafftTeil][roh]
     }
 
     implicitWidth: 760
@@ -33,6 +33,8 @@ Item {
         id: einrichtung
         ab: wurzel.ab
         onFertig: wurzel.fertig()
+        onMikrofonEinstellungen: wurzel.app.mikrofonEinstellungen()
+        onHilfenEinstellungen: wurzel.app.hilfenEinstellungen()
     }
     // The sign-in keeps what was typed while the user goes back and forth.
     AnmeldeAblauf {
@@ -250,6 +252,12 @@ Item {
             mehrfach: true
             schluessel: "frage.orte"
             danach: wurzel.einrichtung.naechsterNach(Einrichtung.Orte)
+        }
+    }
+    Component {
+        id: berechtigungenTeil
+        BerechtigungenSchritt {
+            einrichtung: wurzel.einrichtung
         }
     }
     Component {

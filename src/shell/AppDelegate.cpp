@@ -161,6 +161,10 @@ void AppDelegate::applicationDidFinishLaunching()
         if (selbst)
             selbst->openTranscribeWindow();
     };
+    m_appState->openAccessibilitySettings = [paster = std::weak_ptr<Paster>(m_paster)] {
+        if (const auto p = paster.lock())
+            p->openAccessibilitySettings();
+    };
     m_appState->openMicrophoneSettings = [paster = std::weak_ptr<Paster>(m_paster)] {
         if (const auto p = paster.lock())
             p->openMicrophoneSettings();

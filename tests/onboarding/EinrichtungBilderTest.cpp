@@ -34,8 +34,8 @@ TEST(EinrichtungBilder, EveryStepAndEveryMotif)
         uhr->vorspulen(3.6);
         aufnehmen(u"einrichtung-karussell-"_s + QString::number(motiv));
     }
-    const QStringList namen{u"anmelden"_s, u"name"_s, u"wofuer"_s, u"beruf"_s, u"orte"_s, QString(), QString(), QString(),
-                            u"probe"_s,    u"tempo"_s, u"geschafft"_s};
+    const QStringList namen{u"anmelden"_s, u"name"_s,       u"wofuer"_s, u"beruf"_s, u"orte"_s,     u"berechtigungen"_s,
+                            u"mikrofontest"_s, u"kurzbefehl"_s, u"probe"_s, u"tempo"_s, u"geschafft"_s};
     for (int roh = 1; roh < 12; ++roh) {
         if (!Einrichtung::angeboten(roh))
             continue;

@@ -1,5 +1,7 @@
 #include "onboarding/Einrichtung.h"
 
+#include "support/TestZeitgeber.h"
+
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -84,4 +86,61 @@ TEST(Einrichtung, SkippingEndsTheWizardOnEveryStepButTheLast)
     e.weiter(Einrichtung::Geschafft);
     e.loslegen();
     EXPECT_EQ(fertig.size(), 1);
+}
+
+namespace {
+/// A wizard on the test's clock, with the layer of permissions the program starts with (all given).
+struct EinrichtungAufDerUhr {
+    EinrichtungAufDerUhr() { Einrichtung::setZeitgeber(uhr); }
+    ~EinrichtungAufDerUhr() { Einrichtung::setZeitgeber(nullptr); }
+    std::shared_ptr<TestZeitgeber> uhr = std::make_shared<TestZeitgeber>();
+};
+} // namespace
+
+TEST(Einrichtung, ThePermissionsStepMovesOnOnceSeveralBeatsAfterBothAreGranted)
+{
+    EinrichtungAufDerUhr auf;
+    Einrichtung e;
+    e.weiter(Einrichtung::Berechtigungen);
+    QSignalSpy schritte(&e, &Einrichtung::schrittChanged);
+    auf.uhr->vorspulen(0.5);
+    EXPECT_EQ(e.schritt(), Einrichtung::Berechtigungen);
+    auf.uhr->vorspulen(0.6);
+    EXPECT_EQ(e.schritt(), Einrichtung::Berechtigungen);
+    auf.uhr->vorspulen(0.1);
+    EXPECT_EQ(e.schritt(), Einrichtung::naechsterNach(Einrichtung::Berechtigungen));
+    auf.uhr->vorspulen(3.0);
+    EXPECT_EQ(schritte.size(), 1);
+}
+
+TEST(Einrichtung, GoingBackWithinTheDelayCancelsTheMove)
+{
+    EinrichtungAufDerUhr auf;
+    Einrichtung e;
+    e.weiter(Einrichtung::Berechtigungen);
+    auf.uhr->vorspulen(0.5);
+    auf.uhr->vorspulen(0.3);
+    e.zurueck();
+    auf.uhr->vorspulen(0.45);
+    EXPECT_EQ(e.schritt(), Einrichtung::Orte);
+    auf.uhr->vorspulen(5.0);
+    EXPECT_EQ(e.schritt(), Einrichtung::Orte);
+}
+
+TEST(Einrichtung, TheAccessibilityCardSwitchesOnFirstAndOpensTheSettingsSecond)
+{
+    EinrichtungAufDerUhr auf;
+    Einrichtung e;
+    QSignalSpy einstellungen(&e, &Einrichtung::hilfenEinstellungen);
+    EXPECT_FALSE(e.hilfenSchonGefragt());
+    e.hilfenAktion();
+    EXPECT_TRUE(e.hilfenSchonGefragt());
+    EXPECT_EQ(einstellungen.size(), 0);
+    e.hilfenAktion();
+    EXPECT_EQ(einstellungen.size(), 1);
+    // The desktop never asks for the microphone: its card opens the settings.
+    QSignalSpy mikrofon(&e, &Einrichtung::mikrofonEinstellungen);
+    EXPECT_TRUE(e.mikroSchonGefragt());
+    e.mikrofonAktion();
+    EXPECT_EQ(mikrofon.size(), 1);
 }
