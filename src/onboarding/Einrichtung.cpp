@@ -146,7 +146,7 @@ bool Einrichtung::dunkel() const
 
 bool Einrichtung::angeboten(int roh)
 {
-    return ausRoh(roh) && roh != Mikrofontest && roh != Kurzbefehl;
+    return ausRoh(roh) && roh != Mikrofontest;
 }
 
 int Einrichtung::naechsterNach(int roh)
@@ -200,6 +200,11 @@ void Einrichtung::antwortenSpeichern(const QString& schluessel, const QStringLis
 bool Einrichtung::probeGelungen(const QString& text)
 {
     return einrichtung::probeGelungen(text);
+}
+
+QVariant Einrichtung::diktierTaste(const AppConfig& config)
+{
+    return QVariant::fromValue(config.dictationShortcut);
 }
 
 QVariantMap Einrichtung::tempo(QObject* store) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Config.h"
 #include "core/Zeitgeber.h"
 
 #include <QObject>
@@ -82,8 +83,8 @@ public:
     bool zurueckMoeglich() const { return m_schritt > m_start; }
     bool ueberspringbar() const { return m_schritt != Geschafft; }
 
-    /// Whether the wizard shows the step. The steps of the microphone test and the dictation key
-    /// have no view yet; until they do, moves pass over them.
+    /// Whether the wizard shows the step. The microphone test has no view yet; until it does,
+    /// moves pass over it.
     static bool angeboten(int roh);
     /// The step a step's own button leads to: the next one offered.
     Q_INVOKABLE static int naechsterNach(int roh);
@@ -123,6 +124,8 @@ public:
     Q_INVOKABLE void antwortenSpeichern(const QString& schluessel, const QStringList& gewaehlt);
     /// Whether the practice field's text counts as arrived.
     Q_INVOKABLE static bool probeGelungen(const QString& text);
+    /// The dictation key of a settings record, as the hotkey recorder shows it.
+    Q_INVOKABLE static QVariant diktierTaste(const AppConfig& config);
     /// The speed comparison for the newest item of a history: {wpm, faktor, tippBreite}.
     Q_INVOKABLE QVariantMap tempo(QObject* store) const;
 

@@ -23,7 +23,7 @@ Item {
 
     function inhaltFuer(roh) {
         return [willkommenTeil, anmeldenTeil, nameTeil, wofuerTeil, berufTeil, orteTeil,
-                berechtigungenTeil, null, null, probeTeil, tempoTeil, geschafftTeil][roh]
+                berechtigungenTeil, null, kurzbefehlTeil, probeTeil, tempoTeil, geschafftTeil][roh]
     }
 
     implicitWidth: 760
@@ -258,6 +258,13 @@ Item {
         id: berechtigungenTeil
         BerechtigungenSchritt {
             einrichtung: wurzel.einrichtung
+        }
+    }
+    Component {
+        id: kurzbefehlTeil
+        KurzbefehlSchritt {
+            einrichtung: wurzel.einrichtung
+            app: wurzel.app
         }
     }
     Component {

@@ -4,6 +4,7 @@
 // the setup window's host, which refuses to close.
 #include "Buehne.h"
 
+#include "core/ConfigStore.h"
 #include "core/DataStore.h"
 #include "core/UserDefaults.h"
 #include "onboarding/Einrichtung.h"
@@ -299,4 +300,26 @@ TEST_F(EinrichtungView, TheSetupWindowIsFixedRefusesToCloseAndEndsOnlyThroughIts
     // After the click's own event.
     EXPECT_EQ(fertig, 0);
     ASSERT_TRUE(wartetKurz([&] { return fertig == 1; }));
+}
+
+TEST_F(EinrichtungView, AKeyRecordedForDictationIsMadeDistinctAtOnceAndShownOnTheCap)
+{
+    ASSERT_NE(zeige(u"kurzbefehl"_s), nullptr);
+    EXPECT_EQ(teil(u"tastenkappe"_s)->property("text").toString(), app.config().dictationShortcut.label());
+    // The hands-free key, recorded as the dictation key (the wizard gives the recorder no taken keys).
+    const AppConfig vorher = app.config();
+    QQuickItem* recorder = teil(u"recorder"_s);
+    ASSERT_TRUE(QMetaObject::invokeMethod(recorder, "aufgenommen",
+                                          Q_ARG(QVariant, QVariant::fromValue(vorher.handsFreeShortcut))));
+    AppConfig erwartet = vorher;
+    erwartet.dictationShortcut = vorher.handsFreeShortcut;
+    erwartet = ConfigStore::sanitized(erwartet);
+    EXPECT_EQ(app.config().dictationShortcut, erwartet.dictationShortcut);
+    EXPECT_EQ(app.config().handsFreeShortcut, erwartet.handsFreeShortcut);
+    EXPECT_NE(app.config().handsFreeShortcut, app.config().dictationShortcut);
+    EXPECT_EQ(ConfigStore::load().dictationShortcut, erwartet.dictationShortcut);
+    buehne.ordnen();
+    EXPECT_EQ(teil(u"tastenkappe"_s)->property("text").toString(), app.config().dictationShortcut.label());
+    klicke(u"ausprobieren"_s);
+    EXPECT_EQ(einrichtung()->schritt(), Einrichtung::Probe);
 }
