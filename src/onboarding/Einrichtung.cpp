@@ -6,6 +6,9 @@
 #include "core/UserDefaults.h"
 #include "onboarding/Wiederholung.h"
 #include "platform/Freigaben.h"
+#include "session/AudioRecorder.h"
+
+#include <QFile>
 
 #include <QMetaEnum>
 
@@ -40,6 +43,65 @@ Einrichtung::Einrichtung(QObject* parent)
 Einrichtung::~Einrichtung()
 {
     m_weiter.absagen();
+    // Whatever ends the wizard (finished, skipped, replaced, the program quitting), the test's
+    // recording goes with it.
+    stoppeMikrotest();
+}
+
+bool Einrichtung::gehoert() const
+{
+    return einrichtung::mikrofonGehoert(m_pegelSpitze);
+}
+
+double Einrichtung::balkenHoehe(int nr) const
+{
+    return einrichtung::balken(nr, m_pegel).hoehe;
+}
+
+bool Einrichtung::balkenAn(int nr) const
+{
+    return einrichtung::balken(nr, m_pegel).an;
+}
+
+void Einrichtung::pegelMelden(float level)
+{
+    m_pegel = level;
+    m_pegelSpitze = std::max(m_pegelSpitze, level);
+    Q_EMIT pegelChanged();
+}
+
+void Einrichtung::starteMikrotest()
+{
+    if (m_rekorder)
+        return;
+    m_pegelSpitze = 0;
+    auto rekorder = std::make_unique<AudioRecorder>();
+    // The recorder reports on its capture thread, and stops it before it goes: a report still on
+    // its way when the wizard goes is dropped with the wizard's events.
+    rekorder->setOnLevel([this](float level) {
+        QMetaObject::invokeMethod(this, [this, level] { pegelMelden(level); }, Qt::QueuedConnection);
+    });
+    for (int versuch = 0; versuch < 2; ++versuch) {
+        try {
+            rekorder->starteEinmal();
+            break;
+        } catch (...) {
+            // A second failure is dropped: the bars stay at rest.
+        }
+    }
+    m_rekorder = std::move(rekorder);
+    Q_EMIT pegelChanged();
+}
+
+void Einrichtung::stoppeMikrotest()
+{
+    if (!m_rekorder)
+        return;
+    if (const std::optional<QString> datei = m_rekorder->stop())
+        QFile::remove(*datei);
+    m_rekorder.reset();
+    m_pegel = 0;
+    Q_EMIT pegelChanged();
 }
 
 void Einrichtung::tick()
@@ -146,7 +208,7 @@ bool Einrichtung::dunkel() const
 
 bool Einrichtung::angeboten(int roh)
 {
-    return ausRoh(roh) && roh != Mikrofontest;
+    return ausRoh(roh).has_value();
 }
 
 int Einrichtung::naechsterNach(int roh)
@@ -221,5 +283,9 @@ QVariantMap Einrichtung::tempo(QObject* store) const
 void Einrichtung::setzeSchritt(int roh)
 {
     m_schritt = roh;
+    if (roh == Mikrofontest)
+        starteMikrotest();
+    else
+        stoppeMikrotest();
     Q_EMIT schrittChanged();
 }

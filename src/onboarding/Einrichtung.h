@@ -15,6 +15,7 @@
 /// The setup wizard's state: its step, the step it was opened at, the chapter and progress of the
 /// header, the moves back and forth and the end. The view makes one and reads everything else
 /// from it; the shell hears `fertig`, marks the setup as done and shows the hub. Main thread.
+class AudioRecorder;
 class Wiederholung;
 
 class Einrichtung : public QObject
@@ -39,6 +40,10 @@ class Einrichtung : public QObject
     Q_PROPERTY(bool hilfenErlaubt READ hilfenErlaubt NOTIFY freigabenChanged)
     Q_PROPERTY(bool mikroSchonGefragt READ mikroSchonGefragt NOTIFY freigabenChanged)
     Q_PROPERTY(bool hilfenSchonGefragt READ hilfenSchonGefragt NOTIFY freigabenChanged)
+    /// The microphone test: the last level (0 to 1), and whether a level above 0.04 came since it
+    /// started.
+    Q_PROPERTY(double pegel READ pegel NOTIFY pegelChanged)
+    Q_PROPERTY(bool gehoert READ gehoert NOTIFY pegelChanged)
     /// Why the keys and the paste cannot work; empty when they can.
     Q_PROPERTY(QString hilfenGrund READ hilfenGrund NOTIFY freigabenChanged)
 
@@ -83,8 +88,7 @@ public:
     bool zurueckMoeglich() const { return m_schritt > m_start; }
     bool ueberspringbar() const { return m_schritt != Geschafft; }
 
-    /// Whether the wizard shows the step. The microphone test has no view yet; until it does,
-    /// moves pass over it.
+    /// Whether the wizard shows the step: every one from 0 to 11.
     static bool angeboten(int roh);
     /// The step a step's own button leads to: the next one offered.
     Q_INVOKABLE static int naechsterNach(int roh);
@@ -99,6 +103,16 @@ public:
     bool mikroSchonGefragt() const { return m_mikroSchonGefragt; }
     bool hilfenSchonGefragt() const { return m_hilfenSchonGefragt; }
     QString hilfenGrund() const { return m_hilfenGrund; }
+
+    double pegel() const { return m_pegel; }
+    bool gehoert() const;
+    /// Bar `nr` of the level display at the current level: its height in points, and whether it is lit.
+    Q_INVOKABLE double balkenHoehe(int nr) const;
+    Q_INVOKABLE bool balkenAn(int nr) const;
+    /// Whether the microphone test records now.
+    bool mikrotestLaeuft() const { return m_rekorder != nullptr; }
+    /// A level the recorder reported (on the main thread).
+    void pegelMelden(float level);
 
     /// The beat: reads both permissions; on the permissions step with both granted, moves on 0.7 s
     /// later unless the step changed meanwhile.
@@ -134,6 +148,7 @@ Q_SIGNALS:
     /// The wizard is over; the shell marks the setup as done, closes the window and opens the hub.
     void fertig();
     void freigabenChanged();
+    void pegelChanged();
     /// The microphone card asks for the sound settings.
     void mikrofonEinstellungen();
     /// The accessibility card asks for the accessibility settings.
@@ -141,6 +156,11 @@ Q_SIGNALS:
 
 private:
     void setzeSchritt(int roh);
+    /// Records the default input for the level display, with one retry; a recorder that does not
+    /// start stays silent.
+    void starteMikrotest();
+    /// Stops the test's recorder and deletes its file.
+    void stoppeMikrotest();
 
     std::shared_ptr<Zeitgeber> m_zeit;
     Wiederholung* m_puls = nullptr;
@@ -149,6 +169,9 @@ private:
     bool m_mikroSchonGefragt = true;
     bool m_hilfenSchonGefragt = false;
     QString m_hilfenGrund;
+    std::unique_ptr<AudioRecorder> m_rekorder;
+    float m_pegel = 0;
+    float m_pegelSpitze = 0;
     int m_schritt = Willkommen;
     int m_start = Willkommen;
     bool m_bewegt = false;

@@ -23,7 +23,7 @@ Item {
 
     function inhaltFuer(roh) {
         return [willkommenTeil, anmeldenTeil, nameTeil, wofuerTeil, berufTeil, orteTeil,
-                berechtigungenTeil, null, kurzbefehlTeil, probeTeil, tempoTeil, geschafftTeil][roh]
+                berechtigungenTeil, mikrofontestTeil, kurzbefehlTeil, probeTeil, tempoTeil, geschafftTeil][roh]
     }
 
     implicitWidth: 760
@@ -257,6 +257,12 @@ Item {
     Component {
         id: berechtigungenTeil
         BerechtigungenSchritt {
+            einrichtung: wurzel.einrichtung
+        }
+    }
+    Component {
+        id: mikrofontestTeil
+        MikrofontestSchritt {
             einrichtung: wurzel.einrichtung
         }
     }
