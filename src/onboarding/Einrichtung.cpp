@@ -118,7 +118,7 @@ void Einrichtung::tick()
         return;
     m_weiter = m_zeit->nach(weiterNach, this, [this] {
         if (m_schritt == Berechtigungen)
-            weiter(naechsterNach(Berechtigungen));
+            weiter(Mikrofontest);
     });
 }
 
@@ -206,19 +206,6 @@ bool Einrichtung::dunkel() const
     return einrichtung::dunkel(m_schritt);
 }
 
-bool Einrichtung::angeboten(int roh)
-{
-    return ausRoh(roh).has_value();
-}
-
-int Einrichtung::naechsterNach(int roh)
-{
-    int naechster = roh + 1;
-    while (naechster < einrichtung::schrittZahl && !angeboten(naechster))
-        ++naechster;
-    return naechster;
-}
-
 void Einrichtung::weiter(int roh)
 {
     if (!ausRoh(roh))
@@ -231,10 +218,7 @@ void Einrichtung::zurueck()
 {
     if (!zurueckMoeglich())
         return;
-    int vorher = m_schritt - 1;
-    while (vorher > m_start && !angeboten(vorher))
-        --vorher;
-    weiter(vorher);
+    weiter(m_schritt - 1);
 }
 
 void Einrichtung::ueberspringen()

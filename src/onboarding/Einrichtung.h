@@ -88,11 +88,6 @@ public:
     bool zurueckMoeglich() const { return m_schritt > m_start; }
     bool ueberspringbar() const { return m_schritt != Geschafft; }
 
-    /// Whether the wizard shows the step: every one from 0 to 11.
-    static bool angeboten(int roh);
-    /// The step a step's own button leads to: the next one offered.
-    Q_INVOKABLE static int naechsterNach(int roh);
-
     /// The beat of the permissions, every half second on every step.
     static constexpr Zeitgeber::Dauer pulsTakt{500};
     /// How long the permissions step waits, once both are granted, before it moves on.
@@ -125,7 +120,7 @@ public:
 
     /// Moves to the step with this raw value (nothing for an unknown one).
     Q_INVOKABLE void weiter(int roh);
-    /// One step back (over those not offered), never before the step opened at.
+    /// One step back, never before the step opened at.
     Q_INVOKABLE void zurueck();
     /// "Überspringen": ends the whole wizard, on every step but the last.
     Q_INVOKABLE void ueberspringen();

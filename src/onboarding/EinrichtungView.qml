@@ -251,7 +251,7 @@ Item {
             optionen: ["E-Mail", "WhatsApp & Chats", "Slack / Teams", "Dokumente", "KI-Tools", "Code-Editor"]
             mehrfach: true
             schluessel: "frage.orte"
-            danach: wurzel.einrichtung.naechsterNach(Einrichtung.Orte)
+            danach: Einrichtung.Berechtigungen
         }
     }
     Component {

@@ -37,8 +37,6 @@ TEST(EinrichtungBilder, EveryStepAndEveryMotif)
     const QStringList namen{u"anmelden"_s, u"name"_s,       u"wofuer"_s, u"beruf"_s, u"orte"_s,     u"berechtigungen"_s,
                             u"mikrofontest"_s, u"kurzbefehl"_s, u"probe"_s, u"tempo"_s, u"geschafft"_s};
     for (int roh = 1; roh < 12; ++roh) {
-        if (!Einrichtung::angeboten(roh))
-            continue;
         einrichtung->weiter(roh);
         aufnehmen(u"einrichtung-%1-%2"_s.arg(roh, 2, 10, QChar(u'0')).arg(namen.at(roh - 1)));
     }

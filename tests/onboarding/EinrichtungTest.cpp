@@ -108,7 +108,7 @@ TEST(Einrichtung, ThePermissionsStepMovesOnOnceSeveralBeatsAfterBothAreGranted)
     auf.uhr->vorspulen(0.6);
     EXPECT_EQ(e.schritt(), Einrichtung::Berechtigungen);
     auf.uhr->vorspulen(0.1);
-    EXPECT_EQ(e.schritt(), Einrichtung::naechsterNach(Einrichtung::Berechtigungen));
+    EXPECT_EQ(e.schritt(), Einrichtung::Mikrofontest);
     auf.uhr->vorspulen(3.0);
     EXPECT_EQ(schritte.size(), 1);
 }

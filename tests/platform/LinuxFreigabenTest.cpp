@@ -4,6 +4,8 @@
 #include "platform/linux/LinuxFreigaben.h"
 #include "platform/linux/PulseVerbindung.h"
 
+#include "EigenerTonserver.h"
+
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -16,36 +18,6 @@ namespace {
 
 // A generous bound for the sound server to take note; never a measure of speed.
 constexpr int freigabenGenug = 15000;
-
-/// A sound server of the test's own with one output and no input, on a socket in `ordner`.
-class FreigabenServer
-{
-public:
-    explicit FreigabenServer(const QString& ordner)
-    {
-        m_prozess.setProcessEnvironment([&] {
-            auto umgebung = QProcessEnvironment::systemEnvironment();
-            umgebung.insert(u"PULSE_RUNTIME_PATH"_s, ordner);
-            umgebung.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"unix:path="_s + ordner + u"/kein-bus"_s);
-            return umgebung;
-        }());
-        m_prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_prozess.start(u"pulseaudio"_s, {u"-n"_s, u"--daemonize=no"_s, u"--exit-idle-time=-1"_s,
-                                          u"--use-pid-file=no"_s, u"--log-level=error"_s, u"-L"_s,
-                                          u"module-native-protocol-unix socket="_s + ordner + u"/native"_s, u"-L"_s,
-                                          u"module-null-sink sink_name=leise"_s});
-    }
-    ~FreigabenServer()
-    {
-        m_prozess.terminate();
-        m_prozess.waitForFinished(freigabenGenug);
-    }
-    FreigabenServer(const FreigabenServer&) = delete;
-    FreigabenServer& operator=(const FreigabenServer&) = delete;
-
-private:
-    QProcess m_prozess;
-};
 
 TEST(LinuxFreigaben, TheSessionsSoundServerWithItsMicrophoneAllowsRecording)
 {
@@ -63,7 +35,7 @@ TEST(LinuxFreigaben, AServerWithoutAMicrophoneRestrictsUntilOneIsLoadedAndNoServ
         // No server yet.
         EXPECT_EQ(freigaben.mikrofon(), Freigaben::Mikrofon::verweigert);
 
-        FreigabenServer server(ordner.path());
+        const EigenerTonserver server(ordner.path(), u"module-null-sink sink_name=leise"_s);
         ASSERT_TRUE(QTest::qWaitFor([&] { return freigaben.mikrofon() == Freigaben::Mikrofon::eingeschraenkt; },
                                     freigabenGenug));
         // A microphone loaded into the running server: allowed within a beat.
