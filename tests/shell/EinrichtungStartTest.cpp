@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
+#include <QFile>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -39,4 +41,25 @@ TEST(EinrichtungStartTest, AFirstStartMapsTheWizardOnceAndItStaysThroughCloseAnd
     EXPECT_EQ(lauf.code, 0) << lauf.fehlerausgabe.toStdString();
     QTest::qWait(500);
     EXPECT_EQ(einrichtungsFenster(velmora), 1);
+}
+
+TEST(EinrichtungStartTest, SkippingTheWizardMarksTheSetupDoneAndShowsTheHub)
+{
+    const TempHome home;
+    LaufendesVelmora velmora;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return einrichtungsFenster(velmora) == 1; }, 20000))
+        << velmora.fehlerausgabe().toStdString();
+    const QList<QRect> alle = velmora.sichtbareFenster();
+    const QRect fenster = *std::find_if(alle.cbegin(), alle.cend(), [](const QRect& r) { return r.size() == QSize(760, 620); });
+    QTest::qWait(500);
+    // "Überspringen": at the right end of the header, 44 points from the edge, 26 below the top.
+    LaufendesVelmora::zeigerKlick(fenster.topLeft() + QPoint(760 - 44 - 30, 26 + 11));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return velmora.zeigtHub(); }, 20000)) << velmora.fehlerausgabe().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return einrichtungsFenster(velmora) == 0; }, 5000));
+
+    QDirIterator dateien(home.dataHome(), {u"config.json"_s}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(dateien.hasNext());
+    QFile config(dateien.next());
+    ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(config.readAll().contains("\"onboardingDone\": true"));
 }
