@@ -4,6 +4,8 @@
 
 #include "core/DataStore.h"
 #include "onboarding/Einrichtung.h"
+#include "platform/linux/LinuxFreigaben.h"
+#include "platform/linux/PulseVerbindung.h"
 #include "shell/AppState.h"
 #include "support/TestZeitgeber.h"
 
@@ -41,4 +43,30 @@ TEST(EinrichtungBilder, EveryStepAndEveryMotif)
         aufnehmen(u"einrichtung-%1-%2"_s.arg(roh, 2, 10, QChar(u'0')).arg(namen.at(roh - 1)));
     }
     Einrichtung::setZeitgeber(nullptr);
+}
+
+TEST(EinrichtungBilder, ThePermissionsStillMissing)
+{
+    // Neither a sound server nor an X display for the desktop layer.
+    qputenv("PULSE_SERVER", "unix:/nirgends/native");
+    Freigaben::setAktuell(std::make_shared<LinuxFreigaben>(std::make_shared<PulseVerbindung>(), ":97"_ba));
+    const auto uhr = std::make_shared<TestZeitgeber>();
+    Einrichtung::setZeitgeber(uhr);
+    DataStore store;
+    AppState app{AppConfig{}, &store, nullptr};
+    Animationsuhr animation;
+    Buehne buehne;
+    ASSERT_NE(buehne.zeige(u"EinrichtungView"_s, {{u"app"_s, QVariant::fromValue(&app)}, {u"ab"_s, u"berechtigungen"_s}},
+                          u"Onboarding"_s),
+              nullptr);
+    auto* einrichtung = qvariant_cast<Einrichtung*>(buehne.ansicht()->property("einrichtung"));
+    uhr->vorspulen(0.5);
+    EXPECT_FALSE(einrichtung->mikroErlaubt());
+    EXPECT_FALSE(einrichtung->hilfenErlaubt());
+    animation.vorspulen(1500);
+    buehne.ordnen();
+    bilder::speichere(buehne.bild(), u"einrichtung-06-berechtigungen-fehlen"_s);
+    Freigaben::setAktuell(nullptr);
+    Einrichtung::setZeitgeber(nullptr);
+    qunsetenv("PULSE_SERVER");
 }
