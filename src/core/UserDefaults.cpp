@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -69,6 +71,10 @@ const QHash<QString, QVariant>& standardWerte()
         {DefaultsKey::mitteilungMeilensteine, true},
         {DefaultsKey::mitteilungVorschlaege, true},
         {DefaultsKey::mitteilungAnkuendigungen, true},
+        // The setup's questions: no answer.
+        {DefaultsKey::frageWofuer, QStringList()},
+        {DefaultsKey::frageBeruf, QStringList()},
+        {DefaultsKey::frageOrte, QStringList()},
     };
     return table;
 }
@@ -94,6 +100,10 @@ std::optional<QVariant> inTypeOf(const QVariant& stored, const QVariant& standar
     }
     case QMetaType::QString:
         return stored.canConvert<QString>() ? std::optional<QVariant>(stored.toString()) : std::nullopt;
+    case QMetaType::QStringList: {
+        const std::optional<QStringList> liste = UserDefaults::alsListe(stored);
+        return liste ? std::optional<QVariant>(*liste) : std::nullopt;
+    }
     default:
         return stored;
     }
@@ -188,6 +198,28 @@ std::optional<bool> UserDefaults::alsSchalter(const QVariant& stored)
     }
 }
 
+QString UserDefaults::listeAlsText(const QStringList& liste)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(liste)).toJson(QJsonDocument::Compact));
+}
+
+std::optional<QStringList> UserDefaults::alsListe(const QVariant& stored)
+{
+    if (stored.typeId() != QMetaType::QString)
+        return std::nullopt;
+    QJsonParseError fehler{};
+    const QJsonDocument dokument = QJsonDocument::fromJson(stored.toString().toUtf8(), &fehler);
+    if (fehler.error != QJsonParseError::NoError || !dokument.isArray())
+        return std::nullopt;
+    QStringList liste;
+    for (const QJsonValue& eintrag : dokument.array()) {
+        if (!eintrag.isString())
+            return std::nullopt;
+        liste.append(eintrag.toString());
+    }
+    return liste;
+}
+
 bool UserDefaults::istGesetzt(QAnyStringView key) const
 {
     return QSettings(m_filePath, IniText::format()).contains(key.toString());
@@ -206,7 +238,10 @@ QVariant UserDefaults::wert(QAnyStringView key) const
 bool UserDefaults::setzen(QAnyStringView key, const QVariant& value)
 {
     const QString name = key.toString();
-    const bool gesichert = schreiben([&name, &value](QSettings& settings) { settings.setValue(name, value); });
+    const QVariant gespeichert =
+        value.typeId() == QMetaType::QStringList ? QVariant(listeAlsText(value.toStringList())) : value;
+    const bool gesichert =
+        schreiben([&name, &gespeichert](QSettings& settings) { settings.setValue(name, gespeichert); });
     Q_EMIT geaendert(name);
     return gesichert;
 }

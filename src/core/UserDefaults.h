@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -58,6 +59,10 @@ inline constexpr QLatin1StringView mitteilungVorschlaege("mitteilung.vorschlaege
 inline constexpr QLatin1StringView mitteilungAnkuendigungen("mitteilung.ankuendigungen");
 /// A family of keys: "hero.zu." followed by an intro card's feature, true once the card was closed.
 inline constexpr QLatin1StringView heroZu("hero.zu.");
+// The setup's three profile questions: the chosen answers, sorted; an empty list when skipped.
+inline constexpr QLatin1StringView frageWofuer("frage.wofuer");
+inline constexpr QLatin1StringView frageBeruf("frage.beruf");
+inline constexpr QLatin1StringView frageOrte("frage.orte");
 } // namespace DefaultsKey
 
 /// The user's loose feature switches ("stil.privat", "experiment.enter", ...), kept in one settings
@@ -95,8 +100,15 @@ public:
     bool schalter(QAnyStringView key) const { return wert(key).toBool(); }
     int zahl(QAnyStringView key) const { return wert(key).toInt(); }
     QString text(QAnyStringView key) const { return wert(key).toString(); }
+    QStringList liste(QAnyStringView key) const { return wert(key).toStringList(); }
 
-    /// Writes the value at once and signals the change. False (and `speichernFehlgeschlagen`) when
+    /// A list of texts as it is stored: JSON array text. The INI file would turn a list of one
+    /// into plain text and an empty list into nothing, so a list never goes there as a list.
+    static QString listeAlsText(const QStringList& liste);
+    /// Stored text read as a list: a JSON array of texts, else no answer.
+    static std::optional<QStringList> alsListe(const QVariant& stored);
+
+    /// Writes the value at once and signals the change; a list of texts is written as `listeAlsText`. False (and `speichernFehlgeschlagen`) when
     /// the file could not be written; the file then stays as it was.
     bool setzen(QAnyStringView key, const QVariant& value);
     /// Forgets the value, so the key reads as its default again. False as `setzen`.

@@ -47,6 +47,7 @@
 #include "shell/Transkriptionsdienst.h"
 #include "shell/Befehlszeile.h"
 #include "shell/Diagnoseschalter.h"
+#include "shell/Einrichtungsfenster.h"
 #include "shell/Einstellungsfenster.h"
 #include "shell/Hubfenster.h"
 #include "shell/Transkriptionsfenster.h"
@@ -165,6 +166,10 @@ void AppDelegate::applicationDidFinishLaunching()
     m_appState->openTranscribeWindow = [selbst] {
         if (selbst)
             selbst->openTranscribeWindow();
+    };
+    m_appState->openAccessibilitySettings = [paster = std::weak_ptr<Paster>(m_paster)] {
+        if (const auto p = paster.lock())
+            p->openAccessibilitySettings();
     };
     m_appState->openMicrophoneSettings = [paster = std::weak_ptr<Paster>(m_paster)] {
         if (const auto p = paster.lock())
@@ -396,7 +401,7 @@ void AppDelegate::aktivierungAnwenden(Dockpolitik::Aktivierung aktivierung)
     QTimer::singleShot(0, this, [this] {
         for (QWindow* fenster :
              {static_cast<QWindow*>(m_mainWindow.get()), static_cast<QWindow*>(m_transcribeWindow.get()),
-              m_einrichtungWindow.data()}) {
+              static_cast<QWindow*>(m_einrichtungWindow.get())}) {
             if (fenster && fenster->isVisible()) {
                 fenster->requestActivate();
                 return;
@@ -521,8 +526,41 @@ void AppDelegate::openEinstellungenWindow()
     m_einstellungenWindow->zeigen();
 }
 
-// The setup wizard is not part of the program yet; its opener shows it once it is.
-void AppDelegate::openEinrichtungWindow(const QString&) {}
+void AppDelegate::openEinrichtungWindow(const QString& ab)
+{
+    if (m_einrichtungWindow && ab == u"willkommen"_s) {
+        m_einrichtungWindow->zeigen();
+        updateDockVisibility();
+        return;
+    }
+    // Any other step starts afresh: the old wizard goes first (its microphone test with it).
+    m_einrichtungWindow.reset();
+    const QPointer<AppDelegate> selbst(this);
+    m_einrichtungWindow = Einrichtungsfenster::bauen(m_appState.get(), ab, [selbst] {
+        if (selbst)
+            selbst->einrichtungFertig();
+    });
+    if (!m_einrichtungWindow) {
+        updateDockVisibility();
+        return;
+    }
+    m_einrichtungWindow->zeigen();
+    updateDockVisibility();
+}
+
+QWindow* AppDelegate::einrichtungWindow() const
+{
+    return m_einrichtungWindow.get();
+}
+
+void AppDelegate::einrichtungFertig()
+{
+    AppConfig neu = m_appState->config();
+    neu.onboardingDone = true;
+    m_appState->setConfig(neu);
+    m_einrichtungWindow.reset();
+    openMainWindow();
+}
 
 void AppDelegate::meetingNotizOeffnen()
 {

@@ -75,8 +75,12 @@ public:
     void openUpdateWindow();
     /// Starts the installed new build in this program's place and quits.
     void neuStarten(const QString& programm);
-    /// The setup wizard at the step named by its raw value ("willkommen", "probe", ...).
+    /// The setup wizard at the step named by its raw value ("willkommen", "probe", ...): a wizard
+    /// already open comes forward as it is when asked for the welcome, and gives way to a new one
+    /// at any other step.
     void openEinrichtungWindow(const QString& ab = QStringLiteral("willkommen"));
+    /// The setup window, while the wizard runs.
+    QWindow* einrichtungWindow() const;
     void meetingNotizOeffnen();
     void zettelOeffnen();
     /// The meeting-note window of the stored note `id`, in place of an earlier one.
@@ -107,6 +111,8 @@ public:
     static constexpr int hotkeyRetryMs = 2000;
 
 private:
+    /// The wizard is over: the setup counts as done, its window goes and the hub shows.
+    void einrichtungFertig();
     /// The start's steps that the idle bar does not need, once it is on the screen.
     void startVollenden();
     /// The tray menu, and the right click on the idle bar that opens it.
@@ -154,7 +160,7 @@ private:
     std::shared_ptr<Anwendungsstarter> m_anwendungsstarter;
     QPointer<Einzelinstanz> m_einzelinstanz;
     Mausrad* m_mausradWache = nullptr;
-    QPointer<QWindow> m_einrichtungWindow;
+    std::unique_ptr<RegulaeresFenster> m_einrichtungWindow;
     QPointer<QWindow> m_notizWindow;
     QPointer<QWindow> m_zettelWindow;
     std::unique_ptr<Dockpolitik> m_dock;

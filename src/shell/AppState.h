@@ -72,6 +72,8 @@ public:
     /// Opens the file-transcription window.
     std::function<void()> openTranscribeWindow = [] {};
 
+    /// Opens the desktop's accessibility settings.
+    std::function<void()> openAccessibilitySettings = [] {};
     /// Opens the desktop's sound settings at the microphone.
     std::function<void()> openMicrophoneSettings = [] {};
     /// Opens the chat service (its workspace when one is set).
@@ -82,6 +84,7 @@ public:
     Q_INVOKABLE bool hotkeysAktiv() const { return hotkeysActive(); }
     Q_INVOKABLE void dateiTranskribieren() { openTranscribeWindow(); }
     Q_INVOKABLE void mikrofonEinstellungen() { openMicrophoneSettings(); }
+    Q_INVOKABLE void hilfenEinstellungen() { openAccessibilitySettings(); }
     Q_INVOKABLE void slackOeffnen() { openChat(); }
     /// Stores `an` as `launchAtLogin`, then writes or removes the login item; false when that failed
     /// (the setting keeps `an`).

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Code points of fonts-materialdesignicons-webfont 1.6.50; the font's own glyph name beside each.
-constexpr std::array<std::pair<QStringView, char16_t>, 98> tabelle{{
+constexpr std::array<std::pair<QStringView, char16_t>, 104> tabelle{{
     {u"mic.fill", 0xF36C},                      // microphone
     {u"record.circle", 0xF43E},                 // radiobox-marked
     {u"note.text", 0xF39E},                     // note-text
@@ -117,6 +117,13 @@ constexpr std::array<std::pair<QStringView, char16_t>, 98> tabelle{{
     {u"arrow.up.right", 0xF05C},        // arrow-top-right
     {u"arrow.down.right", 0xF043},      // arrow-bottom-right
     {u"arrow.down.to.line", 0xF621},    // format-vertical-align-bottom
+    // the setup wizard
+    {u"checkmark.seal.fill", 0xF124},   // certificate
+    {u"terminal", 0xF18D},              // console
+    {u"lock", 0xF33E},                  // lock
+    {u"hand.tap", 0xF1B7},              // cursor-pointer
+    {u"hands.clap", 0xF64C},            // human-handsup
+    {u"arrow.uturn.left", 0xF54D},      // undo-variant
 }};
 
 } // namespace

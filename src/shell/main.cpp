@@ -1,6 +1,8 @@
 #include "hub/Tastenaufnahme.h"
 #include "platform/Aufnahmegeraet.h"
+#include "platform/linux/LinuxFreigaben.h"
 #include "platform/linux/PulseAufnahmegeraet.h"
+#include "platform/linux/PulseVerbindung.h"
 #include "platform/linux/SecretServiceSchluesselbund.h"
 #include "platform/linux/X11Tastenpositionen.h"
 #include "platform/linux/X11Schwebefenster.h"
@@ -31,6 +33,7 @@ Q_IMPORT_QML_PLUGIN(Velmora_InsightsPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_NotesPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_PersonalisationPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_OnboardingPlugin)
 
 using namespace Qt::StringLiterals;
 
@@ -119,6 +122,7 @@ int main(int argc, char* argv[])
     Schwebefenster::setzen(std::make_shared<X11Schwebefenster>());
     // The hotkey recorder reads keys by position through the key source's own table.
     Tastenaufnahme::setPositionen(std::make_shared<X11Tastenpositionen>());
+    Freigaben::setAktuell(std::make_shared<LinuxFreigaben>(PulseVerbindung::geteilt()));
 
     // Logout and Ctrl+C quit as the menu does: typed notes and the running meeting are kept.
     const Beendensignale signale;

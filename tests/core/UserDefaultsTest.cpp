@@ -183,3 +183,44 @@ TEST_F(UserDefaultsTest, ThreadsReadAndWriteAtTheSameTime)
     for (const QLatin1StringView key : keys)
         EXPECT_EQ(reopened.zahl(key), 59 % 3) << key.data();
 }
+
+TEST_F(UserDefaultsTest, AListOfTextsReadsOnlyFromAJsonArrayOfTexts)
+{
+    struct Fall {
+        const char* gespeichert;  // the line's value in the file; null: no line
+        QStringList erwartet;
+    };
+    const std::vector<Fall> faelle{
+        {nullptr, {}},
+        {"Beides", {}},
+        {"\"[]\"", {}},
+        {"\"[\\\"Beides\\\"]\"", {u"Beides"_s}},
+        {"\"[1, 2]\"", {}},
+        {"\"{}\"", {}},
+    };
+    for (const Fall& fall : faelle) {
+        TempHome::write(path(), fall.gespeichert ? QByteArray("[General]\nfrage.wofuer=") + fall.gespeichert + '\n'
+                                                 : QByteArray("[General]\n"));
+        const UserDefaults defaults(path());
+        EXPECT_EQ(defaults.liste(DefaultsKey::frageWofuer), fall.erwartet) << (fall.gespeichert ? fall.gespeichert : "-");
+    }
+}
+
+TEST_F(UserDefaultsTest, ListsOfNoneOneAndManyTextsComeBackAsWritten)
+{
+    const std::vector<QStringList> listen{
+        {},
+        {u"Beides"_s},
+        {u"Code-Editor"_s, u"E-Mail"_s, u"Slack / Teams"_s, u"WhatsApp & Chats"_s},
+        {u"Komma, \"Zitat\" und ; Semikolon"_s},
+    };
+    for (const QStringList& liste : listen) {
+        {
+            UserDefaults defaults(path());
+            ASSERT_TRUE(defaults.setzen(DefaultsKey::frageOrte, liste));
+        }
+        const UserDefaults wieder(path());
+        EXPECT_TRUE(wieder.istGesetzt(DefaultsKey::frageOrte));
+        EXPECT_EQ(wieder.liste(DefaultsKey::frageOrte), liste) << liste.join(u'|').toStdString();
+    }
+}

@@ -7,6 +7,8 @@
 
 #include "support/Gelistet.h"
 
+#include "EigenerTonserver.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -129,38 +131,12 @@ TEST(PulseMikrofonbelegung, AskedInTheBackgroundAgainAndAgainItKeepsItsConnectio
 }
 
 /// A sound server of the test's own, with a microphone "stille", on a socket in a temporary folder.
-class Zweitserver
+class Zweitserver : public EigenerTonserver
 {
 public:
     explicit Zweitserver(const QString& ordner)
-    {
-        m_prozess.setProcessEnvironment([&] {
-            auto umgebung = QProcessEnvironment::systemEnvironment();
-            umgebung.insert(u"PULSE_RUNTIME_PATH"_s, ordner);
-            // Off the session bus, where the session's server holds PulseAudio's name.
-            umgebung.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"unix:path="_s + ordner + u"/kein-bus"_s);
-            return umgebung;
-        }());
-        m_prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_prozess.start(u"pulseaudio"_s, {u"-n"_s, u"--daemonize=no"_s, u"--exit-idle-time=-1"_s,
-                                          u"--use-pid-file=no"_s, u"--log-level=error"_s, u"-L"_s,
-                                          u"module-native-protocol-unix socket="_s + ordner + u"/native"_s, u"-L"_s,
-                                          u"module-null-source source_name=stille"_s});
-    }
-    ~Zweitserver()
-    {
-        ::kill(pid_t(m_prozess.processId()), SIGCONT);
-        m_prozess.terminate();
-        m_prozess.waitForFinished(genug);
-    }
-    Zweitserver(const Zweitserver&) = delete;
-    Zweitserver& operator=(const Zweitserver&) = delete;
-
-    void halteAn() { ::kill(pid_t(m_prozess.processId()), SIGSTOP); }
-    void machWeiter() { ::kill(pid_t(m_prozess.processId()), SIGCONT); }
-
-private:
-    QProcess m_prozess;
+        : EigenerTonserver(ordner, u"module-null-source source_name=stille"_s)
+    {}
 };
 
 TEST(PulseMikrofonbelegung, AServerThatDoesNotAnswerSaysNotInUseAndARestartedOneIsAskedAgain)

@@ -82,17 +82,24 @@ TEST(StartTest, WithoutATrayItSaysWhereItIsItsBarOpensTheMenuAndTheCommandLineEn
         << velmora.fehlerausgabe().toStdString();
     EXPECT_TRUE(velmora.fehlerausgabe().contains(u"velmora --beenden"_s));
 
-    // The idle bar opens the program's menu, which a tray would hold; the click picks no entry.
-    const QRect leiste = velmora.sichtbareFenster().first();
+    // The idle bar opens the program's menu, which a tray would hold; the click picks no entry. The
+    // first start's setup wizard stands beside it.
+    const auto dieLeiste = [&] {
+        const QList<QRect> fenster = velmora.sichtbareFenster();
+        return *std::min_element(fenster.cbegin(), fenster.cend(),
+                                 [](const QRect& a, const QRect& b) { return a.height() < b.height(); });
+    };
+    const QRect leiste = dieLeiste();
     Zeiger zeiger;
     ASSERT_NE(zeiger.anzeige, nullptr);
     zeiger.bewege(leiste.center());
     // Once the bar has unfolded under the pointer.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return velmora.sichtbareFenster().first().width() > leiste.width(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dieLeiste().width() > leiste.width(); }, 5000));
     zeiger.klicke(3);
     const auto menueOffen = [&] {
         const QList<QRect> fenster = velmora.sichtbareFenster();
-        return std::any_of(fenster.cbegin(), fenster.cend(), [](const QRect& r) { return r.height() > 100; });
+        return std::any_of(fenster.cbegin(), fenster.cend(),
+                           [](const QRect& r) { return r.height() > 100 && r.size() != QSize(760, 620); });
     };
     ASSERT_TRUE(QTest::qWaitFor(menueOffen, 10000))
         << "no menu at the idle bar " << QDebug::toString(velmora.sichtbareFenster()).toStdString();

@@ -71,6 +71,17 @@ std::optional<PulseVerbindung::Mikrofone> PulseVerbindung::mikrofone()
     return liste;
 }
 
+PulseVerbindung::Stand PulseVerbindung::stand()
+{
+    if (!m_kontext || !PA_CONTEXT_IS_GOOD(pa_context_get_state(m_kontext))) {
+        verbinde();
+        return Stand::keinServer;
+    }
+    if (pa_context_get_state(m_kontext) != PA_CONTEXT_READY || !m_quellenDa)
+        return Stand::verbindet;
+    return m_mikrofone.empty() ? Stand::keinMikrofon : Stand::mikrofon;
+}
+
 void PulseVerbindung::warte(const std::function<bool()>& fertig)
 {
     struct Frist {

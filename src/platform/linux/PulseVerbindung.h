@@ -69,6 +69,11 @@ public:
     /// did not answer in time. Not on the loop's thread.
     std::optional<Mikrofone> mikrofone();
 
+    /// What is known of the microphones now, without waiting. A connection that failed is made
+    /// anew in the background.
+    enum class Stand { keinServer, verbindet, keinMikrofon, mikrofon };
+    Stand stand();
+
     /// Waits, with the lock released meanwhile, until `fertig` holds or the server's answer time
     /// has passed. Callbacks wake it through `wecke`. Not on the loop's thread.
     void warte(const std::function<bool()>& fertig);

@@ -1,0 +1,60 @@
+// The desktop's permissions against real servers: the headless session's sound server with its
+// microphone, a server of the test's own with only an output until a microphone is loaded into it,
+// no server at all; the session's X server and a display that is not there.
+#include "platform/linux/LinuxFreigaben.h"
+#include "platform/linux/PulseVerbindung.h"
+
+#include "EigenerTonserver.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A generous bound for the sound server to take note; never a measure of speed.
+constexpr int freigabenGenug = 15000;
+
+TEST(LinuxFreigaben, TheSessionsSoundServerWithItsMicrophoneAllowsRecording)
+{
+    LinuxFreigaben freigaben(std::make_shared<PulseVerbindung>());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return freigaben.mikrofon() == Freigaben::Mikrofon::erlaubt; }, freigabenGenug));
+}
+
+TEST(LinuxFreigaben, AServerWithoutAMicrophoneRestrictsUntilOneIsLoadedAndNoServerRefuses)
+{
+    const QTemporaryDir ordner;
+    const QByteArray adresse = (u"unix:"_s + ordner.path() + u"/native"_s).toLocal8Bit();
+    qputenv("PULSE_SERVER", adresse);
+    {
+        LinuxFreigaben freigaben(std::make_shared<PulseVerbindung>());
+        // No server yet.
+        EXPECT_EQ(freigaben.mikrofon(), Freigaben::Mikrofon::verweigert);
+
+        const EigenerTonserver server(ordner.path(), u"module-null-sink sink_name=leise"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return freigaben.mikrofon() == Freigaben::Mikrofon::eingeschraenkt; },
+                                    freigabenGenug));
+        // A microphone loaded into the running server: allowed within a beat.
+        ASSERT_EQ(QProcess::execute(u"pactl"_s, {u"load-module"_s, u"module-null-source"_s, u"source_name=neu"_s}) >= 0,
+                  true);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return freigaben.mikrofon() == Freigaben::Mikrofon::erlaubt; }, 500));
+    }
+    qunsetenv("PULSE_SERVER");
+}
+
+TEST(LinuxFreigaben, TheKeysAndThePasteNeedAnXDisplayWithXInputAndXtest)
+{
+    EXPECT_TRUE(LinuxFreigaben::anzeigeReicht({}));
+    LinuxFreigaben da(std::make_shared<PulseVerbindung>());
+    EXPECT_EQ(da.hilfenFehlen(), std::nullopt);
+
+    LinuxFreigaben ohne(std::make_shared<PulseVerbindung>(), ":97"_ba);
+    EXPECT_EQ(ohne.hilfenFehlen(),
+              u"Velmora braucht eine X11-Sitzung (oder XWayland) für Diktiertaste und Einfügen."_s);
+}
+
+} // namespace

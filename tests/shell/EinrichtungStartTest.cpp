@@ -1,0 +1,65 @@
+// The setup window in the real program: a first start maps one window of the wizard's size, which
+// the window manager's close does not end; a further start brings the same wizard forward.
+#include "LaufendesVelmora.h"
+
+#include "support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+qsizetype einrichtungsFenster(const LaufendesVelmora& velmora)
+{
+    const QList<QRect> alle = velmora.sichtbareFenster();
+    return std::count_if(alle.cbegin(), alle.cend(), [](const QRect& r) { return r.size() == QSize(760, 620); });
+}
+
+} // namespace
+
+TEST(EinrichtungStartTest, AFirstStartMapsTheWizardOnceAndItStaysThroughCloseAndReopening)
+{
+    const TempHome home;
+    LaufendesVelmora velmora;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return einrichtungsFenster(velmora) == 1; }, 20000))
+        << velmora.fehlerausgabe().toStdString();
+    EXPECT_FALSE(velmora.zeigtHub());
+
+    const QList<QRect> alle = velmora.sichtbareFenster();
+    const QRect fenster = *std::find_if(alle.cbegin(), alle.cend(), [](const QRect& r) { return r.size() == QSize(760, 620); });
+    EXPECT_TRUE(velmora.schliesse(fenster));
+    QTest::qWait(500);
+    EXPECT_EQ(einrichtungsFenster(velmora), 1);
+
+    // Started again: the running wizard comes forward, no second one.
+    const LaufendesVelmora::Lauf lauf = velmora.weitererStart({});
+    EXPECT_EQ(lauf.code, 0) << lauf.fehlerausgabe.toStdString();
+    QTest::qWait(500);
+    EXPECT_EQ(einrichtungsFenster(velmora), 1);
+}
+
+TEST(EinrichtungStartTest, SkippingTheWizardMarksTheSetupDoneAndShowsTheHub)
+{
+    const TempHome home;
+    LaufendesVelmora velmora;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return einrichtungsFenster(velmora) == 1; }, 20000))
+        << velmora.fehlerausgabe().toStdString();
+    const QList<QRect> alle = velmora.sichtbareFenster();
+    const QRect fenster = *std::find_if(alle.cbegin(), alle.cend(), [](const QRect& r) { return r.size() == QSize(760, 620); });
+    QTest::qWait(500);
+    // "Überspringen": at the right end of the header, 44 points from the edge, 26 below the top.
+    LaufendesVelmora::zeigerKlick(fenster.topLeft() + QPoint(760 - 44 - 30, 26 + 11));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return velmora.zeigtHub(); }, 20000)) << velmora.fehlerausgabe().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return einrichtungsFenster(velmora) == 0; }, 5000));
+
+    QDirIterator dateien(home.dataHome(), {u"config.json"_s}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(dateien.hasNext());
+    QFile config(dateien.next());
+    ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(config.readAll().contains("\"onboardingDone\": true"));
+}
