@@ -700,6 +700,7 @@ void AppDelegate::befehlszeileAusfuehren()
         meetingNotizOeffnen();
     if (zeile.hat(Befehlszeile::Schalter::zettel))
         zettelOeffnen();
+    diagnoseschalter::politurtest(zeile, einstellungsGetter(), m_store);
     diagnoseschalter::erkennungsvergleich(zeile, [] { return Mitschreiber::geteilt()->woerterbuch(); });
     diagnoseschalter::selbsttest(zeile, Zeitgeber::echt());
     // The meeting watchers' reports and sample cards.
@@ -712,6 +713,9 @@ void AppDelegate::befehlszeileAusfuehren()
         m_kalenderWache->zeigeKarte(u"Quartalsgespräch"_s, 300);
     if (zeile.hat(Befehlszeile::Schalter::kalenderbericht))
         BerichtSchreiber::schreiben(BerichtSchreiber::Bericht::kalender, m_kalenderWache->bericht());
+    // Last: a message of the user's own on the error card.
+    if (const std::optional<QString> meldung = zeile.wert(Befehlszeile::Schalter::fehler))
+        Fehlerkarte::zeigen(*meldung);
     transkribierenAusBefehlszeile();
 }
 

@@ -3,8 +3,10 @@
 #include "core/BerichtSchreiber.h"
 #include "core/DataStore.h"
 #include "meetings/Diagnose.h"
+#include "recognition/Cleaner.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -12,6 +14,56 @@
 using namespace Qt::StringLiterals;
 
 namespace diagnoseschalter {
+
+QString politurProbe()
+{
+    return u"Also ähm ich wollte nur kurz sagen, dass wir das Angebot an die Firma Berger, äh nein, an die "
+           u"Firma Brandt bis spätestens Freitag rausschicken, und der Thomas hat gesagt, äh, er liefert die "
+           u"Zahlen dann bis Mittwoch, also ja, genau."_s;
+}
+
+QString stufenName(PolishLevel stufe)
+{
+    switch (stufe) {
+    case PolishLevel::raw:
+        return u"Wortgetreu"_s;
+    case PolishLevel::sofort:
+        return u"Sofort"_s;
+    case PolishLevel::light:
+        return u"Sanft"_s;
+    case PolishLevel::standard:
+        return u"Standard"_s;
+    case PolishLevel::strong:
+        break;
+    }
+    return u"Stark"_s;
+}
+
+QString politurBericht(double sekunden, PolishLevel stufe, const QString& roh, const QString& fertig)
+{
+    return u"Weg: Velmora-Proxy\nDauer: "_s + QString::asprintf("%.2f", sekunden) + u" s\nPoliturstufe: "_s
+        + stufenName(stufe) + u"\n\nROH:\n"_s + roh + u"\n\nFERTIG:\n"_s + fertig;
+}
+
+QCoro::Task<void> politurtest(Befehlszeile zeile, std::function<AppConfig()> einstellungen, const DataStore* store)
+{
+    if (!zeile.hat(Befehlszeile::Schalter::politurtest))
+        co_return;
+    QElapsedTimer uhr;
+    uhr.start();
+    const Cleaner cleaner(einstellungen(), store);
+    // As for an e-mail: the mail program of the desktop.
+    QCoro::Task<QString> polieren = cleaner.clean(politurProbe(), u"Thunderbird"_s, u"thunderbird"_s);
+    QString fertig;
+    try {
+        fertig = co_await polieren;
+    } catch (...) {
+        co_return; // silent, as every diagnostic switch
+    }
+    const double sekunden = double(uhr.nsecsElapsed()) / 1e9;
+    BerichtSchreiber::schreiben(BerichtSchreiber::Bericht::politur,
+                                politurBericht(sekunden, einstellungen().polishLevel, politurProbe(), fertig));
+}
 
 namespace {
 

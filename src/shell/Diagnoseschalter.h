@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Config.h"
 #include "core/Records.h"
 #include "core/Zeitgeber.h"
 #include "shell/Befehlszeile.h"
@@ -13,10 +14,29 @@
 #include <memory>
 #include <optional>
 
-/// The command-line switches of the note-taker's diagnostics: "--erkennungsvergleich" and
-/// "--selbsttest" run its reports on recordings of the audio folder and write them into the
-/// temporary folder. Every failure is silent; the reports carry their own problems. Main thread.
+class DataStore;
+
+/// The command-line switches of the diagnostics: "--politurtest" polishes a sample sentence with
+/// the current settings, "--erkennungsvergleich" and "--selbsttest" run the note-taker's reports on
+/// recordings of the audio folder; each writes its report into the temporary folder. Every failure
+/// is silent; the reports carry their own problems. Main thread.
 namespace diagnoseschalter {
+
+/// The polish test's sample: a sentence as people speak it, with filler words, a correction in
+/// mid-sentence and two promises with their days.
+QString politurProbe();
+
+/// The polish level's name in the report: "Wortgetreu", "Sofort", "Sanft", "Standard", "Stark".
+QString stufenName(PolishLevel stufe);
+
+/// The polish test's report: the way, the seconds with two decimals, the level, the sample and
+/// the polished text, which ends the file without a line break.
+QString politurBericht(double sekunden, PolishLevel stufe, const QString& roh, const QString& fertig);
+
+/// "--politurtest": polishes the sample with a `Cleaner` of the settings `einstellungen` gives
+/// now, as for an e-mail, and writes the report with the level set when it is written. Nothing
+/// happens without the switch.
+QCoro::Task<void> politurtest(Befehlszeile zeile, std::function<AppConfig()> einstellungen, const DataStore* store);
 
 /// A file of the audio folder and when it was last changed; none when the folder does not say.
 struct Aufnahme {

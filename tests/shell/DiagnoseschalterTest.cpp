@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <vector>
 
@@ -154,4 +155,50 @@ TEST(DiagnoseschalterTest, TheSelfTestSwitchTestsTheNewestRecordingOrWritesNothi
         bericht(BerichtSchreiber::Bericht::selbsttest),
         u"FEHLER: Sprachdaten für de fehlen\nSelbsttest der Live-Erkennung\nDatei: neu.m4a\nLänge: 1.0 s"_s.toUtf8());
     EXPECT_EQ(TempHome::mode(BerichtSchreiber::pfad(BerichtSchreiber::Bericht::selbsttest)), 0600);
+}
+
+TEST(DiagnoseschalterTest, ThePolishReportNamesWayTimeLevelAndBothTexts)
+{
+    EXPECT_EQ(diagnoseschalter::politurProbe().toUtf8().size(), 235);
+    const struct {
+        PolishLevel stufe;
+        const char* name;
+    } stufen[] = {{PolishLevel::raw, "Wortgetreu"}, {PolishLevel::sofort, "Sofort"}, {PolishLevel::light, "Sanft"},
+                  {PolishLevel::standard, "Standard"}, {PolishLevel::strong, "Stark"}};
+    for (const auto& fall : stufen)
+        EXPECT_EQ(diagnoseschalter::stufenName(fall.stufe), QString::fromUtf8(fall.name));
+    EXPECT_EQ(diagnoseschalter::politurBericht(1.005, PolishLevel::light, u"roh"_s, u"fertig"_s),
+              u"Weg: Velmora-Proxy\nDauer: 1.00 s\nPoliturstufe: Sanft\n\nROH:\nroh\n\nFERTIG:\nfertig"_s);
+}
+
+TEST(DiagnoseschalterTest, ThePolishTestWritesItsReportWithTheRealCleaner)
+{
+    TempHome home;
+    DataStore store;
+    AppConfig einstellungen;
+    einstellungen.polishLevel = PolishLevel::sofort;
+    einstellungen.cleanupEnabled = true;
+    const auto aktuell = [&] { return einstellungen; };
+
+    const auto ohne = warte(diagnoseschalter::politurtest(Befehlszeile({u"velmora"_s}), aktuell, &store));
+    ASSERT_TRUE(ohne.ok());
+    EXPECT_FALSE(bericht(BerichtSchreiber::Bericht::politur)) << "no switch, no report";
+
+    const auto mit =
+        warte(diagnoseschalter::politurtest(Befehlszeile({u"velmora"_s, u"--politurtest"_s}), aktuell, &store));
+    ASSERT_TRUE(mit.ok());
+    const std::optional<QByteArray> text = bericht(BerichtSchreiber::Bericht::politur);
+    ASSERT_TRUE(text);
+    const QStringList zeilen = QString::fromUtf8(*text).split(u'\n');
+    ASSERT_EQ(zeilen.size(), 9) << text->toStdString();
+    EXPECT_EQ(zeilen[0], u"Weg: Velmora-Proxy"_s);
+    EXPECT_TRUE(QRegularExpression(u"^Dauer: \\d+\\.\\d\\d s$"_s).match(zeilen[1]).hasMatch()) << zeilen[1].toStdString();
+    EXPECT_EQ(zeilen[2], u"Politurstufe: Sofort"_s);
+    EXPECT_EQ(zeilen[4], u"ROH:"_s);
+    EXPECT_EQ(zeilen[5], diagnoseschalter::politurProbe());
+    EXPECT_EQ(zeilen[7], u"FERTIG:"_s);
+    // The instant clean-up took the filler words out, and the file ends with the text.
+    EXPECT_FALSE(zeilen[8].isEmpty());
+    EXPECT_FALSE(zeilen[8].contains(u"ähm"_s)) << zeilen[8].toStdString();
+    EXPECT_FALSE(text->endsWith('\n'));
 }
