@@ -689,12 +689,23 @@ void AppDelegate::dateiTranskriptionAnmelden()
     m_einzelinstanz->dateienErhalten = [selbst = QPointer<AppDelegate>(this)](const QStringList& adressen) {
         return selbst ? selbst->transcribeFileService(adressen) : Transkriptionsdienst::keineDatei();
     };
+    // A later start's switches act here, as they would at a launch with them.
+    m_einzelinstanz->schalterErhalten = [selbst = QPointer<AppDelegate>(this)](const QStringList& argumente) {
+        if (selbst)
+            selbst->schalterAusfuehren(argumente);
+    };
 }
 
 void AppDelegate::befehlszeileAusfuehren()
 {
+    schalterAusfuehren(m_argumente);
+    transkribierenAusBefehlszeile();
+}
+
+void AppDelegate::schalterAusfuehren(const QStringList& argumente)
+{
     // The reports run on by themselves; nothing waits for them.
-    const Befehlszeile zeile(m_argumente);
+    const Befehlszeile zeile(argumente);
     // The meeting note first, then the scratch notes, both above the other windows.
     if (zeile.hat(Befehlszeile::Schalter::notiz))
         meetingNotizOeffnen();
@@ -716,7 +727,6 @@ void AppDelegate::befehlszeileAusfuehren()
     // Last: a message of the user's own on the error card.
     if (const std::optional<QString> meldung = zeile.wert(Befehlszeile::Schalter::fehler))
         Fehlerkarte::zeigen(*meldung);
-    transkribierenAusBefehlszeile();
 }
 
 void AppDelegate::transkribierenAusBefehlszeile()

@@ -135,6 +135,8 @@ private:
     void meetingWachenBauen();
     void meetingWachenStarten();
     void befehlszeileAusfuehren();
+    /// The switches of `argumente` (the program first), in their order; files are not among them.
+    void schalterAusfuehren(const QStringList& argumente);
     /// "--transkribieren" on the first start's command line.
     void transkribierenAusBefehlszeile();
 

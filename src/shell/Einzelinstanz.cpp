@@ -70,6 +70,20 @@ QString Einzelinstanz::sendeDateien(const QStringList& adressen)
     return u"Velmora hat nicht geantwortet."_s;
 }
 
+bool Einzelinstanz::sendeSchalter(const QStringList& argumente)
+{
+    const QString name = QString::fromLatin1(dienst);
+    QDBusMessage aufruf = QDBusMessage::createMethodCall(name, pfad, name, u"RunSwitches"_s);
+    aufruf << argumente;
+    return QDBusConnection::sessionBus().call(aufruf, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage;
+}
+
+void Einzelinstanz::RunSwitches(const QStringList& argumente)
+{
+    if (schalterErhalten)
+        schalterErhalten(argumente);
+}
+
 void Einzelinstanz::Reopen()
 {
     if (wiederGeoeffnet)

@@ -29,6 +29,9 @@ public:
     /// Sends file addresses to the running program to be transcribed: empty when it took one, else
     /// its answer ("Keine Datei erhalten.") or why none came.
     static QString sendeDateien(const QStringList& adressen);
+    /// Hands a later start's arguments (the program first) with their switches to the running
+    /// program; false when none answered.
+    static bool sendeSchalter(const QStringList& argumente);
 
     /// Called when a later start asked to open the window again.
     std::function<void()> wiederGeoeffnet;
@@ -37,6 +40,8 @@ public:
     /// Called with the file addresses a later start sent; the sentence that refuses them, or empty
     /// when a file is being transcribed.
     std::function<QString(const QStringList& adressen)> dateienErhalten;
+    /// Called with the arguments of a later start that gave switches.
+    std::function<void(const QStringList& argumente)> schalterErhalten;
 
 public Q_SLOTS:
     /// The bus methods a later start calls.
@@ -44,4 +49,6 @@ public Q_SLOTS:
     Q_SCRIPTABLE void Quit();
     /// Opens the file-transcription window on the first of the files; a D-Bus error when there is none.
     Q_SCRIPTABLE void TranscribeFiles(const QStringList& adressen);
+    /// Acts on the command-line switches of a later start, as at a launch with them.
+    Q_SCRIPTABLE void RunSwitches(const QStringList& argumente);
 };

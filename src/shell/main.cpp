@@ -11,6 +11,7 @@
 #include "service/Dienstumgebung.h"
 #include "session/SessionController.h"
 #include "shell/AppDelegate.h"
+#include "shell/Befehlszeile.h"
 #include "shell/Einzelinstanz.h"
 #include "shell/QtUebersetzung.h"
 #include "shell/Transkriptionsdienst.h"
@@ -23,6 +24,7 @@
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -92,6 +94,17 @@ int main(int argc, char* argv[])
         Transkriptionsdienst::adressen(QApplication::arguments(), QDir::currentPath());
     Einzelinstanz einzeln;
     if (!einzeln.uebernehmen()) {
+        // Switches go to the running program, which acts on them as at its own launch.
+        const QList<Befehlszeile::Schalter> schalter = Befehlszeile(QApplication::arguments()).gegeben();
+        const auto handelt = [](Befehlszeile::Schalter s) { return s != Befehlszeile::Schalter::einrichtung; };
+        if (std::ranges::any_of(schalter, handelt)) {
+            if (!Einzelinstanz::sendeSchalter(QApplication::arguments())) {
+                sage("Velmora hat nicht geantwortet.");
+                return 1;
+            }
+            if (!dateien)
+                return 0;
+        }
         if (dateien) {
             const QString abgelehnt = Einzelinstanz::sendeDateien(*dateien);
             if (abgelehnt.isEmpty())

@@ -1,10 +1,12 @@
 #include "LaufendesVelmora.h"
 
+#include "core/BerichtSchreiber.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
 #include <QDebug>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -132,4 +134,26 @@ TEST(StartTest, WithATrayItSaysNothing)
     ASSERT_FALSE(velmora.trayEintrag().isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !velmora.sichtbareFenster().isEmpty(); }, 20000));
     EXPECT_FALSE(velmora.fehlerausgabe().contains(u"Infobereich"_s)) << velmora.fehlerausgabe().toStdString();
+}
+
+// A later start with switches hands them to the running program, which acts on them as at its own
+// launch: the polish test's report, and the error card with the given text as a new window.
+TEST(StartTest, ASecondStartHandsItsSwitchesToTheRunningProgram)
+{
+    const TempHome home;
+    LaufendesVelmora velmora({.einstellungen = {{u"onboardingDone"_s, true}, {u"polishLevel"_s, u"sofort"_s}}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !velmora.sichtbareFenster().isEmpty(); }, 20000));
+    QTest::qWait(1500); // the hub and the idle bar settle
+    const qsizetype vorher = velmora.sichtbareFenster().size();
+    const QString bericht = BerichtSchreiber::pfad(BerichtSchreiber::Bericht::politur);
+    ASSERT_FALSE(QFile::exists(bericht));
+
+    const LaufendesVelmora::Lauf zweiter =
+        velmora.weitererStart({u"--politurtest"_s, u"--fehler"_s, u"Eine Meldung von außen"_s});
+    EXPECT_EQ(zweiter.code, 0) << zweiter.fehlerausgabe.toStdString();
+    EXPECT_FALSE(zweiter.fehlerausgabe.contains(u"läuft bereits"_s));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(bericht); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return velmora.sichtbareFenster().size() > vorher; }, 10000))
+        << "no error card " << QDebug::toString(velmora.sichtbareFenster()).toStdString();
+    EXPECT_EQ(velmora.prozess().state(), QProcess::Running);
 }
