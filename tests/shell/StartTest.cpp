@@ -2,9 +2,12 @@
 
 #include "core/BerichtSchreiber.h"
 #include "support/TempHome.h"
+#include "support/Updatefeed.h"
+#include "support/WebPeer.h"
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QFile>
 #include <QProcess>
@@ -156,4 +159,53 @@ TEST(StartTest, ASecondStartHandsItsSwitchesToTheRunningProgram)
     EXPECT_TRUE(QTest::qWaitFor([&] { return velmora.sichtbareFenster().size() > vorher; }, 10000))
         << "no error card " << QDebug::toString(velmora.sichtbareFenster()).toStdString();
     EXPECT_EQ(velmora.prozess().state(), QProcess::Running);
+}
+
+// Run as an AppImage whose installation names a feed, the tray's update entry is enabled and
+// opens the update dialog; run otherwise, it is greyed.
+TEST(StartTest, AsAnAppImageWithAFeedTheUpdateEntryOpensTheDialog)
+{
+    const TempHome home;
+    WebPeer peer;
+    const updatefeed::Schluesselpaar schluessel;
+    const QByteArray bau(1000, 'b');
+    // An older build: the quiet look after the launch has nothing to show.
+    peer.antworteImmer(u"/feed.json"_s,
+                       PeerAntwort::json(200, updatefeed::json({u"0.0.1"_s, peer.basis().toString() + u"/v.AppImage"_s,
+                                                                bau.size(),
+                                                                QCryptographicHash::hash(bau, QCryptographicHash::Sha256).toHex()},
+                                                               schluessel.geheim)));
+    const QString appimage = home.dataHome() + u"/Velmora-x86_64.AppImage"_s;
+    TempHome::write(appimage, "alt");
+    const QString ini = home.dataHome() + u"/installation.ini"_s;
+    TempHome::write(ini, "[aktualisierung]\nfeed=" + peer.basis().toString().toUtf8() + "/feed.json\nschluessel="
+                             + schluessel.oeffentlich.toBase64() + "\n");
+    const auto eintrag = [](LaufendesVelmora& v) {
+        for (const LaufendesVelmora::Eintrag& e : v.trayMenue()) {
+            if (e.titel == u"Nach Updates suchen …"_s)
+                return std::optional<bool>(e.aktiv);
+        }
+        return std::optional<bool>();
+    };
+
+    LaufendesVelmora alsAppImage({.umgebung = {{u"APPIMAGE"_s, appimage}, {u"VELMORA_INSTALLATION"_s, ini}},
+                                  .einstellungen = {{u"onboardingDone"_s, true}}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return eintrag(alsAppImage).has_value(); }, 20000));
+    EXPECT_EQ(eintrag(alsAppImage), std::optional<bool>(true));
+    ASSERT_TRUE(peer.warteAufAnfragen(1)) << "no look after the launch";
+    const auto dialog = [&] {
+        const QList<QRect> fenster = alsAppImage.sichtbareFenster();
+        return std::ranges::any_of(fenster, [](const QRect& r) { return r.size() == QSize(440, 190); });
+    };
+    QTest::qWait(500);
+    EXPECT_FALSE(dialog()) << "being up to date is no news at launch";
+    ASSERT_TRUE(alsAppImage.klicke(u"Nach Updates suchen …"_s));
+    EXPECT_TRUE(QTest::qWaitFor(dialog, 10000)) << QDebug::toString(alsAppImage.sichtbareFenster()).toStdString();
+    EXPECT_EQ(peer.anfragen(u"/feed.json"_s).size(), 2);
+    ASSERT_TRUE(alsAppImage.klicke(u"Velmora beenden"_s));
+    EXPECT_TRUE(alsAppImage.endetSauber());
+
+    LaufendesVelmora alsPaket({.umgebung = {{u"VELMORA_INSTALLATION"_s, ini}}, .einstellungen = {{u"onboardingDone"_s, true}}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return eintrag(alsPaket).has_value(); }, 20000));
+    EXPECT_EQ(eintrag(alsPaket), std::optional<bool>(false));
 }
