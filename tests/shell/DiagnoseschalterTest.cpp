@@ -2,6 +2,7 @@
 
 #include "core/BerichtSchreiber.h"
 #include "core/DataStore.h"
+#include "service/DienstTest.h"
 #include "support/TempHome.h"
 #include "support/TestZeitgeber.h"
 #include "support/Warte.h"
@@ -201,4 +202,31 @@ TEST(DiagnoseschalterTest, ThePolishTestWritesItsReportWithTheRealCleaner)
     EXPECT_FALSE(zeilen[8].isEmpty());
     EXPECT_FALSE(zeilen[8].contains(u"ähm"_s)) << zeilen[8].toStdString();
     EXPECT_FALSE(text->endsWith('\n'));
+}
+
+namespace {
+class PoliturtestDienst : public DienstTest
+{};
+} // namespace
+
+// The polish test's report, byte for byte, with the real Cleaner polishing through the loopback peer
+// as for an e-mail; only the duration depends on the machine.
+TEST_F(PoliturtestDienst, TheReportHoldsWhatTheServiceAnswered)
+{
+    anmelden();
+    DataStore store;
+    AppConfig einstellungen;
+    einstellungen.polishLevel = PolishLevel::standard;
+    einstellungen.cleanupEnabled = true;
+    m_peer.antworte(u"/api/llm"_s, PeerAntwort::json(200, R"({"text":"  Wir schicken das Angebot bis Freitag.\n"})"));
+    const auto ausgang = warte(diagnoseschalter::politurtest(Befehlszeile({u"velmora"_s, u"--politurtest"_s}),
+                                                             [&] { return einstellungen; }, &store));
+    ASSERT_TRUE(ausgang.ok());
+    const std::optional<QByteArray> text = bericht(BerichtSchreiber::Bericht::politur);
+    ASSERT_TRUE(text);
+    QString ohneDauer = QString::fromUtf8(*text);
+    ohneDauer.replace(QRegularExpression(u"Dauer: \\d+\\.\\d\\d s"_s), u"Dauer: X s"_s);
+    EXPECT_EQ(ohneDauer, u"Weg: Velmora-Proxy\nDauer: X s\nPoliturstufe: Standard\n\nROH:\n"_s
+                             + diagnoseschalter::politurProbe() + u"\n\nFERTIG:\nWir schicken das Angebot bis Freitag."_s);
+    ASSERT_EQ(m_peer.anfragen(u"/api/llm"_s).size(), 1);
 }

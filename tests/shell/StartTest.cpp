@@ -209,3 +209,34 @@ TEST(StartTest, AsAnAppImageWithAFeedTheUpdateEntryOpensTheDialog)
     ASSERT_TRUE(QTest::qWaitFor([&] { return eintrag(alsPaket).has_value(); }, 20000));
     EXPECT_EQ(eintrag(alsPaket), std::optional<bool>(false));
 }
+
+// Started with the note switches and a message, the program opens both note windows and shows the
+// error card; a message switch without its text shows nothing.
+TEST(StartTest, TheNoteSwitchesOpenBothWindowsAndTheMessageShowsTheCard)
+{
+    const TempHome home;
+    const auto hat = [](const QList<QRect>& fenster, QSize groesse) {
+        return std::ranges::any_of(fenster, [&](const QRect& r) { return r.size() == groesse; });
+    };
+    LaufendesVelmora ohneText({.argumente = {u"--fehler"_s}, .einstellungen = {{u"onboardingDone"_s, true}}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ohneText.sichtbareFenster().isEmpty(); }, 20000));
+    QTest::qWait(2000);
+    const qsizetype ohneKarte = ohneText.sichtbareFenster().size();
+    ASSERT_TRUE(ohneText.klicke(u"Velmora beenden"_s));
+    ASSERT_TRUE(ohneText.endetSauber());
+
+    LaufendesVelmora velmora({.argumente = {u"--notiz"_s, u"--zettel"_s, u"--fehler"_s, u"Etwas ist passiert"_s},
+                              .einstellungen = {{u"onboardingDone"_s, true}}});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QList<QRect> fenster = velmora.sichtbareFenster();
+            return hat(fenster, QSize(620, 560)) && hat(fenster, QSize(420, 380));
+        },
+        20000))
+        << QDebug::toString(velmora.sichtbareFenster()).toStdString();
+    // Both note windows and the card besides what a plain start shows.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return velmora.sichtbareFenster().size() >= ohneKarte + 3; }, 5000))
+        << QDebug::toString(velmora.sichtbareFenster()).toStdString() << " against " << ohneKarte;
+    ASSERT_TRUE(velmora.klicke(u"Velmora beenden"_s));
+    EXPECT_TRUE(velmora.endetSauber());
+}
