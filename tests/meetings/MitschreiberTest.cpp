@@ -147,9 +147,12 @@ TEST_F(MitschreiberTest, PiecesAreRecognisedAsTheyComeAndWrittenInTheirOrder)
     const Notiz notiz = neueNotiz();
     starteCloud(notiz);
     EXPECT_EQ(schreiber->notizID(), notiz.id);
-    for (int i = 0; i < 3; ++i)
+    // Each piece reaches the peer before the next is spoken, so the held requests stand in the
+    // order the pieces were spoken (played faster than real time, their uploads would race).
+    for (int i = 0; i < 3; ++i) {
         sprich();
-    ASSERT_TRUE(m_peer.warteAufGehaltene(3));
+        ASSERT_TRUE(m_peer.warteAufGehaltene(i + 1));
+    }
     EXPECT_EQ(schreiber->offeneStuecke(), 3);
 
     // They finish in the order 2, 0, 1; the transcript keeps the order they were spoken in.

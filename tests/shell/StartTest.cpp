@@ -201,7 +201,8 @@ TEST(StartTest, AsAnAppImageWithAFeedTheUpdateEntryOpensTheDialog)
     EXPECT_FALSE(dialog()) << "being up to date is no news at launch";
     ASSERT_TRUE(alsAppImage.klicke(u"Nach Updates suchen …"_s));
     EXPECT_TRUE(QTest::qWaitFor(dialog, 10000)) << QDebug::toString(alsAppImage.sichtbareFenster()).toStdString();
-    EXPECT_EQ(peer.anfragen(u"/feed.json"_s).size(), 2);
+    // The dialog shows the search at once; the feed is asked a second time.
+    EXPECT_TRUE(peer.warteAufAnfragen(2));
     ASSERT_TRUE(alsAppImage.klicke(u"Velmora beenden"_s));
     EXPECT_TRUE(alsAppImage.endetSauber());
 
