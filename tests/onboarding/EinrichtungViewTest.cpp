@@ -8,8 +8,11 @@
 #include "core/DataStore.h"
 #include "core/UserDefaults.h"
 #include "onboarding/Einrichtung.h"
+#include "platform/linux/LinuxFreigaben.h"
+#include "platform/linux/PulseVerbindung.h"
 #include "service/AnmeldeAblauf.h"
 #include "service/DienstTest.h"
+#include "session/Paster.h"
 #include "shell/AppState.h"
 #include "shell/Einrichtungsfenster.h"
 #include "support/TempHome.h"
@@ -17,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -322,4 +326,41 @@ TEST_F(EinrichtungView, AKeyRecordedForDictationIsMadeDistinctAtOnceAndShownOnTh
     EXPECT_EQ(teil(u"tastenkappe"_s)->property("text").toString(), app.config().dictationShortcut.label());
     klicke(u"ausprobieren"_s);
     EXPECT_EQ(einrichtung()->schritt(), Einrichtung::Probe);
+}
+
+// Without the permissions: the accessibility card's first click switches the desktop's
+// accessibility on, the second starts its settings (a settings program first in PATH notes how).
+TEST_F(EinrichtungView, TheAccessibilityCardsSecondClickStartsTheDesktopsSettings)
+{
+    const QString ordner = m_home.dataHome() + u"/bin"_s;
+    const QString marke = m_home.dataHome() + u"/aufgerufen"_s;
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    const QString programm = ordner + u"/gnome-control-center"_s;
+    TempHome::write(programm, "#!/bin/sh\necho \"$@\" > '" + marke.toUtf8() + "'\n");
+    ASSERT_TRUE(QFile::setPermissions(programm, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray pfad = qgetenv("PATH");
+    qputenv("PATH", ordner.toUtf8() + ':' + pfad);
+    qputenv("PULSE_SERVER", "unix:/nirgends/native");
+    Freigaben::setAktuell(std::make_shared<LinuxFreigaben>(std::make_shared<PulseVerbindung>(), ":97"_ba));
+    const auto zurueck = qScopeGuard([&pfad] {
+        qputenv("PATH", pfad);
+        qunsetenv("PULSE_SERVER");
+        Freigaben::setAktuell(nullptr);
+    });
+    Paster paster(nullptr, nullptr, nullptr, nullptr, nullptr);
+    app.openAccessibilitySettings = [&paster] { paster.openAccessibilitySettings(); };
+
+    zeige(u"berechtigungen"_s);
+    uhr->vorspulen(0.5);
+    ASSERT_FALSE(einrichtung()->hilfenErlaubt());
+    QQuickItem* karte = teil(u"hilfenKarte"_s);
+    ASSERT_NE(karte, nullptr);
+    buehne.klicke(Buehne::finde(karte, u"knopf"_s));
+    EXPECT_TRUE(einrichtung()->hilfenSchonGefragt());
+    QTest::qWait(200);
+    EXPECT_FALSE(QFile::exists(marke)) << "the first click asks nothing of the settings";
+    buehne.ordnen();
+    buehne.klicke(Buehne::finde(karte, u"knopf"_s));
+    ASSERT_TRUE(wartetKurz([&] { return QFile::exists(marke) && !TempHome::read(marke).isEmpty(); }));
+    EXPECT_EQ(TempHome::read(marke).trimmed(), "universal-access");
 }
