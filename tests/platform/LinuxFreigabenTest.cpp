@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +58,39 @@ TEST(LinuxFreigaben, TheKeysAndThePasteNeedAnXDisplayWithXInputAndXtest)
     LinuxFreigaben ohne(std::make_shared<PulseVerbindung>(), ":97"_ba);
     EXPECT_EQ(ohne.hilfenFehlen(),
               u"Velmora braucht eine X11-Sitzung (oder XWayland) für Diktiertaste und Einfügen."_s);
+}
+
+// A session bus of the test's own, whose accessibility bus the bus starts on the first question
+// (at-spi-bus-launcher, activated as on a desktop): switching the accessibility on turns its
+// "IsEnabled" from false to true.
+TEST(LinuxFreigaben, SwitchingTheAccessibilityOnSetsItOnTheSessionsAccessibilityBus)
+{
+    QProcess daemon;
+    daemon.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
+    ASSERT_TRUE(daemon.waitForStarted(5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return daemon.canReadLine(); }, 5000));
+    const QString adresse = QString::fromUtf8(daemon.readLine()).trimmed();
+    const auto ende = qScopeGuard([&daemon] {
+        QDBusConnection::disconnectFromBus(u"eigener-bus"_s);
+        daemon.terminate();
+        daemon.waitForFinished(5000);
+    });
+    QDBusConnection bus = QDBusConnection::connectToBus(adresse, u"eigener-bus"_s);
+    ASSERT_TRUE(bus.isConnected());
+    const auto eingeschaltet = [&bus]() -> std::optional<bool> {
+        QDBusMessage frage = QDBusMessage::createMethodCall(u"org.a11y.Bus"_s, u"/org/a11y/bus"_s,
+                                                            u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
+        frage << u"org.a11y.Status"_s << u"IsEnabled"_s;
+        const QDBusMessage antwort = bus.call(frage, QDBus::Block, 10000);
+        if (antwort.type() != QDBusMessage::ReplyMessage || antwort.arguments().isEmpty())
+            return std::nullopt;
+        return qvariant_cast<QDBusVariant>(antwort.arguments().constFirst()).variant().toBool();
+    };
+    ASSERT_EQ(eingeschaltet(), std::optional<bool>(false));
+
+    LinuxFreigaben freigaben(std::make_shared<PulseVerbindung>(), {}, u"eigener-bus"_s);
+    freigaben.hilfenEinschalten();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return eingeschaltet() == std::optional<bool>(true); }, freigabenGenug));
 }
 
 } // namespace

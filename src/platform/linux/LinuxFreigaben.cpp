@@ -13,9 +13,10 @@
 #include <X11/extensions/XTest.h>
 #undef KeyCode
 
-LinuxFreigaben::LinuxFreigaben(std::shared_ptr<PulseVerbindung> verbindung, QByteArray anzeige)
+LinuxFreigaben::LinuxFreigaben(std::shared_ptr<PulseVerbindung> verbindung, QByteArray anzeige, QString bus)
     : m_verbindung(std::move(verbindung))
     , m_anzeige(std::move(anzeige))
+    , m_bus(std::move(bus))
 {
     // Connected in the background, so the first question finds an answer soon.
     const PulseVerbindung::Sperre sperre(*m_verbindung);
@@ -84,5 +85,5 @@ void LinuxFreigaben::hilfenEinschalten()
                                                          QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
     setzen << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled") << QVariant::fromValue(QDBusVariant(true));
     // Not awaited: the wizard's poll sees what follows.
-    QDBusConnection::sessionBus().asyncCall(setzen);
+    (m_bus.isEmpty() ? QDBusConnection::sessionBus() : QDBusConnection(m_bus)).asyncCall(setzen);
 }

@@ -17,8 +17,11 @@ class PulseVerbindung;
 class LinuxFreigaben : public Freigaben
 {
 public:
-    /// `anzeige`: the X display's name (empty: $DISPLAY).
-    explicit LinuxFreigaben(std::shared_ptr<PulseVerbindung> verbindung, QByteArray anzeige = {});
+    /// `anzeige`: the X display's name (empty: $DISPLAY); `bus`: the session bus whose accessibility
+    /// bus is switched on, as the name of a connection made with `QDBusConnection::connectToBus`
+    /// (empty: the process's session bus).
+    explicit LinuxFreigaben(std::shared_ptr<PulseVerbindung> verbindung, QByteArray anzeige = {},
+                            QString bus = {});
     ~LinuxFreigaben() override;
 
     Mikrofon mikrofon() override;
@@ -34,6 +37,7 @@ public:
 private:
     std::shared_ptr<PulseVerbindung> m_verbindung;
     QByteArray m_anzeige;
+    QString m_bus;
     std::optional<bool> m_anzeigeReicht;
     Mikrofon m_letzte = Mikrofon::verweigert;
 };
