@@ -13,13 +13,19 @@ namespace {
 
 const QString pfad = u"/"_s;
 
-/// Calls `methode` of the running program; false when none answered.
-bool rufeLaufende(const QString& methode)
+/// Calls `methode` of the running program with `argumente` and returns its answer.
+QDBusMessage frageLaufende(const QString& methode, const QVariantList& argumente = {})
 {
     const QString name = QString::fromLatin1(Einzelinstanz::dienst);
-    const QDBusMessage aufruf = QDBusMessage::createMethodCall(name, pfad, name, methode);
-    const QDBusMessage antwort = QDBusConnection::sessionBus().call(aufruf, QDBus::Block, 5000);
-    return antwort.type() == QDBusMessage::ReplyMessage;
+    QDBusMessage aufruf = QDBusMessage::createMethodCall(name, pfad, name, methode);
+    aufruf.setArguments(argumente);
+    return QDBusConnection::sessionBus().call(aufruf, QDBus::Block, 5000);
+}
+
+/// Calls `methode` of the running program; false when none answered.
+bool rufeLaufende(const QString& methode, const QVariantList& argumente = {})
+{
+    return frageLaufende(methode, argumente).type() == QDBusMessage::ReplyMessage;
 }
 
 } // namespace
@@ -59,10 +65,7 @@ bool Einzelinstanz::beendeLaufende()
 
 QString Einzelinstanz::sendeDateien(const QStringList& adressen)
 {
-    const QString name = QString::fromLatin1(dienst);
-    QDBusMessage aufruf = QDBusMessage::createMethodCall(name, pfad, name, u"TranscribeFiles"_s);
-    aufruf << adressen;
-    const QDBusMessage antwort = QDBusConnection::sessionBus().call(aufruf, QDBus::Block, 5000);
+    const QDBusMessage antwort = frageLaufende(u"TranscribeFiles"_s, {adressen});
     if (antwort.type() == QDBusMessage::ReplyMessage)
         return {};
     if (antwort.errorName() == QDBusError::errorString(QDBusError::InvalidArgs) && !antwort.errorMessage().isEmpty())
@@ -72,10 +75,7 @@ QString Einzelinstanz::sendeDateien(const QStringList& adressen)
 
 bool Einzelinstanz::sendeSchalter(const QStringList& argumente)
 {
-    const QString name = QString::fromLatin1(dienst);
-    QDBusMessage aufruf = QDBusMessage::createMethodCall(name, pfad, name, u"RunSwitches"_s);
-    aufruf << argumente;
-    return QDBusConnection::sessionBus().call(aufruf, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage;
+    return rufeLaufende(u"RunSwitches"_s, {argumente});
 }
 
 void Einzelinstanz::RunSwitches(const QStringList& argumente)

@@ -24,11 +24,6 @@ namespace {
 using updatefeed::Feed;
 using updatefeed::Schluesselpaar;
 
-QByteArray feedJson(const Feed& feed, const QByteArray& geheim)
-{
-    return updatefeed::json(feed, geheim);
-}
-
 class AktualisierungTest : public ::testing::Test
 {
 protected:
@@ -41,7 +36,7 @@ protected:
         m_neu = QByteArray(300000, '\0');
         for (qsizetype i = 0; i < m_neu.size(); ++i)
             m_neu[i] = char((i * 7919) >> 3);
-        m_peer.antworteImmer(u"/builds/velmora.AppImage"_s, PeerAntwort{200, m_neu});
+        m_peer.antworteImmer(u"/builds/velmora.AppImage"_s, PeerAntwort::roh(200, m_neu));
         m_installation.aktualisierungFeed = QUrl(m_peer.basis().toString() + u"/feed.json"_s);
         m_installation.aktualisierungSchluessel = m_schluessel.oeffentlich;
     }
@@ -80,7 +75,7 @@ protected:
 
 TEST_F(AktualisierungTest, AGoodNewerBuildIsOfferedAndReplacesTheAppImageWithItsMode)
 {
-    biete(feedJson(guterFeed(), m_schluessel.geheim));
+    biete(updatefeed::json(guterFeed(), m_schluessel.geheim));
     const int modusVorher = TempHome::mode(m_appimage);
     auto aktualisierung = neueAktualisierung(m_appimage);
     ASSERT_TRUE(aktualisierung->aktiv());
@@ -110,8 +105,8 @@ TEST_F(AktualisierungTest, WhatIsNotAGoodNewerBuildChangesNothingAndSaysWhy)
 {
     Schluesselpaar anderer;
     const QString basis = m_peer.basis().toString();
-    m_peer.antworteImmer(u"/builds/gekippt.AppImage"_s, PeerAntwort{200, QByteArray(m_neu).replace(1000, 1, "\x01")});
-    m_peer.antworteImmer(u"/builds/zu-gross.AppImage"_s, PeerAntwort{200, m_neu + "mehr"});
+    m_peer.antworteImmer(u"/builds/gekippt.AppImage"_s, PeerAntwort::roh(200, QByteArray(m_neu).replace(1000, 1, "\x01")));
+    m_peer.antworteImmer(u"/builds/zu-gross.AppImage"_s, PeerAntwort::roh(200, m_neu + "mehr"));
     m_peer.antworteImmer(u"/builds/nach-datei"_s, PeerAntwort{302, {}, {{"Location", "file:///etc/hostname"}}});
     m_peer.antworteImmer(u"/builds/nach-http"_s,
                          PeerAntwort{302, {}, {{"Location", basis.toLatin1() + "/builds/velmora.AppImage"}}});
@@ -119,7 +114,7 @@ TEST_F(AktualisierungTest, WhatIsNotAGoodNewerBuildChangesNothingAndSaysWhy)
     const auto mit = [&](auto aendern) {
         Feed feed = guterFeed();
         aendern(feed);
-        return feedJson(feed, m_schluessel.geheim);
+        return updatefeed::json(feed, m_schluessel.geheim);
     };
     const struct {
         const char* fall;
@@ -135,7 +130,7 @@ TEST_F(AktualisierungTest, WhatIsNotAGoodNewerBuildChangesNothingAndSaysWhy)
          Aktualisierung::Zustand::Angebot, u"unsichere Adresse"_s},
         {"a redirect to plain http", mit([&](Feed& f) { f.adresse = basis + u"/builds/nach-http"_s; }),
          Aktualisierung::Zustand::Angebot, u"unsichere Adresse"_s},
-        {"another key", feedJson(guterFeed(), anderer.geheim), Aktualisierung::Zustand::Fehler, u"Signatur"_s},
+        {"another key", updatefeed::json(guterFeed(), anderer.geheim), Aktualisierung::Zustand::Fehler, u"Signatur"_s},
         {"the same version", mit([](Feed& f) { f.version = u"1.0.0"_s; }), Aktualisierung::Zustand::Aktuell,
          u"Velmora 1.0.0 ist die neueste Version."_s},
         {"an older version", mit([](Feed& f) { f.version = u"0.9.12"_s; }), Aktualisierung::Zustand::Aktuell,
@@ -168,7 +163,7 @@ TEST_F(AktualisierungTest, LooksQuietlyAfterTheLaunchAndOnceADay)
 {
     Feed feed = guterFeed();
     feed.version = u"1.0.0"_s;
-    biete(feedJson(feed, m_schluessel.geheim));
+    biete(updatefeed::json(feed, m_schluessel.geheim));
     auto aktualisierung = neueAktualisierung(m_appimage);
     QSignalSpy gezeigt(aktualisierung.get(), &Aktualisierung::zeigen);
     aktualisierung->starten();
@@ -176,7 +171,7 @@ TEST_F(AktualisierungTest, LooksQuietlyAfterTheLaunchAndOnceADay)
     warteAuf(*aktualisierung, {Aktualisierung::Zustand::Ruhe});
     EXPECT_EQ(gezeigt.size(), 0) << "being up to date is no news at launch";
 
-    biete(feedJson(guterFeed(), m_schluessel.geheim));
+    biete(updatefeed::json(guterFeed(), m_schluessel.geheim));
     m_zeit->vorspulen(23h);
     EXPECT_EQ(m_peer.anfragen(u"/feed.json"_s).size(), 1);
     m_zeit->vorspulen(1h);
@@ -198,7 +193,7 @@ TEST_F(AktualisierungTest, InactiveWithoutAnAppImageOrAFeed)
     qunsetenv("APPIMAGE");
     EXPECT_TRUE(appimage::laufende().isEmpty());
 
-    biete(feedJson(guterFeed(), m_schluessel.geheim));
+    biete(updatefeed::json(guterFeed(), m_schluessel.geheim));
     auto ohneAppImage = neueAktualisierung(QString());
     m_installation.aktualisierungFeed.clear();
     auto ohneFeed = neueAktualisierung(m_appimage);

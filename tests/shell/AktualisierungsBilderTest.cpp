@@ -1,6 +1,7 @@
 // The update dialog as the user meets it: an offer from a signed feed, installing it in place of a
 // fake AppImage, the restart; a package installation's answer. Pictures of each state.
 #include "Bilder.h"
+#include "Buehne.h"
 
 #include "shell/Aktualisierungsfenster.h"
 #include "support/TempHome.h"
@@ -22,14 +23,7 @@ namespace {
 
 QQuickItem* dialogTeil(RegulaeresFenster& fenster, const QString& name)
 {
-    QList<QQuickItem*> offen{fenster.contentItem()};
-    while (!offen.isEmpty()) {
-        QQuickItem* item = offen.takeFirst();
-        if (item->objectName() == name)
-            return item;
-        offen.append(item->childItems());
-    }
-    return nullptr;
+    return Buehne::finde(fenster.contentItem(), name);
 }
 
 QString dialogText(RegulaeresFenster& fenster, const QString& name)
@@ -68,7 +62,7 @@ TEST(AktualisierungsBilderTest, TheOfferIsInstalledOnTheUsersClickAndRestarts)
     const QString appimage = home.dataHome() + u"/Velmora-1.4.2-x86_64.AppImage"_s;
     TempHome::write(appimage, "alt");
     const QByteArray neu(50000, 'n');
-    peer.antworteImmer(u"/velmora.AppImage"_s, PeerAntwort{200, neu});
+    peer.antworteImmer(u"/velmora.AppImage"_s, PeerAntwort::roh(200, neu));
     peer.antworteImmer(u"/feed.json"_s,
                        PeerAntwort::json(200, updatefeed::json({u"1.5.0"_s, peer.basis().toString() + u"/velmora.AppImage"_s,
                                                                 neu.size(),

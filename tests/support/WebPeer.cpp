@@ -116,6 +116,14 @@ QByteArray PeerAnfrage::kopfWert(const QByteArray& name) const
     return kopf.value(name.toLower());
 }
 
+PeerAntwort PeerAntwort::roh(int status, const QByteArray& inhalt)
+{
+    PeerAntwort antwort;
+    antwort.status = status;
+    antwort.inhalt = inhalt;
+    return antwort;
+}
+
 PeerAntwort PeerAntwort::json(int status, const QByteArray& inhalt)
 {
     PeerAntwort antwort;

@@ -48,6 +48,8 @@ struct PeerAntwort {
 
     /// A JSON answer: the body with "Content-Type: application/json".
     static PeerAntwort json(int status, const QByteArray& inhalt);
+    /// A body of bytes with no type named, as a file server sends a download.
+    static PeerAntwort roh(int status, const QByteArray& inhalt);
     static PeerAntwort mit(Art art);
 };
 

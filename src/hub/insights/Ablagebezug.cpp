@@ -1,5 +1,6 @@
 #include "hub/insights/Ablagebezug.h"
 
+#include "core/Mitternacht.h"
 #include "core/Statistik.h"
 
 Ablagebezug::Ablagebezug(QObject* besitzer, std::function<void()> neu, std::shared_ptr<Zeitgeber> zeitgeber,
@@ -54,11 +55,7 @@ const QList<HistoryItem>& Ablagebezug::history() const
 
 void Ablagebezug::planen()
 {
-    const QDateTime jetzt = m_jetzt().toTimeZone(m_zone);
-    const QDateTime morgen = jetzt.date().addDays(1).startOfDay(m_zone);
-    // A few milliseconds past midnight, so the new day has begun on every clock when it fires.
-    const qint64 bis = std::max<qint64>(jetzt.msecsTo(morgen), 0) + 50;
-    m_termin = m_zeitgeber->nach(Zeitgeber::Dauer(bis), m_besitzer, [this] {
+    m_termin = nachMitternacht(*m_zeitgeber, m_jetzt(), m_zone, m_besitzer, [this] {
         m_neu();
         planen();
     });
