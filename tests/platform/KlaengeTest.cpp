@@ -144,6 +144,9 @@ protected:
         m_stille.setStandardInputFile(u"/dev/zero"_s);
         m_stille.start(u"pacat"_s, {u"--playback"_s, u"--device="_s + lautsprecher, u"--latency-msec=20"_s});
     }
+    // Until the silence plays, the speakers may still be waking up and their monitor misses the
+    // start of a sound; on a busy machine that start may take a while.
+    void SetUp() override { ASSERT_TRUE(Mitschnitt::stromDa(m_stille, u"sink-inputs"_s)); }
     ~KlaengeTest() override
     {
         m_stille.kill();

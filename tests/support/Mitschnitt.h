@@ -31,15 +31,19 @@ public:
     }
 
     /// Waits until the recording stream hangs on the monitor, so nothing played from now on is missed.
-    bool laeuft()
+    bool laeuft() { return stromDa(m_parec, QStringLiteral("source-outputs")); }
+
+    /// Waits until a stream of the tool `prozess` ("parec", "pacat") is listed by the sound server
+    /// in `liste` ("source-outputs", "sink-inputs").
+    static bool stromDa(QProcess& prozess, const QString& liste)
     {
-        if (!m_parec.waitForStarted())
+        if (!prozess.waitForStarted())
             return false;
-        const QByteArray kennung = "application.process.id = \"" + QByteArray::number(m_parec.processId()) + '"';
+        const QByteArray kennung = "application.process.id = \"" + QByteArray::number(prozess.processId()) + '"';
         return QTest::qWaitFor(
             [&] {
                 QProcess pactl;
-                pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("source-outputs")});
+                pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), liste});
                 return pactl.waitForFinished() && pactl.readAllStandardOutput().contains(kennung);
             },
             10000);
