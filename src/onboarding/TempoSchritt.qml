@@ -58,6 +58,9 @@ Column {
                         objectName: "wert"
                         text: parent.modelData.wert
                         textFormat: Text.PlainText
+                        // The two speeds are what a screen reader reads out of this page.
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         font.pixelSize: 11
                         color: parent.modelData.wertFarbe
                     }

@@ -58,6 +58,16 @@ LaufendesVelmora::LaufendesVelmora(const Optionen& optionen)
     }
 
     QProcessEnvironment umgebung = busUmgebung();
+    if (optionen.vorleser) {
+        // Asking for its address starts the accessibility bus, as a desktop's session does before
+        // any program; a program finds it only when it is there at its start.
+        const QDBusMessage antwort = m_bus.call(
+            QDBusMessage::createMethodCall(u"org.a11y.Bus"_s, u"/org/a11y/bus"_s, u"org.a11y.Bus"_s, u"GetAddress"_s),
+            QDBus::Block, 10000);
+        if (antwort.type() == QDBusMessage::ReplyMessage && !antwort.arguments().isEmpty())
+            m_vorleserbus = antwort.arguments().constFirst().toString();
+        umgebung.insert(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
+    }
     if (optionen.dienst.isValid())
         umgebung.insert(u"VELMORA_INSTALLATION"_s, installieren(optionen.dienst));
     for (auto it = optionen.umgebung.cbegin(); it != optionen.umgebung.cend(); ++it)

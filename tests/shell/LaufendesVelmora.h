@@ -52,6 +52,9 @@ public:
         QUrl dienst{};
         /// A tray host on the bus; without one the desktop has no tray.
         bool trayHost = true;
+        /// The session's accessibility bus up before the program starts, and the program's
+        /// accessibility on, as for a screen reader (see Vorleser).
+        bool vorleser = false;
     };
 
     /// Starts a private session bus with a tray host, then the program. The test's home (data and
@@ -68,6 +71,8 @@ public:
     QDBusConnection bus() const { return m_bus; }
     /// The bus address, for further programs on it.
     QString busAdresse() const { return m_adresse; }
+    /// The address of the accessibility bus, with `Optionen::vorleser`; empty else.
+    QString vorleserbus() const { return m_vorleserbus; }
     /// Stores a secret in the program's Secret Service as the program stores its sign-in tokens.
     bool speichereGeheimnis(const QString& dienst, const QString& konto, const QString& geheimnis);
 
@@ -125,6 +130,7 @@ private:
     QProcess m_busDaemon;
     QProcess m_schluesselbund;
     QString m_adresse;
+    QString m_vorleserbus;
     QDBusConnection m_bus{QString()};
     TrayWaechter m_waechter;
     QProcess m_prozess;
