@@ -12,7 +12,9 @@ Item {
     // 0 = folded away, 1 = fully shown.
     property real anteil: 0
 
-    visible: gezeigt || platz || anteil > 0
+    // Whether it shows, whatever its parent does (`visible` says whether it is seen).
+    readonly property bool da: gezeigt || platz || anteil > 0
+    visible: da
     // Folded away but keeping its place, it takes no clicks.
     enabled: gezeigt || anteil > 0
     scale: 0.55 + 0.45 * anteil

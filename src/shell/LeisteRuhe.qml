@@ -11,6 +11,8 @@ Item {
     required property LeistenAnzeige anzeige
     // The shared meeting note-taker; its `laeuft` colours the meeting button.
     property var schreiber: null
+    // Whether the buttons exist yet.
+    property bool mitKnoepfen: true
 
     readonly property bool schreibt: !!schreiber && !!schreiber.laeuft
 
@@ -84,44 +86,19 @@ Item {
             Hinweis { text: griff.hilfe }
         }
 
-        LeistenKnopf {
-            objectName: "diktatKnopf"
-            nr: 0
-            gezeigt: leiste.anzeige.offen
-            platz: leiste.anzeige.raum
-            width: leiste.senkrecht ? 22 : 44
-            height: leiste.senkrecht ? 44 : 22
-            symbol: "mic.fill"
-            symbolGroesse: 10
-            hilfe: "Diktat starten"
-            onGeklickt: PillAktionen.diktatStarten(leiste.session)
-        }
-
-        LeistenKnopf {
-            objectName: "meetingKnopf"
-            nr: 1
-            gezeigt: leiste.anzeige.offen
-            platz: leiste.anzeige.raum
-            width: 22
-            height: 22
-            symbol: "record.circle"
-            symbolGroesse: 11
-            symbolFarbe: leiste.schreibt ? "#FF6057" : Qt.rgba(1, 1, 1, 0.9)
-            hilfe: leiste.schreibt ? "Mitschreiber läuft — Notiz öffnen" : "Mitschreiber starten"
-            onGeklickt: PillAktionen.meetingNotiz()
-        }
-
-        LeistenKnopf {
-            objectName: "zettelKnopf"
-            nr: 2
-            gezeigt: leiste.anzeige.offen && PillVorgaben.zettelInLeiste
-            platz: leiste.anzeige.raum && PillVorgaben.zettelInLeiste
-            width: 22
-            height: 22
-            symbol: "note.text"
-            symbolGroesse: 10
-            hilfe: "Notizzettel"
-            onGeklickt: PillAktionen.zettel()
+        // The buttons come once the bar is on the screen (`mitKnoepfen`): folded they take no place,
+        // and the start does without their controls and font. Shown only while a button shows, so
+        // that the bar's spacing stays as it was.
+        Loader {
+            id: knoepfe
+            visible: status === Loader.Ready && item.sichtbar
+            active: leiste.mitKnoepfen
+            Component.onCompleted: setSource("LeistenKnoepfe.qml", {
+                session: leiste.session,
+                senkrecht: leiste.senkrecht,
+                anzeige: leiste.anzeige
+            })
+            onLoaded: item.schreibt = Qt.binding(() => leiste.schreibt)
         }
     }
 }

@@ -181,7 +181,11 @@ public:
         steuerung = std::make_unique<PanelController>(
             sitzung.get(), [this] { return einstellungen; }, zeit);
         FloatingPanel& pill = steuerung->pillPanel();
+        // As the program's start does: the bar's buttons follow its first frame.
+        bool danach = false;
+        steuerung->nachDemErstenBild([&danach] { danach = true; });
         steuerung->leisteNeuAusrichten();
+        ASSERT_TRUE(wird([&danach] { return danach; }));
         zeigtDenSchreibtischInDenEcken(pill, vorsilbe + u"leiste"_s);
 
         // The pointer on the grip unfolds the bar; its buttons spring in.
@@ -190,6 +194,7 @@ public:
         x.zeiger(pill.position() + griff->mapToScene(QPointF(griff->width() / 2, griff->height() / 2)).toPoint());
         ASSERT_TRUE(wird([&] { return steuerung->anzeige().offen(); }));
         QQuickItem* knopf = teil(pill, u"zettelKnopf"_s);
+        ASSERT_TRUE(knopf);
         ASSERT_TRUE(wird([&] { return knopf->opacity() == 1 && knopf->scale() == 1; }));
         zeigtDenSchreibtischInDenEcken(pill, vorsilbe + u"leiste-offen"_s);
         // The pointer leaves before the bar's own tooltip would come (and its leaving takes any away).

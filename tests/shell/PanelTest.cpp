@@ -53,6 +53,10 @@ public:
         QCursor::setPos(sichtbar().center());
         steuerung = std::make_unique<PanelController>(
             sitzung.get(), [this] { return einstellungen; }, zeit);
+        // As the program's start does: the bar's buttons and the take's contents follow its first
+        // frame (here, with the bar not shown yet, the next turn of the event loop).
+        steuerung->nachDemErstenBild({});
+        QCoreApplication::processEvents();
     }
     ~PanelTest() override { steuerung.reset(); }
 
