@@ -28,11 +28,17 @@ Satz& satz(Bibliothek bibliothek)
     static Satz ffmpeg{VELMORA_FFMPEG_BIBLIOTHEKEN, "FFmpeg (libavformat, libavcodec, libswresample)", {}, {}, false};
     static Satz umwandlung{VELMORA_UMWANDLUNG_BIBLIOTHEKEN, "FFmpeg (libswresample)", {}, {}, false};
     static Satz pocketsphinx{VELMORA_POCKETSPHINX_BIBLIOTHEKEN, "pocketsphinx", {}, {}, false};
+    static Satz kalender{VELMORA_KALENDER_BIBLIOTHEKEN, "Evolution Data Server (libecal)", {}, {}, false};
+    static Satz barriere{VELMORA_BARRIERE_BIBLIOTHEKEN, "AT-SPI (libatspi)", {}, {}, false};
     switch (bibliothek) {
     case Bibliothek::ffmpeg:
         return ffmpeg;
     case Bibliothek::umwandlung:
         return umwandlung;
+    case Bibliothek::kalender:
+        return kalender;
+    case Bibliothek::barriere:
+        return barriere;
     case Bibliothek::pocketsphinx:
         break;
     }

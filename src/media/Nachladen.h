@@ -8,10 +8,12 @@
 /// `AlacSchreiber`): the shell loads that on a thread of its own as soon as it has started, so the
 /// idle bar does not wait for it and the first take's capture thread does not either. The full set
 /// with libavcodec and libavformat waits for the first file read. The recogniser waits for a
-/// language with an installed model: its warm-up loads it on the engine's thread.
+/// language with an installed model: its warm-up loads it on the engine's thread. The calendar
+/// libraries of Evolution Data Server wait for the calendar watcher, the accessibility library
+/// (AT-SPI) for the focus watcher; both start after the idle bar.
 namespace nachladen {
 
-enum class Bibliothek { ffmpeg, umwandlung, pocketsphinx };
+enum class Bibliothek { ffmpeg, umwandlung, pocketsphinx, kalender, barriere };
 
 /// Loads the libraries of `bibliothek` once, from any thread; false when one of them is missing.
 bool laden(Bibliothek bibliothek);

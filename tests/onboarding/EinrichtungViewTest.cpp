@@ -117,9 +117,10 @@ TEST_F(EinrichtungView, AStepSlidesInWhileTheLastOneSlidesOutAndGoes)
     klicke(u"losGehts"_s);
     animation.vorspulen(48);
     EXPECT_EQ(schritteAufDerBuehne(), 2);
-    EXPECT_EQ(einrichtung()->schritt(), Einrichtung::Anmelden);
+    ASSERT_EQ(einrichtung()->schritt(), Einrichtung::Anmelden);
     const QPointer<QQuickItem> weg(willkommen);
     QQuickItem* anmelden = schritt();
+    ASSERT_NE(anmelden, nullptr);
     EXPECT_EQ(schritteAufDerBuehne(), 1);
     EXPECT_TRUE(weg.isNull());
     EXPECT_NE(Buehne::finde(anmelden, u"codeSenden"_s), nullptr);

@@ -1,5 +1,7 @@
 #include "platform/linux/AtspiFokus.h"
 
+#include "media/Nachladen.h"
+
 #include <QElapsedTimer>
 
 #include <atspi/atspi.h>
@@ -62,6 +64,9 @@ bool ok(GError* fehler)
 bool busDa()
 {
     static const bool da = [] {
+        // Without the accessibility library there is no bus to ask either.
+        if (!nachladen::laden(nachladen::Bibliothek::barriere))
+            return false;
         const int ergebnis = atspi_init(); // 0: connected, 1: was already, 2: no bus
         if (ergebnis == 2 || (ergebnis == 1 && !atspi_get_a11y_bus()))
             return false;

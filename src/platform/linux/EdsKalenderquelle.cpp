@@ -3,6 +3,7 @@
 #include "platform/linux/GObjekt.h"
 #include "platform/linux/GlibAntwort.h"
 #include "platform/linux/IcalUmwandlung.h"
+#include "media/Nachladen.h"
 
 #include <libecal/libecal.h>
 
@@ -168,6 +169,11 @@ QCoro::Task<bool> EdsKalenderquelle::verbinden()
     const quint64 verbindung = ++m_verbindung;
     const GRef<GCancellable> abbruch = gNeueRef(d->abbruch.get());
 
+    // Without Evolution Data Server's libraries there are no calendars to read.
+    if (!nachladen::laden(nachladen::Bibliothek::kalender)) {
+        m_erreichbar = false;
+        co_return false;
+    }
     auto antwort = GlibAntwort::neu();
     e_source_registry_new(abbruch.get(), GlibAntwort::rueckruf, antwort->daten());
     co_await *antwort;
