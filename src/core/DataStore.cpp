@@ -5,6 +5,7 @@
 #include "core/ConfigStore.h"
 #include "core/Files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
@@ -16,9 +17,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// How long after a new history entry its file is written.
+constexpr int historieSpaeterMs = 300;
 
 // A list whose file was read, or did not exist, is written back at once: a missing file appears
 // holding an empty array, and an overlong history file is cut. An unreadable file is left alone.
@@ -43,6 +49,23 @@ DataStore::DataStore(QObject* parent)
     m_snippets = loadList<Snippet>(m_snippetsFile);
     m_rules = loadList<Rule>(m_rulesFile);
     m_history = loadList<HistoryItem>(m_historyFile, historyFileLimit);
+
+    m_historieSpaeter.setSingleShot(true);
+    m_historieSpaeter.setInterval(historieSpaeterMs);
+    connect(&m_historieSpaeter, &QTimer::timeout, this, &DataStore::sichereHistory);
+    // Quitting writes what waits, whether or not the store outlives the event loop.
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            if (m_historieSpaeter.isActive())
+                sichereHistory();
+        });
+    }
+}
+
+DataStore::~DataStore()
+{
+    if (m_historieSpaeter.isActive())
+        sichereHistory();
 }
 
 template <typename T>
@@ -96,11 +119,23 @@ bool DataStore::setHistory(QList<HistoryItem> history)
 
 bool DataStore::publishHistory()
 {
-    const bool gesichert = publish(m_history, &DataStore::historyChanged, m_historyFile, historyFileLimit);
+    Q_EMIT historyChanged();
+    return sichereHistory();
+}
+
+bool DataStore::sichereHistory()
+{
+    // A write now includes what waited.
+    m_historieSpaeter.stop();
+    const Schreibergebnis ergebnis = m_historyFile.save(m_history, historyFileLimit);
+    if (!ergebnis)
+        Q_EMIT speichernFehlgeschlagen(ergebnis.satz());
     // The recordings of a history file that could not be read stay with it, out of pruning's reach.
     if (const QString aside = m_historyFile.keptAside(); !aside.isEmpty())
         keepRecordingsAside(aside);
-    return gesichert;
+    if (std::exchange(m_ausduennenWartet, false))
+        pruneAudio();
+    return ergebnis.ok();
 }
 
 void DataStore::addHistory(HistoryItem item)
@@ -110,9 +145,10 @@ void DataStore::addHistory(HistoryItem item)
         [this, item = std::move(item)]() mutable {
             const QString recording = item.audioFile;
             m_history.prepend(std::move(item));
-            publishHistory();
+            Q_EMIT historyChanged();
             releaseRecording(recording);
-            pruneAudio();
+            m_ausduennenWartet = true;
+            m_historieSpaeter.start();
         },
         Qt::QueuedConnection);
 }

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 #include <QUuid>
 
 /// The one store of the user's dictionary, snippets, transformers and dictation history, with the
@@ -27,6 +28,8 @@ public:
     /// Opens the data folder for the run (`ConfigStore::oeffnen`, the audio folder made safe) and
     /// loads the four lists; a list whose file was read or was missing is written back at once.
     explicit DataStore(QObject* parent = nullptr);
+    /// Writes a history entry that still waits.
+    ~DataStore() override;
 
     /// The lists the polish works with, copied together.
     struct Texte {
@@ -100,6 +103,8 @@ private:
     template <typename T>
     bool publish(const QList<T>& list, void (DataStore::*changed)(), ListFile& file, qsizetype limit = -1);
     bool publishHistory();
+    // Writes the history file now; a failure is reported.
+    bool sichereHistory();
     // The first history entry with this id, or the end.
     QList<HistoryItem>::iterator historyEntry(const QUuid& id);
     // What pruning would delete: recordings of the audio folder neither named by the newest 50 nor reserved.
@@ -120,4 +125,11 @@ private:
     mutable QMutex m_reservedMutex;
     mutable QMutex m_texteMutex; // guards writes of the three text lists against `texte` elsewhere
     QSet<QString> m_reserved;
+    // A new entry is written a moment after it is added: the other program fetches the pasted text
+    // from the clipboard in the turns of the event loop right after the take, and a write that
+    // waits for the disk (tens of milliseconds, on a busy disk more) would hold it up.
+    QTimer m_historieSpaeter;
+    // The audio folder is pruned after that write: a history file that could not be read must
+    // first take the recordings it names aside.
+    bool m_ausduennenWartet = false;
 };

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <thread>
 
@@ -51,6 +52,11 @@ protected:
 
     // Runs the main loop until the queued work of the store has been done.
     static void settle() { QCoreApplication::processEvents(); }
+    /// Waits for the history file's write, which follows a new entry a moment later.
+    void geschrieben(qsizetype eintraege) const
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fileArray(u"history.json"_s).size() == eintraege; }, 5000));
+    }
 
     QStringList audioFiles() const { return QDir(DataStore::audioDirectory()).entryList(QDir::Files, QDir::Name); }
 
@@ -152,7 +158,7 @@ TEST_F(DataStoreTest, TheHistoryFileKeepsTheNewest300)
         settle();
         EXPECT_EQ(store.history().size(), 301);
         EXPECT_EQ(store.history().first().raw, u"neu 300"_s);
-        EXPECT_EQ(fileArray(u"history.json"_s).size(), 300);
+        geschrieben(300);
     }
     const DataStore restarted;
     EXPECT_EQ(restarted.history().size(), 300);
@@ -199,9 +205,8 @@ TEST_F(DataStoreTest, TheRecordingsOfAnUnreadableHistoryAreKeptWithIt)
     TempHome::write(DataStore::audioDirectory() + u'/' + neu, "RIFF neu");
     store.reserveRecording(neu);
     store.addHistory(item(u"neu"_s, neu));
-    settle();
-
-    EXPECT_EQ(audioFiles(), QStringList{neu});
+    // (The damaged file holds one entry too.)
+    EXPECT_TRUE(QTest::qWaitFor([this, &neu] { return audioFiles() == QStringList{neu}; }, 5000));
     const QStringList historyAside = QDir(home.data()).entryList({u"history.unlesbar-*.json"_s}, QDir::Files);
     ASSERT_EQ(historyAside.size(), 1);
     EXPECT_EQ(TempHome::read(home.data(historyAside.first())), damaged);
@@ -239,7 +244,21 @@ TEST_F(DataStoreTest, AddHistoryLandsOnALaterTurnOfTheMainLoop)
     settle();
     ASSERT_EQ(store.history().size(), 1);
     EXPECT_EQ(changed.count(), 1);
+    // Its file a moment later, not in the turns in which another program fetches a pasted text.
+    EXPECT_EQ(fileArray(u"history.json"_s).size(), 0);
+    geschrieben(1);
+}
+
+TEST_F(DataStoreTest, AnEntryThatWaitsForItsWriteIsWrittenWhenTheStoreGoes)
+{
+    {
+        DataStore store;
+        store.addHistory(item(u"eins"_s));
+        settle();
+        ASSERT_EQ(store.history().size(), 1);
+    }
     EXPECT_EQ(fileArray(u"history.json"_s).size(), 1);
+    EXPECT_EQ(DataStore().history().constFirst().raw, u"eins"_s);
 }
 
 TEST_F(DataStoreTest, AddHistoryAndUpdateTextFromAWorkerThread)
@@ -261,7 +280,7 @@ TEST_F(DataStoreTest, AddHistoryAndUpdateTextFromAWorkerThread)
     EXPECT_EQ(store.history().last().cleaned, u"poliert"_s);
     EXPECT_EQ(store.history().first().raw, u"weiter 19"_s);
     EXPECT_EQ(changed.count(), 22);
-    EXPECT_EQ(fileArray(u"history.json"_s).size(), 21);
+    geschrieben(21);
 }
 
 TEST_F(DataStoreTest, UpdatesOfAnUnknownEntryChangeNothingAndWriteNothing)
@@ -294,7 +313,9 @@ TEST_F(DataStoreTest, PruningKeepsTheRecordingsOfTheNewest50)
         store.addHistory(item(u"ohne Aufnahme"_s));
         settle();
     }
-    // 102 entries: the newest 50 are 25 takes (27..51) and 25 without a recording.
+    // 102 entries: the newest 50 are 25 takes (27..51) and 25 without a recording. The folder is
+    // pruned after the history file's write.
+    geschrieben(102);
     QStringList expected;
     for (int i = 27; i <= 51; ++i)
         expected.append(aufnahme(i));
@@ -316,17 +337,17 @@ TEST_F(DataStoreTest, PruningSparesAReservedRecordingUntilItsEntryIsIn)
 
     // A file transcription's entry is added (and prunes) while the take is still being processed.
     store.addHistory(item(u"Datei"_s));
-    settle();
+    geschrieben(1);
     EXPECT_EQ(audioFiles(), QStringList{take});
 
     store.addHistory(item(u"Take"_s, take));
-    settle();
+    geschrieben(2);
     EXPECT_EQ(audioFiles(), QStringList{take});
 
     // Its entry now keeps it; once 50 newer entries exist it goes like any other.
     for (int i = 0; i < 50; ++i)
         store.addHistory(item(u"neu"_s));
-    settle();
+    geschrieben(52);
     EXPECT_TRUE(audioFiles().isEmpty());
 }
 

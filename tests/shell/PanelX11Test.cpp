@@ -8,6 +8,7 @@
 #include "support/FremdesFenster.h"
 
 #include <QTest>
+#include <QCoreApplication>
 #include <QWindow>
 
 #include "XSicht.h"
@@ -22,6 +23,10 @@ public:
         Schwebefenster::setzen(std::make_shared<X11Schwebefenster>());
         steuerung = std::make_unique<PanelController>(
             sitzung.get(), [this] { return einstellungen; }, zeit);
+        // As the program's start does: the bar's buttons and the take's contents follow its first
+        // frame (here, with the bar not shown yet, the next turn of the event loop).
+        steuerung->nachDemErstenBild({});
+        QCoreApplication::processEvents();
     }
     ~PanelX11Test() override
     {
