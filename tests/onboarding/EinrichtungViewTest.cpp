@@ -115,7 +115,8 @@ TEST_F(EinrichtungView, AStepSlidesInWhileTheLastOneSlidesOutAndGoes)
     ASSERT_NE(zeige(), nullptr);
     QQuickItem* willkommen = schritt();
     klicke(u"losGehts"_s);
-    animation.vorspulen(48);
+    // At once both: the new step entering, the old one leaving. (Looked at before any frame: on a
+    // busy machine the slide was twice seen over after three frames of the test's clock.)
     EXPECT_EQ(schritteAufDerBuehne(), 2);
     ASSERT_EQ(einrichtung()->schritt(), Einrichtung::Anmelden);
     const QPointer<QQuickItem> weg(willkommen);
