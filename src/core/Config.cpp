@@ -55,6 +55,23 @@ const QList<Language>& AppConfig::languages()
     return list;
 }
 
+QString polishLevelName(PolishLevel level)
+{
+    switch (level) {
+    case PolishLevel::raw:
+        return u"Wortgetreu"_s;
+    case PolishLevel::sofort:
+        return u"Sofort"_s;
+    case PolishLevel::light:
+        return u"Sanft"_s;
+    case PolishLevel::standard:
+        return u"Standard"_s;
+    case PolishLevel::strong:
+        break;
+    }
+    return u"Stark"_s;
+}
+
 std::optional<AppConfig> AppConfig::fromJson(const QJsonValue& value)
 {
     if (!value.isObject())

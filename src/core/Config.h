@@ -14,6 +14,10 @@
 /// How far recognised text is cleaned up: unchanged, rule-based, or three strengths of AI polish.
 enum class PolishLevel { raw, sofort, light, standard, strong };
 
+/// The level's German name as the program shows it: "Wortgetreu", "Sofort", "Sanft", "Standard",
+/// "Stark" (the polish page, the polish test's report).
+QString polishLevelName(PolishLevel level);
+
 /// Insert at the cursor, or only put the text on the clipboard.
 enum class PasteMode { autoPaste, clipboardOnly };
 

@@ -72,7 +72,7 @@ bool HeuteMeetingsModell::an() const
 QString HeuteMeetingsModell::anzeige() const
 {
     const bool zugriff = m_kalender && m_kalender->stand() == KalenderWache::Stand::erlaubt;
-    return HeuteRegeln::anzeigeText(HeuteRegeln::anzeige(an(), zugriff, m_abgelehnt, !m_termine.isEmpty()));
+    return rawValue(HeuteRegeln::anzeige(an(), zugriff, m_abgelehnt, !m_termine.isEmpty()));
 }
 
 QVariantList HeuteMeetingsModell::termine() const
@@ -83,7 +83,7 @@ QVariantList HeuteMeetingsModell::termine() const
             {u"id"_s, t.id},
             {u"titel"_s, t.titel},
             {u"zeit"_s, HeuteRegeln::zeit(t.start, m_zone)},
-            {u"lage"_s, HeuteRegeln::lageText(HeuteRegeln::lage(t.start, t.ende, m_takt))},
+            {u"lage"_s, rawValue(HeuteRegeln::lage(t.start, t.ende, m_takt))},
         });
     }
     return liste;

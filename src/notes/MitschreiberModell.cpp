@@ -145,7 +145,7 @@ void MitschreiberModell::veroeffentlichen()
                 {u"id"_s, n.id.toString(QUuid::WithoutBraces)},
                 {u"titel"_s, n.titel.isEmpty() ? u"Ohne Titel"_s : n.titel},
                 {u"zeit"_s, MitschreiberRegeln::uhrzeit(n.datum, m_zone)},
-                {u"marke"_s, MitschreiberRegeln::markeText(MitschreiberRegeln::marke(n))},
+                {u"marke"_s, rawValue(MitschreiberRegeln::marke(n))},
                 {u"loeschbar"_s, aufgenommen != n.id},
             });
         }

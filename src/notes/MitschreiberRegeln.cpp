@@ -84,19 +84,6 @@ Marke marke(const Notiz& notiz)
     return Marke::keineMitschrift;
 }
 
-QString markeText(Marke marke)
-{
-    switch (marke) {
-    case Marke::zusammenfassung:
-        return u"zusammenfassung"_s;
-    case Marke::erzeugen:
-        return u"erzeugen"_s;
-    case Marke::keineMitschrift:
-        break;
-    }
-    return u"keineMitschrift"_s;
-}
-
 QString uhrzeit(const QDateTime& datum, const QTimeZone& zone, const QLocale& gebiet)
 {
     // Hour and minute only: some locales' short form carries seconds, which go with their separator.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Notiz.h"
+#include "core/RawValue.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -47,8 +48,6 @@ enum class Marke {
     keineMitschrift, ///< "noch keine Mitschrift"
 };
 Marke marke(const Notiz& notiz);
-/// The marker's raw text for views: "zusammenfassung", "erzeugen", "keineMitschrift".
-QString markeText(Marke marke);
 
 /// A row's time of day in `gebiet`'s short format, in `zone`.
 QString uhrzeit(const QDateTime& datum, const QTimeZone& zone, const QLocale& gebiet = QLocale());
@@ -58,3 +57,14 @@ extern const QString rundgangTitel;
 extern const QString rundgangText;
 
 } // namespace MitschreiberRegeln
+
+/// A row's marker as the views name it.
+template <>
+struct RawValues<MitschreiberRegeln::Marke> {
+    using M = MitschreiberRegeln::Marke;
+    static constexpr std::array<std::pair<M, QLatin1StringView>, 3> cases{{
+        {M::zusammenfassung, QLatin1StringView("zusammenfassung")},
+        {M::erzeugen, QLatin1StringView("erzeugen")},
+        {M::keineMitschrift, QLatin1StringView("keineMitschrift")},
+    }};
+};

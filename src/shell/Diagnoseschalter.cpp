@@ -22,27 +22,10 @@ QString politurProbe()
            u"Zahlen dann bis Mittwoch, also ja, genau."_s;
 }
 
-QString stufenName(PolishLevel stufe)
-{
-    switch (stufe) {
-    case PolishLevel::raw:
-        return u"Wortgetreu"_s;
-    case PolishLevel::sofort:
-        return u"Sofort"_s;
-    case PolishLevel::light:
-        return u"Sanft"_s;
-    case PolishLevel::standard:
-        return u"Standard"_s;
-    case PolishLevel::strong:
-        break;
-    }
-    return u"Stark"_s;
-}
-
 QString politurBericht(double sekunden, PolishLevel stufe, const QString& roh, const QString& fertig)
 {
     return u"Weg: Velmora-Proxy\nDauer: "_s + QString::asprintf("%.2f", sekunden) + u" s\nPoliturstufe: "_s
-        + stufenName(stufe) + u"\n\nROH:\n"_s + roh + u"\n\nFERTIG:\n"_s + fertig;
+        + polishLevelName(stufe) + u"\n\nROH:\n"_s + roh + u"\n\nFERTIG:\n"_s + fertig;
 }
 
 QCoro::Task<void> politurtest(Befehlszeile zeile, std::function<AppConfig()> einstellungen, const DataStore* store)

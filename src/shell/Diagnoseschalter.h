@@ -26,9 +26,6 @@ namespace diagnoseschalter {
 /// mid-sentence and two promises with their days.
 QString politurProbe();
 
-/// The polish level's name in the report: "Wortgetreu", "Sofort", "Sanft", "Standard", "Stark".
-QString stufenName(PolishLevel stufe);
-
 /// The polish test's report: the way, the seconds with two decimals, the level, the sample and
 /// the polished text, which ends the file without a line break.
 QString politurBericht(double sekunden, PolishLevel stufe, const QString& roh, const QString& fertig);

@@ -164,7 +164,7 @@ TEST(HeuteRegeln, DisplayStateOfEveryCombination)
             }
         }
     }
-    EXPECT_EQ(HeuteRegeln::anzeigeText(A::abgelehnt), u"abgelehnt"_s);
+    EXPECT_EQ(rawValue(A::abgelehnt), u"abgelehnt"_s);
 }
 
 TEST(HeuteRegeln, AMeetingIsRunningFromItsStartUntilItsEnd)

@@ -167,7 +167,7 @@ TEST(DiagnoseschalterTest, ThePolishReportNamesWayTimeLevelAndBothTexts)
     } stufen[] = {{PolishLevel::raw, "Wortgetreu"}, {PolishLevel::sofort, "Sofort"}, {PolishLevel::light, "Sanft"},
                   {PolishLevel::standard, "Standard"}, {PolishLevel::strong, "Stark"}};
     for (const auto& fall : stufen)
-        EXPECT_EQ(diagnoseschalter::stufenName(fall.stufe), QString::fromUtf8(fall.name));
+        EXPECT_EQ(polishLevelName(fall.stufe), QString::fromUtf8(fall.name));
     EXPECT_EQ(diagnoseschalter::politurBericht(1.005, PolishLevel::light, u"roh"_s, u"fertig"_s),
               u"Weg: Velmora-Proxy\nDauer: 1.00 s\nPoliturstufe: Sanft\n\nROH:\nroh\n\nFERTIG:\nfertig"_s);
 }
