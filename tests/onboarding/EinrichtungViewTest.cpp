@@ -15,6 +15,7 @@
 #include "session/Paster.h"
 #include "shell/AppState.h"
 #include "shell/Einrichtungsfenster.h"
+#include "support/Einstellungsprogramm.h"
 #include "support/TempHome.h"
 #include "support/TestZeitgeber.h"
 
@@ -334,18 +335,11 @@ TEST_F(EinrichtungView, AKeyRecordedForDictationIsMadeDistinctAtOnceAndShownOnTh
 // accessibility on, the second starts its settings (a settings program first in PATH notes how).
 TEST_F(EinrichtungView, TheAccessibilityCardsSecondClickStartsTheDesktopsSettings)
 {
-    const QString ordner = m_home.dataHome() + u"/bin"_s;
-    const QString marke = m_home.dataHome() + u"/aufgerufen"_s;
-    ASSERT_TRUE(QDir().mkpath(ordner));
-    const QString programm = ordner + u"/gnome-control-center"_s;
-    TempHome::write(programm, "#!/bin/sh\necho \"$@\" > '" + marke.toUtf8() + "'\n");
-    ASSERT_TRUE(QFile::setPermissions(programm, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    const QByteArray pfad = qgetenv("PATH");
-    qputenv("PATH", ordner.toUtf8() + ':' + pfad);
+    const Einstellungsprogramm einstellungen(m_home.dataHome() + u"/bin"_s);
+    ASSERT_TRUE(einstellungen.bereit());
     qputenv("PULSE_SERVER", "unix:/nirgends/native");
     Freigaben::setAktuell(std::make_shared<LinuxFreigaben>(std::make_shared<PulseVerbindung>(), ":97"_ba));
-    const auto zurueck = qScopeGuard([&pfad] {
-        qputenv("PATH", pfad);
+    const auto zurueck = qScopeGuard([] {
         qunsetenv("PULSE_SERVER");
         Freigaben::setAktuell(nullptr);
     });
@@ -360,9 +354,9 @@ TEST_F(EinrichtungView, TheAccessibilityCardsSecondClickStartsTheDesktopsSetting
     buehne.klicke(Buehne::finde(karte, u"knopf"_s));
     EXPECT_TRUE(einrichtung()->hilfenSchonGefragt());
     QTest::qWait(200);
-    EXPECT_FALSE(QFile::exists(marke)) << "the first click asks nothing of the settings";
+    EXPECT_FALSE(einstellungen.aufgerufen()) << "the first click asks nothing of the settings";
     buehne.ordnen();
     buehne.klicke(Buehne::finde(karte, u"knopf"_s));
-    ASSERT_TRUE(wartetKurz([&] { return QFile::exists(marke) && !TempHome::read(marke).isEmpty(); }));
-    EXPECT_EQ(TempHome::read(marke).trimmed(), "universal-access");
+    ASSERT_TRUE(wartetKurz([&] { return einstellungen.aufgerufen(); }));
+    EXPECT_EQ(einstellungen.argumente(), "universal-access");
 }

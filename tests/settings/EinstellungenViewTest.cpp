@@ -13,6 +13,7 @@
 #include "settings/Einstellungsregeln.h"
 #include "shell/AppState.h"
 #include "support/EdsSitzung.h"
+#include "support/Einstellungsprogramm.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -355,20 +356,13 @@ TEST_F(EinstellungenViewTest, WithTheCalendarServiceSwitchingRemindersOnShowsThe
 TEST_F(EinstellungenViewTest, ChangingTheMicrophoneStartsTheDesktopsSoundSettings)
 {
     // A settings program first in PATH that notes how it was called.
-    const QString ordner = heim.dataHome() + u"/bin"_s;
-    const QString marke = heim.dataHome() + u"/aufgerufen"_s;
-    ASSERT_TRUE(QDir().mkpath(ordner));
-    const QString programm = ordner + u"/gnome-control-center"_s;
-    TempHome::write(programm, "#!/bin/sh\necho \"$@\" > '" + marke.toUtf8() + "'\n");
-    ASSERT_TRUE(QFile::setPermissions(programm, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    const QByteArray pfad = qgetenv("PATH");
-    qputenv("PATH", ordner.toUtf8() + ':' + pfad);
-    const auto zurueck = qScopeGuard([&pfad] { qputenv("PATH", pfad); });
+    const Einstellungsprogramm einstellungen(heim.dataHome() + u"/bin"_s);
+    ASSERT_TRUE(einstellungen.bereit());
     Paster paster(nullptr, nullptr, nullptr, nullptr, nullptr);
     app.openMicrophoneSettings = [&paster] { paster.openMicrophoneSettings(); };
 
     ASSERT_NE(zeigeFenster(), nullptr);
     buehne.klicke(buehne.teil(u"mikrofonAendern"_s));
-    ASSERT_TRUE(wartet([&] { return QFile::exists(marke) && !TempHome::read(marke).isEmpty(); }));
-    EXPECT_EQ(TempHome::read(marke).trimmed(), "sound");
+    ASSERT_TRUE(wartet([&] { return einstellungen.aufgerufen(); }));
+    EXPECT_EQ(einstellungen.argumente(), "sound");
 }
