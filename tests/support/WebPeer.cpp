@@ -485,7 +485,7 @@ struct WebPeer::Impl {
         bereit(verbindung, nummer, std::move(antwort));
     }
 
-    /// A body without end, until the client goes: a megabyte whenever the last one has left, or
+    /// A body without end, until the client goes: 64 KiB each millisecond once the last has left, or
     /// one byte every `takt` (when it is not negative).
     void sendeEndlos(const std::shared_ptr<Verbindung>& v, std::chrono::milliseconds takt)
     {
@@ -499,13 +499,16 @@ struct WebPeer::Impl {
             uhr->start(takt);
             return;
         }
-        const QByteArray megabyte(1 << 20, 'a');
-        const auto nachschieben = [socket, megabyte] {
-            if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < megabyte.size())
-                socket->write(megabyte);
-        };
-        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, nachschieben);
-        nachschieben();
+        // In steps with pauses between them: a sender that never lets the client's socket run empty
+        // keeps Qt's network thread reading it for good, and that thread then never gets to the
+        // client's next request. A real service on the other side of a network is never that quick.
+        const QByteArray stueck(64 << 10, 'a');
+        auto* uhr = new QTimer(socket);
+        QObject::connect(uhr, &QTimer::timeout, socket, [socket, stueck] {
+            if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < stueck.size())
+                socket->write(stueck);
+        });
+        uhr->start(1);
     }
 
     void bereit(quint64 id, quint64 nummer, PeerAntwort antwort)

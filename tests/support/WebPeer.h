@@ -36,7 +36,7 @@ struct PeerAntwort {
         zurueckhalten,   ///< keep the request open until the test calls `freigeben`
         schliessen,      ///< read the request, then close the connection without a byte of answer
         tropfend,        ///< status, headers and the body in four parts, `verzoegerung` apart, the first at once
-        endlos,          ///< send the status line and headers, then body bytes without end, as fast as they go
+        endlos,          ///< send the status line and headers, then body bytes without end, 64 KiB a millisecond
         rinnend,         ///< send the status line and headers, then one body byte every `verzoegerung`, without end
     };
 
