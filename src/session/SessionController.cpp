@@ -10,8 +10,9 @@
 #include "session/AudioRecorder.h"
 #include "session/Oberflaeche.h"
 
-#include <QFile>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QThread>
 #include <QTimer>
 
@@ -144,6 +145,11 @@ SessionController::SessionController(Umgebung umgebung, QObject* parent)
 
 SessionController::~SessionController()
 {
+    // Entries still waiting for their paste go into the store now, while it can write them: the
+    // event loop that would deliver them may have ended.
+    historieNachtragen();
+    if (m_store)
+        QCoreApplication::sendPostedEvents(m_store, QEvent::MetaCall);
     // No callback of the capture thread may reach a controller being destroyed.
     m_recorder->setOnLevel(nullptr);
     m_recorder->setOnPuffer(nullptr);

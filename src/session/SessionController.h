@@ -3,6 +3,7 @@
 #include "core/Config.h"
 #include "core/Einmalsignal.h"
 #include "core/Fehler.h"
+#include "core/Records.h"
 #include "core/Zeitgeber.h"
 #include "platform/Aufnahmegeraet.h"
 #include "platform/Vordergrund.h"
@@ -156,6 +157,10 @@ public:
     /// Seconds a start or stop of the microphone may take on the audio thread before the take
     /// fails and the session leaves that thread to hang on its own.
     static constexpr double mikrofonFrist = 5.0;
+    /// Seconds after the paste keys before a pasted take's history entry is added: the other
+    /// program fetches the text from us in that moment, and the history's observers (the hub's
+    /// pages) would otherwise hold the main thread before it has it.
+    static constexpr double historieNachEinfuegen = 0.03;
 
     explicit SessionController(Umgebung umgebung, QObject* parent = nullptr);
     ~SessionController() override;
@@ -316,6 +321,10 @@ private:
     QCoro::Task<void> einfuegen(std::shared_ptr<Schnappschuss> take, QString roh, QString text, bool abschicken);
     void fehlschlag(const Schnappschuss& take, std::exception_ptr fehler);
     void historie(const Schnappschuss& take, QString raw, QString cleaned, QString mode, bool eigeneId = false);
+    static HistoryItem eintrag(const Schnappschuss& take, QString raw, QString cleaned, QString mode,
+                               bool eigeneId = false);
+    /// Adds the entries that wait for their paste to be served, oldest first.
+    void historieNachtragen();
     static QCoro::Task<QString> erkenne(std::shared_ptr<LokaleErkennung> lokal,
                                         std::shared_ptr<StreamingTranskription> strom, QString datei, QString sprache,
                                         Schlaf schlafen);
@@ -331,6 +340,9 @@ private:
     Umgebung m_u;
     std::function<AppConfig()> m_config;
     QPointer<DataStore> m_store;
+    /// Entries of pasted takes, added `historieNachEinfuegen` after their paste, before any later
+    /// entry, and at once when the controller goes.
+    QList<HistoryItem> m_historieWartet;
 
     SessionState m_state;
     bool m_handsFree = false;

@@ -108,10 +108,9 @@ void SessionController::watchdog(std::shared_ptr<Schnappschuss> take)
     fehlerZuruecksetzen(4);
 }
 
-void SessionController::historie(const Schnappschuss& take, QString raw, QString cleaned, QString mode, bool eigeneId)
+HistoryItem SessionController::eintrag(const Schnappschuss& take, QString raw, QString cleaned, QString mode,
+                                      bool eigeneId)
 {
-    if (!m_store)
-        return;
     HistoryItem item;
     if (!eigeneId)
         item.id = take.id;
@@ -122,7 +121,22 @@ void SessionController::historie(const Schnappschuss& take, QString raw, QString
     item.bundleId = take.bundleId;
     item.seconds = take.sekunden;
     item.audioFile = take.audioFile();
-    m_store->addHistory(item);
+    return item;
+}
+
+void SessionController::historie(const Schnappschuss& take, QString raw, QString cleaned, QString mode, bool eigeneId)
+{
+    historieNachtragen();
+    if (m_store)
+        m_store->addHistory(eintrag(take, std::move(raw), std::move(cleaned), std::move(mode), eigeneId));
+}
+
+void SessionController::historieNachtragen()
+{
+    for (HistoryItem& item : std::exchange(m_historieWartet, {})) {
+        if (m_store)
+            m_store->addHistory(std::move(item));
+    }
 }
 
 bool SessionController::hatTon(const QString& datei)
@@ -190,7 +204,10 @@ QCoro::Task<void> SessionController::verarbeite(std::shared_ptr<Schnappschuss> t
     // A recording that could not be kept is named by no history item: it goes with its take.
     if (!take->moved)
         QFile::remove(take->datei);
-    if (selbst && take->moved && selbst->m_store)
+    // An entry still waiting for its paste to be served releases the recording when it is added.
+    if (selbst && take->moved && selbst->m_store
+        && std::ranges::none_of(selbst->m_historieWartet,
+                                [&take](const HistoryItem& item) { return item.audioFile == take->audioFile(); }))
         selbst->m_store->releaseRecording(take->dateiname);
 }
 
@@ -251,14 +268,20 @@ QCoro::Task<void> SessionController::einfuegen(std::shared_ptr<Schnappschuss> ta
                                                bool abschicken)
 {
     QPointer<SessionController> selbst(this);
-    historie(*take, roh, text, u"diktat"_s);
     Einfuegeergebnis ergebnis = Einfuegeergebnis::copied;
     if (m_u.einfueger) {
+        historieNachtragen();
+        m_historieWartet.append(eintrag(*take, roh, text, u"diktat"_s));
         const bool autoPaste = take->config.pasteMode == PasteMode::autoPaste;
         QCoro::Task<Einfuegeergebnis> einsetzen = m_u.einfueger->insert(text, take->config.clipboardRestore, autoPaste);
         ergebnis = co_await einsetzen;
+        if (!selbst)
+            co_return; // its destructor added the entry
+        nachSekunden(historieNachEinfuegen, [this] { historieNachtragen(); });
+    } else {
+        historie(*take, roh, text, u"diktat"_s);
     }
-    if (!selbst || !aktuell(*take))
+    if (!aktuell(*take))
         co_return;
     if (ergebnis == Einfuegeergebnis::copied) {
         setState(SessionState::copied());

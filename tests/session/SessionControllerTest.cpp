@@ -233,6 +233,10 @@ TEST_F(SitzungTest, AHeldDictationIsRecognisedInsertedAndKept)
     EXPECT_EQ(einfueger->eingefuegt[0].restore, einstellungen.clipboardRestore);
     EXPECT_TRUE(einfueger->eingefuegt[0].autoPaste);
     EXPECT_EQ(m_peer.anfragen(u"/api/transcribe"_s).size(), 1);
+    // The entry follows the paste a moment later, once the other program has fetched the text.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(store->history().isEmpty());
+    zeit->vorspulen(SessionController::historieNachEinfuegen);
     ASSERT_TRUE(warteBis([this] { return store->history().size() == 1; }));
     const HistoryItem item = store->history().first();
     EXPECT_EQ(item.raw, u"Hallo Welt"_s);
@@ -246,6 +250,29 @@ TEST_F(SitzungTest, AHeldDictationIsRecognisedInsertedAndKept)
     EXPECT_EQ(klaenge(), QList<Klang>{Klang::Pop});
     ASSERT_EQ(karten->umformungen.size(), 1);
     EXPECT_EQ(karten->umformungen[0], std::make_pair(u"Hallo Welt"_s, u"Hallo Welt"_s));
+}
+
+TEST_F(SitzungTest, APastedTakesEntryWaitingForItsMomentIsSafe)
+{
+    // While the entry waits, pruning leaves its recording alone.
+    nimmAuf();
+    zeit->vorspulen(1);
+    sitzung->keyReleased();
+    ASSERT_TRUE(warteAufEnde());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(store->history().isEmpty());
+    store->pruneAudio();
+    EXPECT_EQ(QDir(DataStore::audioDirectory()).entryList(QDir::Files).size(), 1);
+
+    // A controller that goes before the moment (the program quits) hands the entry over at once.
+    nimmAuf();
+    zeit->vorspulen(1);
+    sitzung->keyReleased();
+    ASSERT_TRUE(warteAufEnde());
+    sitzung.reset();
+    ASSERT_EQ(store->history().size(), 2);
+    EXPECT_EQ(store->history().first().raw, u"Hallo Welt"_s);
+    EXPECT_EQ(QDir(DataStore::audioDirectory()).entryList(QDir::Files).size(), 2);
 }
 
 TEST_F(SitzungTest, ATakeStartedInOurOwnWindowKeepsThePreviousTarget)
@@ -360,6 +387,7 @@ TEST_F(SitzungTest, ShortTakesAndEmptyResults)
             zeit->vorspulen(0.1);
         }
         EXPECT_EQ(state(), SessionState::idle());
+        zeit->vorspulen(SessionController::historieNachEinfuegen);
         ASSERT_TRUE(warteBis([&] { return store->history().size() == vorher + (fall.imVerlauf ? 1 : 0); }));
         if (fall.imVerlauf) {
             const HistoryItem item = store->history().first();
@@ -466,6 +494,7 @@ TEST_F(SitzungTest, AHotkeyDuringPolishInsertsTheInstantTextAndTheLateAnswerChan
     ASSERT_EQ(einfueger->eingefuegt.size(), 1);
     EXPECT_EQ(einfueger->eingefuegt[0].text, u"Hallo Welt"_s);
     m_peer.freigeben(0, text("Poliert."));
+    zeit->vorspulen(SessionController::historieNachEinfuegen);
     warteBis([] { return false; }); // let a late answer arrive, if it would do anything
     EXPECT_EQ(einfueger->eingefuegt.size(), 1);
     EXPECT_EQ(store->history().size(), 1);
@@ -844,6 +873,7 @@ TEST_F(AufDemGeraet, ALanguageTheDeviceCannotRecogniseGoesToTheCloud)
     EXPECT_FALSE(m_peer.anfragen(u"/api/transcribe"_s).isEmpty());
     ASSERT_EQ(einfueger->eingefuegt.size(), 1) << ::testing::PrintToString(state());
     EXPECT_EQ(einfueger->eingefuegt[0].text, u"Hallo Welt"_s);
+    zeit->vorspulen(SessionController::historieNachEinfuegen);
     ASSERT_TRUE(warteBis([this] { return store->history().size() == 1; }));
     EXPECT_EQ(store->history().first().cleaned, u"Hallo Welt"_s);
 }
@@ -919,7 +949,8 @@ TEST_F(SitzungTest, AMicrophoneStopThatHangsKeepsTheRecordingAndReturnsToIdle)
     sitzung->keyReleased();
     ASSERT_TRUE(warteAufEnde());
     EXPECT_EQ(einfueger->eingefuegt.size(), 1);
-    EXPECT_EQ(store->history().size(), 2);
+    zeit->vorspulen(SessionController::historieNachEinfuegen);
+    EXPECT_TRUE(warteBis([this] { return store->history().size() == 2; }));
 }
 
 TEST_F(SitzungTest, QuittingDoesNotWaitForAHangingMicrophone)

@@ -57,6 +57,7 @@ TEST_F(EchteSitzung, SpeechIsRecordedSentInsertedAndKept)
     ASSERT_EQ(einfueger->eingefuegt.size(), 1);
     EXPECT_EQ(einfueger->eingefuegt[0].text, u"Hallo Welt"_s);
 
+    zeit->vorspulen(SessionController::historieNachEinfuegen);
     ASSERT_TRUE(warteBis([this] { return store->history().size() == 1; }));
     const QString wav = QDir(DataStore::audioDirectory()).filePath(store->history().first().audioFile);
     ASSERT_TRUE(QFile::exists(wav));
