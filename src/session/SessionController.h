@@ -323,7 +323,7 @@ private:
     void historie(const Schnappschuss& take, QString raw, QString cleaned, QString mode, bool eigeneId = false);
     static HistoryItem eintrag(const Schnappschuss& take, QString raw, QString cleaned, QString mode,
                                bool eigeneId = false);
-    /// Adds the entries that wait for their paste to be served, oldest first.
+    /// Adds the entry that waits for its paste to be served, if one does.
     void historieNachtragen();
     static QCoro::Task<QString> erkenne(std::shared_ptr<LokaleErkennung> lokal,
                                         std::shared_ptr<StreamingTranskription> strom, QString datei, QString sprache,
@@ -340,9 +340,9 @@ private:
     Umgebung m_u;
     std::function<AppConfig()> m_config;
     QPointer<DataStore> m_store;
-    /// Entries of pasted takes, added `historieNachEinfuegen` after their paste, before any later
-    /// entry, and at once when the controller goes.
-    QList<HistoryItem> m_historieWartet;
+    /// The entry of the last pasted take, added `historieNachEinfuegen` after its paste, before any
+    /// later entry, and at once when the controller goes.
+    std::optional<HistoryItem> m_historieWartet;
 
     SessionState m_state;
     bool m_handsFree = false;

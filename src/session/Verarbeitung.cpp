@@ -133,10 +133,9 @@ void SessionController::historie(const Schnappschuss& take, QString raw, QString
 
 void SessionController::historieNachtragen()
 {
-    for (HistoryItem& item : std::exchange(m_historieWartet, {})) {
-        if (m_store)
-            m_store->addHistory(std::move(item));
-    }
+    std::optional<HistoryItem> item = std::exchange(m_historieWartet, std::nullopt);
+    if (item && m_store)
+        m_store->addHistory(std::move(*item));
 }
 
 bool SessionController::hatTon(const QString& datei)
@@ -206,8 +205,7 @@ QCoro::Task<void> SessionController::verarbeite(std::shared_ptr<Schnappschuss> t
         QFile::remove(take->datei);
     // An entry still waiting for its paste to be served releases the recording when it is added.
     if (selbst && take->moved && selbst->m_store
-        && std::ranges::none_of(selbst->m_historieWartet,
-                                [&take](const HistoryItem& item) { return item.audioFile == take->audioFile(); }))
+        && !(selbst->m_historieWartet && selbst->m_historieWartet->audioFile == take->audioFile()))
         selbst->m_store->releaseRecording(take->dateiname);
 }
 
@@ -271,7 +269,7 @@ QCoro::Task<void> SessionController::einfuegen(std::shared_ptr<Schnappschuss> ta
     Einfuegeergebnis ergebnis = Einfuegeergebnis::copied;
     if (m_u.einfueger) {
         historieNachtragen();
-        m_historieWartet.append(eintrag(*take, roh, text, u"diktat"_s));
+        m_historieWartet = eintrag(*take, roh, text, u"diktat"_s);
         const bool autoPaste = take->config.pasteMode == PasteMode::autoPaste;
         QCoro::Task<Einfuegeergebnis> einsetzen = m_u.einfueger->insert(text, take->config.clipboardRestore, autoPaste);
         ergebnis = co_await einsetzen;
