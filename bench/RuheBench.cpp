@@ -3,8 +3,10 @@
 // headless session:
 //   scripts/headless build/bench/velmora_ruhe_bench
 // VELMORA_RUHE_SEKUNDEN shortens the minute. Goals: start-up at most 120 ms, at most 80 MB resident
-// and 35 MB proportional. Beside it, in the same run: a plain Qt program with one window (the tests'
-// velmora-testfenster), started and measured the same way.
+// and 35 MB proportional. Beside it, in the same run and started and measured the same way: a plain
+// Qt program with one window (the tests' velmora-testfenster), and the least a Qt Quick program of
+// this kind costs (velmora-quickfenster): a window of the hub's size with Qt Quick Controls, as the
+// program shows at its start, and one small Qt Quick window alone, as the idle bar.
 #include "LaufendesVelmora.h"
 
 #include "support/FremdesFenster.h"
@@ -15,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -102,5 +105,34 @@ void BM_Baseline_QtFenster(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Baseline_QtFenster)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void quickFenster(benchmark::State& state, const QStringList& argumente)
+{
+    for (auto _ : state) {
+        QProcess programm;
+        programm.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QElapsedTimer uhr;
+        uhr.start();
+        programm.start(QStringLiteral(VELMORA_QUICKFENSTER), argumente);
+        // It says "bereit" after its first frame.
+        if (!QTest::qWaitFor([&programm] { return programm.canReadLine() || programm.state() == QProcess::NotRunning; },
+                             20000)
+            || !programm.readLine().startsWith("bereit")) {
+            state.SkipWithError("kein Fenster");
+            return;
+        }
+        const double startMs = double(uhr.nsecsElapsed()) / 1e6;
+        rasten();
+        melde(state, speicherVon(programm.processId()), startMs);
+        programm.kill();
+        programm.waitForFinished(10000);
+    }
+}
+BENCHMARK_CAPTURE(quickFenster, Baseline_QuickControlsFenster, QStringList())
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(quickFenster, Baseline_QuickLeiste, QStringList{u"--leiste"_s})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
