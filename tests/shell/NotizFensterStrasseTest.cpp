@@ -363,8 +363,17 @@ TEST_F(NotizFensterStrasse, TheIdleBarsNotesButtonOpensTheScratchNoteWindow)
         }
         return kleinste;
     };
-    const QRect zu = leiste();
-    ASSERT_FALSE(zu.isNull());
+    // Once it holds still where it rests: a busy start may map the hub before it, or place it anew.
+    QRect zu;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QRect vorher = leiste();
+            QTest::qWait(300);
+            zu = leiste();
+            return !zu.isNull() && zu == vorher && zu.height() < 100 && velmora->sichtbareFenster().size() >= 2;
+        },
+        10000))
+        << velmora->sichtbareFenster().size() << " windows, the smallest " << zu.width() << "x" << zu.height();
     xdotool({u"mousemove"_s, QString::number(zu.center().x()), QString::number(zu.center().y())});
     // Unfolded once its width holds still.
     QRect offen = zu;
