@@ -99,8 +99,11 @@ void Buehne::zeigeAuf(const QQuickItem* item)
 
 void Buehne::klicke(const QQuickItem* item)
 {
-    QTest::mouseMove(m_fenster.get(), mitte(item));
-    QTest::mouseClick(m_fenster.get(), Qt::LeftButton, {}, mitte(item));
+    // The place is taken once, before the move: the events the move brings may replace the item (a
+    // list built anew), and the click goes where the hand already is.
+    const QPoint ort = mitte(item);
+    QTest::mouseMove(m_fenster.get(), ort);
+    QTest::mouseClick(m_fenster.get(), Qt::LeftButton, {}, ort);
 }
 
 void Buehne::wegBewegen()
