@@ -95,7 +95,8 @@ TEST_F(NotizListenModell, ANewNoteShowsAtOnceAndASummaryTurnsItsMarkerGreen)
 
     // Midnight: the same notes are headed "GESTERN".
     const QString heute = m.gruppen().first().toMap().value(u"name"_s).toString();
-    zeit->vorspulen(double(beginn.secsTo(QDateTime(beginn.date().addDays(1), QTime(0, 0), listenZone))) + 1.0);
+    // To the millisecond: the real clock's start has a fraction of a second.
+    zeit->vorspulen(double(beginn.msecsTo(QDateTime(beginn.date().addDays(1), QTime(0, 0), listenZone))) / 1000 + 1.0);
     EXPECT_EQ(m.gruppen().first().toMap().value(u"name"_s).toString(), u"GESTERN, "_s + heute.mid(7));
 }
 
