@@ -152,8 +152,12 @@ void MitschreiberModell::veroeffentlichen()
         gruppen.append(QVariantMap{
             {u"tag"_s, tag.tag}, {u"name"_s, MitschreiberRegeln::tagName(tag.tag, heute)}, {u"eintraege"_s, zeilen}});
     }
-    m_gruppen = std::move(gruppen);
-    Q_EMIT listeChanged();
+    // Rows only change when what they show changes: a live write of the transcript rebuilds no row
+    // (a row built anew under a press would lose the click).
+    if (gruppen != m_gruppen) {
+        m_gruppen = std::move(gruppen);
+        Q_EMIT listeChanged();
+    }
     vorbereiten();
 }
 

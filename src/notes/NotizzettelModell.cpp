@@ -46,6 +46,9 @@ void NotizzettelModell::veroeffentlichen()
                                      {u"datum"_s, NotizRegeln::zettelDatum(n.datum, m_zone)}});
         }
     }
+    // Typing in a scratch note changes no row unless its title changes.
+    if (liste == m_zettel)
+        return;
     m_zettel = std::move(liste);
     Q_EMIT listeChanged();
 }

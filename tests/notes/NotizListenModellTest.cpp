@@ -174,6 +174,40 @@ TEST_F(NotizListenModell, ScratchNotesNewClosedEmptyLeaveNoRowAndTheLastEditorCl
     EXPECT_TRUE(seite.zettel().isEmpty());
 }
 
+TEST_F(NotizListenModell, AWriteThatChangesNoRowRebuildsNone)
+{
+    MitschreiberModell meetings(
+        zeit, [this] { return jetzt(); }, listenZone);
+    meetings.setAblage(&store);
+    NotizzettelModell zettel;
+    zettel.setZone(listenZone);
+    zettel.setAblage(&store);
+    Notiz meeting = neueNotiz(u"Erster Satz."_s, u"Planung"_s);
+    Notiz notiz = store.neu(u"zettel"_s);
+    const QSignalSpy meetingZeilen(&meetings, &MitschreiberModell::listeChanged);
+    const QSignalSpy zettelZeilen(&zettel, &NotizzettelModell::listeChanged);
+
+    // The transcript grows, the scratch note's text too: the rows show neither.
+    meeting.mitschrift += u" Zweiter Satz."_s;
+    store.aktualisieren(meeting);
+    notiz.gedanken = u"Milch"_s;
+    store.aktualisieren(notiz);
+    EXPECT_EQ(meetingZeilen.count(), 0);
+    EXPECT_EQ(zettelZeilen.count(), 0);
+
+    // A title is shown: each list changes once, for its own note.
+    meeting.titel = u"Planung 2026"_s;
+    store.aktualisieren(meeting);
+    EXPECT_EQ(meetingZeilen.count(), 1);
+    EXPECT_EQ(zettelZeilen.count(), 0);
+    notiz.titel = u"Einkauf"_s;
+    store.aktualisieren(notiz);
+    EXPECT_EQ(meetingZeilen.count(), 1);
+    EXPECT_EQ(zettelZeilen.count(), 1);
+    EXPECT_EQ(zeile(meetings, idText(meeting)).value(u"titel"_s), u"Planung 2026"_s);
+    EXPECT_EQ(zettel.zettel().first().toMap().value(u"titel"_s), u"Einkauf"_s);
+}
+
 TEST_F(NotizListenModell, TodaysMeetingsConnectTickAndStartTheNoteTaker)
 {
     HeuteMeetingsModell m(
