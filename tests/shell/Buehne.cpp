@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSGRendererInterface>
 #include <QTest>
 #include <QtMath>
@@ -99,10 +100,17 @@ void Buehne::zeigeAuf(const QQuickItem* item)
 
 void Buehne::klicke(const QQuickItem* item)
 {
-    // The place is taken once, before the move: the events the move brings may replace the item (a
-    // list built anew), and the click goes where the hand already is.
-    const QPoint ort = mitte(item);
+    // Where the item is once laid out (an item shown a moment ago is placed only before the next
+    // frame), and again after the move, whose events may place it anew; they may also free it (a
+    // list built anew), and then the click goes where the hand already is.
+    const QPointer<QQuickItem> ziel(const_cast<QQuickItem*>(item));
+    QPoint ort = mitte(item);
+    ordnen();
+    if (ziel)
+        ort = mitte(ziel);
     QTest::mouseMove(m_fenster.get(), ort);
+    if (ziel)
+        ort = mitte(ziel);
     QTest::mouseClick(m_fenster.get(), Qt::LeftButton, {}, ort);
 }
 
