@@ -247,7 +247,9 @@ void BM_Baseline_NotizenSichern(benchmark::State& state)
     Notizen notizen;
     Mitschreiber::inNotizSchreiben(notizen.store, notizen.meeting, {}, diktat(18'000, woerterbuch().gesprochen),
                                    std::nullopt, woerterbuch().eintraege);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(notizen.store.sichern());
+    for (auto _ : state) {
+        notizen.store.sichern();
+        benchmark::DoNotOptimize(notizen.store.abschliessen());
+    }
 }
 BENCHMARK(BM_Baseline_NotizenSichern)->Unit(benchmark::kMillisecond);

@@ -34,6 +34,25 @@ bool renameNoReplace(const QByteArray& from, const QByteArray& to)
     return true;
 }
 
+// What a file written piece by piece collects before it goes to the system.
+constexpr qsizetype kBlock = qsizetype(1) << 20;
+
+Schreibergebnis allesSchreiben(int descriptor, const char* rest, qsizetype offen)
+{
+    while (offen > 0) {
+        const ssize_t geschrieben = ::write(descriptor, rest, static_cast<size_t>(offen));
+        if (geschrieben < 0) {
+            if (errno == EINTR)
+                continue;
+            return Schreibergebnis::fehlgeschlagen(errno);
+        }
+        // A short write is followed by another, which then names the cause (a full disk).
+        rest += geschrieben;
+        offen -= geschrieben;
+    }
+    return {};
+}
+
 } // namespace
 
 bool makePrivateDirectory(const QString& path)
@@ -85,19 +104,8 @@ QString temporaryDirectory()
 
 Schreibergebnis writeAndSync(int descriptor, const QByteArray& bytes)
 {
-    const char* rest = bytes.constData();
-    qsizetype offen = bytes.size();
-    while (offen > 0) {
-        const ssize_t geschrieben = ::write(descriptor, rest, static_cast<size_t>(offen));
-        if (geschrieben < 0) {
-            if (errno == EINTR)
-                continue;
-            return Schreibergebnis::fehlgeschlagen(errno);
-        }
-        // A short write is followed by another, which then names the cause (a full disk).
-        rest += geschrieben;
-        offen -= geschrieben;
-    }
+    if (const Schreibergebnis ergebnis = allesSchreiben(descriptor, bytes.constData(), bytes.size()); !ergebnis)
+        return ergebnis;
     // Some file systems report a full disk only when the data reach it.
     if (::fsync(descriptor) != 0)
         return Schreibergebnis::fehlgeschlagen(errno);
@@ -106,30 +114,76 @@ Schreibergebnis writeAndSync(int descriptor, const QByteArray& bytes)
 
 Schreibergebnis writeAtomically(const QString& path, const QByteArray& bytes)
 {
+    AtomareDatei datei(path);
+    datei.schreiben(bytes);
+    return datei.abschliessen();
+}
+
+
+AtomareDatei::AtomareDatei(const QString& path)
+    : m_ziel(QFile::encodeName(path))
+    // The pattern QSaveFile used too, so one rule finds the leftovers of both.
+    , m_temporaer(m_ziel + ".XXXXXX")
+{
     // Qt's QSaveFile is not used: its commit misses a failed final flush of buffered data (a small
     // file on a full disk ends up empty, reported as saved), and it writes through a link.
-    const QByteArray ziel = QFile::encodeName(path);
-    // The pattern QSaveFile used too, so one rule finds the leftovers of both.
-    QByteArray temporaer = ziel + ".XXXXXX";
-    const int datei = ::mkostemp(temporaer.data(), O_CLOEXEC);
-    if (datei < 0)
-        return Schreibergebnis::fehlgeschlagen(errno);
+    m_datei = ::mkostemp(m_temporaer.data(), O_CLOEXEC);
+    if (m_datei < 0)
+        m_ergebnis = Schreibergebnis::fehlgeschlagen(errno);
+    else if (::fchmod(m_datei, 0600) != 0)
+        m_ergebnis = Schreibergebnis::fehlgeschlagen(errno);
+}
 
-    Schreibergebnis ergebnis;
-    if (::fchmod(datei, 0600) != 0)
-        ergebnis = Schreibergebnis::fehlgeschlagen(errno);
-    if (ergebnis)
-        ergebnis = writeAndSync(datei, bytes);
+AtomareDatei::~AtomareDatei()
+{
+    if (m_datei >= 0) {
+        ::close(m_datei);
+        ::unlink(m_temporaer.constData());
+    }
+}
+
+bool AtomareDatei::schreiben(QByteArrayView bytes)
+{
+    if (!m_ergebnis)
+        return false;
+    if (m_puffer.size() + bytes.size() > kBlock && !leeren())
+        return false;
+    if (bytes.size() >= kBlock) {
+        m_ergebnis = allesSchreiben(m_datei, bytes.data(), bytes.size());
+        return m_ergebnis.ok();
+    }
+    if (m_puffer.capacity() < kBlock)
+        m_puffer.reserve(kBlock);
+    m_puffer.append(bytes);
+    return true;
+}
+
+bool AtomareDatei::leeren()
+{
+    if (m_ergebnis && !m_puffer.isEmpty())
+        m_ergebnis = allesSchreiben(m_datei, m_puffer.constData(), m_puffer.size());
+    m_puffer.clear();
+    return m_ergebnis.ok();
+}
+
+Schreibergebnis AtomareDatei::abschliessen()
+{
+    if (m_datei < 0)
+        return m_ergebnis;
+    // Some file systems report a full disk only when the data reach it.
+    if (leeren() && ::fsync(m_datei) != 0)
+        m_ergebnis = Schreibergebnis::fehlgeschlagen(errno);
     // Closing may report what the write left unsaid (on network file systems).
-    if (::close(datei) != 0 && ergebnis && errno != EINTR)
-        ergebnis = Schreibergebnis::fehlgeschlagen(errno);
-    if (ergebnis && ::rename(temporaer.constData(), ziel.constData()) != 0)
-        ergebnis = Schreibergebnis::fehlgeschlagen(errno);
+    if (::close(m_datei) != 0 && m_ergebnis && errno != EINTR)
+        m_ergebnis = Schreibergebnis::fehlgeschlagen(errno);
+    m_datei = -1;
+    if (m_ergebnis && ::rename(m_temporaer.constData(), m_ziel.constData()) != 0)
+        m_ergebnis = Schreibergebnis::fehlgeschlagen(errno);
     // The folder is not synced: after a power cut it shows the old file or the new one, whole
     // either way, and syncing it too would cost every save about a fifth more time.
-    if (!ergebnis)
-        ::unlink(temporaer.constData());
-    return ergebnis;
+    if (!m_ergebnis)
+        ::unlink(m_temporaer.constData());
+    return m_ergebnis;
 }
 
 QString keepAside(const QString& path)

@@ -34,6 +34,34 @@ Schreibergebnis writeAtomically(const QString& path, const QByteArray& bytes);
 /// Writes all of `bytes` to the open file `descriptor`, then syncs it to the disk.
 Schreibergebnis writeAndSync(int descriptor, const QByteArray& bytes);
 
+/// A file written piece by piece that takes the place of `path` in one step when it is finished,
+/// as `writeAtomically` does: readers see the old or the new content, never a part; 0600 from the
+/// start; a link at `path` is replaced, never followed. What is written is passed on in large
+/// blocks, so a file far larger than memory wants to hold at once can be written. A file that is
+/// not finished (or whose writing failed) goes when the object does, and the old file stays.
+class AtomareDatei
+{
+public:
+    explicit AtomareDatei(const QString& path);
+    ~AtomareDatei();
+    AtomareDatei(const AtomareDatei&) = delete;
+    AtomareDatei& operator=(const AtomareDatei&) = delete;
+
+    /// Appends `bytes`; false once anything has failed (the cause is kept for `abschliessen`).
+    bool schreiben(QByteArrayView bytes);
+    /// Writes what waits, syncs it to the disk and puts the file in place. Call it once.
+    Schreibergebnis abschliessen();
+
+private:
+    bool leeren();
+
+    QByteArray m_ziel;
+    QByteArray m_temporaer;
+    int m_datei = -1;
+    QByteArray m_puffer;
+    Schreibergebnis m_ergebnis;
+};
+
 /// Renames the file (or a link in its place, never what it points to) to an unused name beside it
 /// ("history.unlesbar-20261216-101500.json"), so that a file we could not read is never
 /// overwritten. Returns the new path, or an empty string with `errno` telling why.

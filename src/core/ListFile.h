@@ -2,19 +2,28 @@
 
 #include "core/Schreibergebnis.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 /// One list file of the data folder: a JSON array of records, read once and written whole after
 /// every change. A file that exists but cannot be read gives an empty list; it is moved aside (kept
 /// under a new name) before the list is first written again, so one bad record never wipes the rest.
 /// A link in the file's place counts as unreadable: it is never followed out of the data folder.
-/// `T` offers `static std::optional<T> fromJson(const QJsonObject&)` and `QJsonObject toJson() const`.
+/// `T` offers `static std::optional<T> fromJson(const QJsonObject&)` and `QJsonObject toJson() const`;
+/// a record that writes its own text (`void listeneintrag(QByteArray&) const`, as `eintragAnhaengen`
+/// would) is written without building its object first.
+///
+/// Records are read and written one at a time: a file of long records (a year of meeting
+/// transcripts) never stands in memory as one document of objects, and is written to the disk in
+/// blocks while the next records are turned into text. One object is used by one thread at a time.
 class ListFile
 {
 public:
@@ -42,10 +51,29 @@ public:
 
     /// The file's text for these records: the array as `QJsonDocument::Indented` writes it.
     static QByteArray text(const QJsonArray& array);
+    /// Appends the object as it stands in that text: indented one level, without the separator
+    /// and the line break after it.
+    static void eintragAnhaengen(QByteArray& ziel, const QJsonObject& objekt);
+
+    /// Calls `element` with the text of each element of the JSON array `text` (white space around
+    /// it dropped), in order; only finds where each one ends, the caller parses it. False when
+    /// `text` is not an array of objects or `element` answers false.
+    static bool objekte(QByteArrayView text, const std::function<bool(QByteArrayView)>& element);
 
 private:
-    std::optional<QJsonArray> readArray();
-    Schreibergebnis writeArray(const QJsonArray& array);
+    // Reads the file record by record into `eintrag`; sets `m_state`. False unless it was read.
+    bool lesen(const std::function<bool(const QJsonObject&)>& eintrag);
+    // Writes "[", the `anzahl` records' texts and "]"; each record's text is appended by `eintrag`.
+    Schreibergebnis schreiben(qsizetype anzahl, const std::function<void(QByteArray&, qsizetype)>& eintrag);
+
+    template <typename T>
+    static void eintragVon(QByteArray& ziel, const T& record)
+    {
+        if constexpr (requires { record.listeneintrag(ziel); })
+            record.listeneintrag(ziel);
+        else
+            eintragAnhaengen(ziel, record.toJson());
+    }
 
     QString m_fileName;
     State m_state = State::missing;
@@ -55,28 +83,20 @@ private:
 template <typename T>
 QList<T> ListFile::load()
 {
-    const auto array = readArray();
-    if (!array)
-        return {};
     QList<T> records;
-    records.reserve(array->size());
-    for (const auto& element : *array) {
-        auto record = element.isObject() ? T::fromJson(element.toObject()) : std::nullopt;
-        if (!record) {
-            m_state = State::unreadable;
-            return {};
-        }
+    const bool gelesen = lesen([&records](const QJsonObject& objekt) {
+        auto record = T::fromJson(objekt);
+        if (!record)
+            return false;
         records.append(std::move(*record));
-    }
-    return records;
+        return true;
+    });
+    return gelesen ? records : QList<T>();
 }
 
 template <typename T>
 Schreibergebnis ListFile::save(const QList<T>& records, qsizetype limit)
 {
     const qsizetype count = limit < 0 ? records.size() : std::min(limit, records.size());
-    QJsonArray array;
-    for (qsizetype i = 0; i < count; ++i)
-        array.append(records.at(i).toJson());
-    return writeArray(array);
+    return schreiben(count, [&records](QByteArray& ziel, qsizetype i) { eintragVon(ziel, records.at(i)); });
 }

@@ -1,6 +1,7 @@
 #include "core/Notiz.h"
 
 #include "core/JsonFields.h"
+#include "core/JsonText.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,4 +35,28 @@ QJsonObject Notiz::toJson() const
         {u"freigabeToken"_s, freigabeToken},
         {u"freigabeLink"_s, freigabeLink},
     };
+}
+
+void Notiz::listeneintrag(QByteArray& ziel) const
+{
+    // The members in the order Qt's writer sorts the keys, one level inside the file's array.
+    const auto feld = [&ziel](const char* schluessel, QStringView wert, bool letztes = false) {
+        ziel.append("        \"").append(schluessel).append("\": ");
+        json::zeichenkette(ziel, wert);
+        ziel.append(letztes ? "\n" : ",\n");
+    };
+    ziel.reserve(ziel.size() + (gedanken.size() + mitschrift.size() + zusammenfassung.size() + titel.size()) * 3 + 512);
+    ziel.append("    {\n");
+    feld("art", art);
+    ziel.append("        \"datum\": ");
+    json::zahl(ziel, json::fromDate(datum));
+    ziel.append(",\n");
+    feld("freigabeLink", freigabeLink);
+    feld("freigabeToken", freigabeToken);
+    feld("gedanken", gedanken);
+    feld("id", json::fromUuid(id));
+    feld("mitschrift", mitschrift);
+    feld("titel", titel);
+    feld("zusammenfassung", zusammenfassung, true);
+    ziel.append("    }");
 }

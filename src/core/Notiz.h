@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
@@ -22,5 +23,9 @@ struct Notiz {
 
     static std::optional<Notiz> fromJson(const QJsonObject& object);
     QJsonObject toJson() const;
+    /// Appends the note as it stands in the notes file, byte for byte as `toJson` would stand there,
+    /// without building the object: a two-hour transcript is turned into text once, not copied
+    /// into an object and out of it again.
+    void listeneintrag(QByteArray& ziel) const;
     friend bool operator==(const Notiz&, const Notiz&) = default;
 };

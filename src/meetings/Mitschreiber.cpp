@@ -178,13 +178,8 @@ bool Mitschreiber::istAktuell(const Lauf& lauf) const
 
 void Mitschreiber::start(const QString& notizId)
 {
-    const QUuid id(notizId);
-    for (const Notiz& notiz : m_teile.notizen->notizen()) {
-        if (notiz.id == id) {
-            start(notiz);
-            return;
-        }
-    }
+    if (const Notiz* notiz = m_teile.notizen->finde(QUuid(notizId)))
+        start(*notiz);
 }
 
 void Mitschreiber::start(const Notiz& notiz)
@@ -374,9 +369,8 @@ void Mitschreiber::inNotizSchreiben(NotizStore& notizen, const QUuid& id, const 
                                     const QString& transkript, const std::optional<QString>& titel,
                                     const QList<DictEntry>& woerterbuch)
 {
-    const auto gefunden = std::find_if(notizen.notizen().begin(), notizen.notizen().end(),
-                                       [&id](const Notiz& n) { return n.id == id; });
-    if (gefunden == notizen.notizen().end())
+    const Notiz* gefunden = notizen.finde(id);
+    if (!gefunden)
         return;
     Notiz notiz = *gefunden;
 
@@ -508,14 +502,10 @@ void Mitschreiber::verwerfen()
     lauf->verworfen = true;
     if (lauf->gesamtaufnahme)
         dateiLoeschen(*std::exchange(lauf->gesamtaufnahme, std::nullopt));
-    if (m_notizID) {
-        for (Notiz notiz : m_teile.notizen->notizen()) {
-            if (notiz.id == *m_notizID) {
-                notiz.mitschrift = lauf->vorlauf;
-                m_teile.notizen->aktualisieren(notiz);
-                break;
-            }
-        }
+    if (const Notiz* gespeichert = m_notizID ? m_teile.notizen->finde(*m_notizID) : nullptr) {
+        Notiz notiz = *gespeichert;
+        notiz.mitschrift = lauf->vorlauf;
+        m_teile.notizen->aktualisieren(notiz);
     }
     lauf->teile.clear();
     lauf->lokalerText.clear();
@@ -574,12 +564,10 @@ QCoro::Task<void> Mitschreiber::zusammenfassen(Notiz notiz)
         setFehler(SessionController::verstaendlich(fehler));
     } else {
         // The note as it is stored now: what was written meanwhile stays.
-        for (Notiz gespeichert : m_teile.notizen->notizen()) {
-            if (gespeichert.id == notiz.id) {
-                gespeichert.zusammenfassung = antwort;
-                m_teile.notizen->aktualisieren(gespeichert);
-                break;
-            }
+        if (const Notiz* gespeichert = m_teile.notizen->finde(notiz.id)) {
+            Notiz neu = *gespeichert;
+            neu.zusammenfassung = antwort;
+            m_teile.notizen->aktualisieren(neu);
         }
     }
     setFasstZusammen(false);

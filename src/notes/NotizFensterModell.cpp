@@ -21,13 +21,8 @@ namespace {
 
 std::optional<Notiz> gespeicherteNotiz(const NotizStore* store, const QUuid& id)
 {
-    if (!store)
-        return std::nullopt;
-    for (const Notiz& n : store->notizen()) {
-        if (n.id == id)
-            return n;
-    }
-    return std::nullopt;
+    const Notiz* notiz = store ? store->finde(id) : nullptr;
+    return notiz ? std::optional(*notiz) : std::nullopt;
 }
 
 constexpr auto kopiertDauer = std::chrono::milliseconds(2000);
@@ -236,14 +231,16 @@ void NotizFensterModell::sichern()
 {
     if (!m_teile.notizen)
         return;
-    // The store no longer holds the note: nothing to write.
-    if (!gespeicherteNotiz(m_teile.notizen, m_notiz.id))
-        return;
+    const bool gespeichert = m_teile.notizen->finde(m_notiz.id) != nullptr;
     const auto sicherung = NotizRegeln::sichern(aktuell(), eigenerTitel(), m_notiz.gedanken, nimmtDieseAuf());
-    if (sicherung.loeschen)
-        m_teile.notizen->loeschen(sicherung.notiz);
-    else if (sicherung.notiz != aktuell())
-        m_teile.notizen->aktualisieren(sicherung.notiz);
+    if (sicherung.loeschen) {
+        if (gespeichert)
+            m_teile.notizen->leerEntfernen(sicherung.notiz);
+    } else if (!gespeichert || sicherung.notiz != aktuell()) {
+        // A note another view removed as empty comes back with what was written here; one the
+        // user deleted stays deleted.
+        m_teile.notizen->bewahren(sicherung.notiz);
+    }
 }
 
 void NotizFensterModell::gezeigt()
@@ -271,9 +268,10 @@ void NotizFensterModell::aufnahmeKnopf()
     }
     if (s->laeuft())
         return;
-    if (m_teile.notizen && gespeicherteNotiz(m_teile.notizen, m_notiz.id)) {
+    if (m_teile.notizen) {
+        // Also a note deleted meanwhile is stored again: a recording never goes into nothing.
         const Notiz vorher = NotizRegeln::vorDemStart(aktuell(), eigenerTitel(), m_notiz.gedanken);
-        m_teile.notizen->aktualisieren(vorher);
+        m_teile.notizen->wiederherstellen(vorher);
         // Saved now: the field keeps following the store, where the note-taker may name the note.
         if (m_titelBeruehrt && vorher.titel != m_notiz.titel) {
             m_notiz.titel = vorher.titel;

@@ -11,14 +11,8 @@ ZettelModell::ZettelModell(const QUuid& id, NotizStore* ablage, QObject* parent)
 {
     m_notiz.id = id;
     m_notiz.art = QStringLiteral("zettel");
-    if (m_ablage) {
-        for (const Notiz& n : m_ablage->notizen()) {
-            if (n.id == id) {
-                m_notiz = n;
-                break;
-            }
-        }
-    }
+    if (const Notiz* gespeichert = m_ablage ? m_ablage->finde(id) : nullptr)
+        m_notiz = *gespeichert;
 }
 
 ZettelModell::~ZettelModell()
@@ -47,11 +41,12 @@ void ZettelModell::sichern()
     if (!m_ablage)
         return;
     const NotizRegeln::Sicherung s = NotizRegeln::zettelSichern(m_notiz);
-    // Both store calls find nothing for a note removed meanwhile: it is not written back.
+    // A note the user deleted meanwhile stays deleted; one another editor removed as empty comes
+    // back with what was typed here.
     if (s.loeschen)
-        m_ablage->loeschen(s.notiz);
+        m_ablage->leerEntfernen(s.notiz);
     else
-        m_ablage->aktualisieren(s.notiz);
+        m_ablage->bewahren(s.notiz);
 }
 
 void ZettelModell::gezeigt()

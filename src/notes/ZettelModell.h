@@ -38,7 +38,8 @@ public:
     void setGedanken(const QString& gedanken);
 
     /// The save rule: the working copy into the store, or the note removed when left empty. A
-    /// note the store no longer holds stays removed.
+    /// note the user deleted meanwhile stays deleted; one that another editor removed as empty is
+    /// stored again with this copy.
     Q_INVOKABLE void sichern();
     /// The view is on the screen / left it (saves once per leaving).
     Q_INVOKABLE void gezeigt();

@@ -42,11 +42,16 @@ void NotizImport::einlesenAus(const QStringList& pfade)
         if (notiz)
             neue.prepend(*notiz);
     }
-    if (!neue.isEmpty() && !ablage()->setNotizen(neue + ablage()->notizen())) {
-        setStand(u"Die Notizen ließen sich nicht speichern."_s);
+    if (neue.isEmpty()) {
+        setStand(Importregeln::notizStand(0, unlesbare));
         return;
     }
-    setStand(Importregeln::notizStand(int(neue.size()), unlesbare));
+    NotizStore* const store = ablage();
+    store->voranstellen(neue);
+    const QString stand = Importregeln::notizStand(int(neue.size()), unlesbare);
+    store->nachDemSchreiben(this, [this, stand](const Schreibergebnis& ergebnis) {
+        setStand(ergebnis ? stand : u"Die Notizen ließen sich nicht speichern."_s);
+    });
 }
 
 void NotizImport::setStand(const QString& stand)

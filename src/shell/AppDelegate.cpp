@@ -297,6 +297,9 @@ void AppDelegate::startVollenden()
     // The sign-in tokens are read from the keychain once, in the background; no call waits for it later.
     Sitzung::vorladen();
 
+    // The notes, read on the store's own thread: a year of meetings is a large file.
+    NotizStore::geteilt()->laden();
+
     // The tray icon: asking whether there is a tray waits for the tray host's answer.
     setupStatusIcon();
 
@@ -564,13 +567,17 @@ void AppDelegate::einrichtungFertig()
 
 void AppDelegate::meetingNotizOeffnen()
 {
+    // Right after the start the notes may still be on their way from the disk.
+    NotizStore::geteilt()->wennGeladen(this, [this] { meetingNotizZeigen(); });
+}
+
+void AppDelegate::meetingNotizZeigen()
+{
     // The note being recorded, or a new meeting note that starts recording now.
     Mitschreiber* const schreiber = Mitschreiber::geteilt();
     NotizStore* const notizen = NotizStore::geteilt();
     const std::optional<QUuid> id = schreiber->notizID();
-    const bool nimmtAuf = schreiber->laeuft() && id &&
-                          std::any_of(notizen->notizen().begin(), notizen->notizen().end(),
-                                      [&id](const Notiz& n) { return n.id == *id; });
+    const bool nimmtAuf = schreiber->laeuft() && id && notizen->finde(*id);
     QUuid notiz;
     if (nimmtAuf) {
         notiz = *id;
@@ -630,6 +637,18 @@ NotizFensterModell::Teile AppDelegate::notizTeile()
 
 void AppDelegate::zettelOeffnen()
 {
+    // Right after the start the notes may still be on their way from the disk.
+    NotizStore::geteilt()->wennGeladen(this, [this] { zettelZeigen(); });
+}
+
+void AppDelegate::zettelZeigen()
+{
+    // An earlier scratch-note window closes (and saves) first, before the note to show is chosen:
+    // chosen before, it could be the earlier window's empty note, which that save removes.
+    if (m_zettelModell)
+        m_zettelModell->verlassen();
+    if (m_zettelWindow)
+        m_zettelWindow->close();
     NotizStore* const notizen = NotizStore::geteilt();
     // "neu" makes a new note every time; otherwise the newest scratch note, or a new one.
     QUuid id;
@@ -643,9 +662,6 @@ void AppDelegate::zettelOeffnen()
     }
     if (id.isNull())
         id = notizen->neu(u"zettel"_s).id;
-    // An earlier scratch-note window closes (and saves) first.
-    if (m_zettelWindow)
-        m_zettelWindow->close();
     auto* modell = new ZettelModell(id, notizen);
     std::unique_ptr<RegulaeresFenster> fenster = Notizfenster::bauen(
         u"ZettelFenster"_s, {{u"modell"_s, QVariant::fromValue(modell)}}, u"Notizzettel"_s, Notizfenster::zettelGroesse);
@@ -654,6 +670,7 @@ void AppDelegate::zettelOeffnen()
         return;
     }
     modell->setParent(fenster->inhalt());
+    m_zettelModell = modell;
     RegulaeresFenster* const roh = fenster.release();
     m_zettelWindow = roh;
     connect(roh, &RegulaeresFenster::geschlossen, roh, &QObject::deleteLater);

@@ -21,6 +21,7 @@ class KalenderWache;
 class MeetingWache;
 class Mausrad;
 class Paster;
+class ZettelModell;
 class PanelController;
 class QAction;
 class QMenu;
@@ -81,7 +82,9 @@ public:
     void openEinrichtungWindow(const QString& ab = QStringLiteral("willkommen"));
     /// The setup window, while the wizard runs.
     QWindow* einrichtungWindow() const;
+    /// The open-meeting-note action; once the notes are read.
     void meetingNotizOeffnen();
+    /// The open-scratch-note action; once the notes are read.
     void zettelOeffnen();
     /// The meeting-note window of the stored note `id`, in place of an earlier one.
     void notizFensterOeffnen(const QUuid& id);
@@ -139,6 +142,9 @@ private:
     void schalterAusfuehren(const QStringList& argumente);
     /// "--transkribieren" on the first start's command line.
     void transkribierenAusBefehlszeile();
+    // The two note actions, once the notes are read.
+    void meetingNotizZeigen();
+    void zettelZeigen();
 
     QStringList m_argumente;
     QSystemTrayIcon* m_statusItem = nullptr;
@@ -165,6 +171,7 @@ private:
     std::unique_ptr<RegulaeresFenster> m_einrichtungWindow;
     QPointer<QWindow> m_notizWindow;
     QPointer<QWindow> m_zettelWindow;
+    QPointer<ZettelModell> m_zettelModell;
     std::unique_ptr<Dockpolitik> m_dock;
     std::unique_ptr<Anmeldeeintrag> m_anmeldeeintrag;
     std::unique_ptr<KalenderWache> m_kalenderWache;

@@ -1,3 +1,4 @@
+#include "core/NotizStore.h"
 #include "hub/Tastenaufnahme.h"
 #include "platform/Aufnahmegeraet.h"
 #include "platform/linux/LinuxFreigaben.h"
@@ -20,6 +21,8 @@
 #include <QDir>
 #include <QNetworkProxyFactory>
 #include <QQuickWindow>
+#include <QScopeGuard>
+#include <QSessionManager>
 #include <QThread>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
@@ -139,6 +142,12 @@ int main(int argc, char* argv[])
 
     // Logout and Ctrl+C quit as the menu does: typed notes and the running meeting are kept.
     const Beendensignale signale;
+    // The notes are written in the background: what waits is written before the program ends,
+    // after the note views and the note-taker have saved at quitting and after the delegate's
+    // windows have gone. The session's end asks for it before the session manager goes on.
+    const auto notizenSchreiben = qScopeGuard([] { NotizStore::geteilt()->abschliessen(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
+                     [](QSessionManager&) { NotizStore::geteilt()->abschliessen(); });
 
     AppDelegate delegate(QApplication::arguments());
     einzeln.wiederGeoeffnet = [&delegate] { delegate.applicationShouldHandleReopen(); };

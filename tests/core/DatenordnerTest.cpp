@@ -117,6 +117,7 @@ TEST_F(DatenordnerTest, ALinkInPlaceOfTheNotesFileIsNeitherReadNorWrittenThrough
     NotizStore store;
     EXPECT_TRUE(store.notizen().isEmpty());
     store.neu(u"zettel"_s);
+    store.abschliessen();
     EXPECT_FALSE(QFileInfo(home.data(u"notizen.json"_s)).isSymLink());
     EXPECT_EQ(beiseite(home.data(u"notizen.json"_s)).size(), 1);
     EXPECT_EQ(TempHome::read(ziel), notizen);

@@ -31,3 +31,50 @@ TEST(ListFileTest, TheTextIsQtsIndentedArrayByteForByte)
         EXPECT_EQ(QJsonDocument::fromJson(text).array(), array);
     }
 }
+
+// A list file is read record by record; whether a text counts as a list of records is what Qt's
+// parser says of the whole text.
+TEST(ListFileTest, ReadingRecordByRecordAgreesWithQtsParser)
+{
+    const std::vector<QByteArray> texte{
+        "[]",
+        " \r\n[ \t]\n",
+        "\xEF\xBB\xBF[{}]",
+        "[{}, {\"a\": 1}]",
+        R"([{"a": "}]{\"[", "b": [1, {"c": "]"}]}])",
+        R"([{"a": "\\"}, {"b": "\\\""}])",
+        "[{\"a\": \"\xC3\xA4\"}]",
+        "",
+        "[",
+        "[{},]",
+        "[,{}]",
+        "[{} {}]",
+        "[1]",
+        "[{}, 2]",
+        "{}",
+        "[{}] x",
+        "[{}}",
+        "[{\"a\": \"offen}]",
+        "[{\"a\": 1,}]",
+        "[{\"a\": \"\xFF\"}]",
+        "[{\"a\": tru}]",
+    };
+    for (const QByteArray& text : texte) {
+        QJsonArray gelesen;
+        const bool liste = ListFile::objekte(text, [&gelesen](QByteArrayView element) {
+            const QJsonDocument d = QJsonDocument::fromJson(element.toByteArray());
+            if (!d.isObject())
+                return false;
+            gelesen.append(d.object());
+            return true;
+        });
+        QJsonParseError fehler;
+        const QJsonDocument ganz = QJsonDocument::fromJson(text, &fehler);
+        const bool qtListe = ganz.isArray() && std::all_of(ganz.array().begin(), ganz.array().end(),
+                                                            [](const QJsonValueConstRef w) { return w.isObject(); });
+        EXPECT_EQ(liste, qtListe) << text.toStdString();
+        if (liste && qtListe) {
+            EXPECT_EQ(gelesen, ganz.array()) << text.toStdString();
+        }
+    }
+}

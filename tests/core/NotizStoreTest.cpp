@@ -1,5 +1,7 @@
 #include "core/NotizStore.h"
 
+#include "core/ListFile.h"
+
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 
 #include <thread>
@@ -22,6 +25,15 @@ class NotizStoreTest : public ::testing::Test
 protected:
     QString file() const { return home.data(u"notizen.json"_s); }
     QJsonArray fileArray() const { return QJsonDocument::fromJson(TempHome::read(file())).array(); }
+    QStringList titelImFile() const
+    {
+        QStringList titel;
+        for (const auto& wert : fileArray())
+            titel.append(wert.toObject().value(u"titel"_s).toString());
+        return titel;
+    }
+    // Lets the store's thread and the queued calls run until `bedingung` holds.
+    static bool warte(const std::function<bool()>& bedingung) { return QTest::qWaitFor(bedingung, 30'000); }
 
     TempHome home;
 };
@@ -36,11 +48,20 @@ Notiz notiz(const QString& titel)
     return n;
 }
 
+QStringList titel(const QList<Notiz>& notizen)
+{
+    QStringList t;
+    for (const Notiz& n : notizen)
+        t.append(n.titel);
+    return t;
+}
+
 } // namespace
 
 TEST_F(NotizStoreTest, WithoutAFileTheStoreIsEmptyAndWritesNothing)
 {
     NotizStore store;
+    EXPECT_TRUE(store.geladen());
     EXPECT_TRUE(store.notizen().isEmpty());
     EXPECT_FALSE(QFile::exists(file()));
 
@@ -48,7 +69,8 @@ TEST_F(NotizStoreTest, WithoutAFileTheStoreIsEmptyAndWritesNothing)
     EXPECT_EQ(zettel.art, u"zettel"_s);
     EXPECT_TRUE(zettel.titel.isEmpty() && zettel.mitschrift.isEmpty() && zettel.freigabeLink.isEmpty());
     EXPECT_LE(qAbs(zettel.datum.secsTo(QDateTime::currentDateTimeUtc())), 5);
-    ASSERT_EQ(fileArray().size(), 1);
+    // Written on the store's thread, a moment later.
+    ASSERT_TRUE(warte([this] { return fileArray().size() == 1; }));
     EXPECT_EQ(TempHome::mode(file()), 0600);
 }
 
@@ -65,13 +87,12 @@ TEST_F(NotizStoreTest, NewNotesGoInFrontAndTheStoreNeverSorts)
     // An import puts an older note in front; it stays there.
     Notiz old = notiz(u"Alt"_s);
     old.datum = QDateTime(QDate(2020, 1, 1), QTime(9, 0), Qt::UTC);
-    QList<Notiz> list = store.notizen();
-    list.prepend(old);
-    store.setNotizen(list);
+    store.voranstellen({old});
     const Notiz third = store.neu(u"zettel"_s);
     EXPECT_EQ(store.notizen().at(0).id, third.id);
     EXPECT_EQ(store.notizen().at(1).id, old.id);
     EXPECT_EQ(changed.count(), 4);
+    store.abschliessen();
     EXPECT_EQ(fileArray().size(), 4);
 }
 
@@ -86,11 +107,13 @@ TEST_F(NotizStoreTest, UpdateKeepsThePositionAndNeverAdds)
     EXPECT_EQ(store.notizen(), (QList<Notiz>{b, changed}));
 
     store.loeschen(b);
+    store.abschliessen();
     const QByteArray before = TempHome::read(file());
     Notiz gone = b;
     gone.titel = u"neu"_s;
     QSignalSpy spy(&store, &NotizStore::notizenChanged);
     store.aktualisieren(gone);
+    store.abschliessen();
     EXPECT_EQ(spy.count(), 0);
     EXPECT_EQ(store.notizen(), QList<Notiz>{changed});
     EXPECT_EQ(TempHome::read(file()), before) << "nothing is written";
@@ -100,24 +123,73 @@ TEST_F(NotizStoreTest, DeletingAnUnknownNoteStillWrites)
 {
     NotizStore store;
     store.neu(u"zettel"_s);
+    store.abschliessen();
     TempHome::write(file(), "[]");
     QSignalSpy changed(&store, &NotizStore::notizenChanged);
     store.loeschen(notiz(u"unbekannt"_s));
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(store.notizen().size(), 1);
+    store.abschliessen();
     EXPECT_EQ(fileArray().size(), 1);
 }
 
-TEST_F(NotizStoreTest, AReadableFileIsRewrittenAtOnceWithTheSameNotes)
+// Which note an editor's save brings back when the store no longer holds it: one another editor
+// removed as empty comes back in its place by date; one the user deleted stays deleted, unless the
+// user asks for it again (recording into it).
+TEST_F(NotizStoreTest, AnEditorBringsBackANoteRemovedAsEmptyButNotOneTheUserDeleted)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(NotizStore&, const Notiz&)> entfernen;
+        std::function<void(NotizStore&, const Notiz&)> schreiben;
+        bool zurueck;
+    };
+    const std::vector<Fall> faelle{
+        {"removed as empty, kept", [](NotizStore& s, const Notiz& n) { s.leerEntfernen(n); },
+         [](NotizStore& s, const Notiz& n) { s.bewahren(n); }, true},
+        {"deleted by the user, kept", [](NotizStore& s, const Notiz& n) { s.loeschen(n); },
+         [](NotizStore& s, const Notiz& n) { s.bewahren(n); }, false},
+        {"deleted by the user, updated", [](NotizStore& s, const Notiz& n) { s.loeschen(n); },
+         [](NotizStore& s, const Notiz& n) { s.aktualisieren(n); }, false},
+        {"deleted by the user, restored", [](NotizStore& s, const Notiz& n) { s.loeschen(n); },
+         [](NotizStore& s, const Notiz& n) { s.wiederherstellen(n); }, true},
+    };
+    for (const Fall& fall : faelle) {
+        NotizStore store;
+        store.setNotizen({});
+        Notiz alt = notiz(u"alt"_s);
+        alt.datum = QDateTime(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC);
+        Notiz mitte = notiz(u"mitte"_s);
+        mitte.datum = QDateTime(QDate(2026, 6, 1), QTime(9, 0), Qt::UTC);
+        Notiz neu = notiz(u"neu"_s);
+        neu.datum = QDateTime(QDate(2026, 12, 1), QTime(9, 0), Qt::UTC);
+        store.setNotizen({neu, mitte, alt});
+
+        fall.entfernen(store, mitte);
+        mitte.gedanken = u"Milch"_s;
+        fall.schreiben(store, mitte);
+        store.abschliessen();
+        const QStringList erwartet = fall.zurueck ? QStringList{u"neu"_s, u"mitte"_s, u"alt"_s}
+                                                  : QStringList{u"neu"_s, u"alt"_s};
+        EXPECT_EQ(titel(store.notizen()), erwartet) << fall.name;
+        EXPECT_EQ(titelImFile(), erwartet) << fall.name;
+        if (fall.zurueck) {
+            EXPECT_EQ(store.finde(mitte.id)->gedanken, u"Milch"_s) << fall.name;
+        }
+    }
+}
+
+TEST_F(NotizStoreTest, AReadableFileIsReadAsItIsAndClosedToOthers)
 {
     const Notiz a = notiz(u"Weekly"_s);
     const Notiz b = notiz(u"Retro"_s);
-    TempHome::write(file(), QJsonDocument(QJsonArray{a.toJson(), b.toJson()}).toJson(QJsonDocument::Compact));
+    const QByteArray kompakt = QJsonDocument(QJsonArray{a.toJson(), b.toJson()}).toJson(QJsonDocument::Compact);
+    TempHome::write(file(), kompakt);
     QFile::setPermissions(file(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 
     const NotizStore store;
     EXPECT_EQ(store.notizen(), (QList<Notiz>{a, b}));
-    EXPECT_TRUE(TempHome::read(file()).contains("\n    {\n")) << "rewritten pretty-printed";
+    EXPECT_EQ(TempHome::read(file()), kompakt) << "reading writes nothing";
     EXPECT_EQ(TempHome::mode(file()), 0600);
 }
 
@@ -133,6 +205,7 @@ TEST_F(NotizStoreTest, AnUnreadableFileIsKeptAsideBeforeTheFirstChange)
     EXPECT_EQ(TempHome::read(file()), damaged);
 
     store.neu(u"zettel"_s);
+    store.abschliessen();
     EXPECT_EQ(fileArray().size(), 1);
     const QStringList aside = QDir(home.data()).entryList({u"notizen.unlesbar-*.json"_s});
     ASSERT_EQ(aside.size(), 1);
@@ -146,4 +219,110 @@ TEST_F(NotizStoreTest, TheSharedStoreIsOneAndLivesOnTheMainThread)
     worker.join();
     EXPECT_EQ(fromWorker, NotizStore::geteilt());
     EXPECT_EQ(fromWorker->thread(), QThread::currentThread());
+}
+
+// A store read in the background: what is changed before the file is read is made again on the
+// notes read, and whatever waited for them runs once they are there.
+TEST_F(NotizStoreTest, ChangesBeforeTheFileIsReadAreMadeOnTheNotesRead)
+{
+    Notiz alt = notiz(u"Alt"_s);
+    Notiz zweite = notiz(u"Zweite"_s);
+    TempHome::write(file(), ListFile::text(QJsonArray{alt.toJson(), zweite.toJson()}));
+
+    NotizStore store(NotizStore::Laden::spaeter);
+    EXPECT_FALSE(store.geladen());
+    EXPECT_TRUE(store.notizen().isEmpty());
+    int gelaufen = 0;
+    store.wennGeladen(&store, [&] {
+        ++gelaufen;
+        EXPECT_EQ(store.notizen().size(), 3);
+    });
+    const Notiz neu = store.neu(u"zettel"_s);
+    zweite.gedanken = u"dazu"_s;
+    store.aktualisieren(zweite);
+    EXPECT_EQ(store.notizen().size(), 1) << "only what changed so far";
+
+    QSignalSpy geladen(&store, &NotizStore::geladenChanged);
+    ASSERT_TRUE(warte([&] { return store.geladen(); }));
+    EXPECT_EQ(geladen.count(), 1);
+    EXPECT_EQ(gelaufen, 1);
+    EXPECT_EQ(titel(store.notizen()), (QStringList{QString(), u"Alt"_s, u"Zweite"_s}));
+    EXPECT_EQ(store.notizen().at(0).id, neu.id);
+    EXPECT_EQ(store.notizen().at(2).gedanken, u"dazu"_s);
+    store.abschliessen();
+    EXPECT_EQ(titelImFile(), (QStringList{QString(), u"Alt"_s, u"Zweite"_s}));
+
+    // Once read, a waiting job runs at once.
+    store.wennGeladen(nullptr, [&] { ++gelaufen; });
+    EXPECT_EQ(gelaufen, 2);
+}
+
+// A burst of changes is one write, from a copy of the list as it stood; a failed write is told
+// once, and what waits is written when the store goes.
+TEST_F(NotizStoreTest, ABurstOfChangesIsOneWriteAndAFailureIsToldOnce)
+{
+    QDir().mkpath(home.data());
+    {
+        NotizStore store;
+        QSignalSpy fehlgeschlagen(&store, &NotizStore::speichernFehlgeschlagen);
+        // A folder in the file's place: every write fails.
+        QDir().mkpath(file());
+        for (int i = 0; i < 5; ++i)
+            store.neu(u"zettel"_s);
+        int erfahren = 0;
+        store.nachDemSchreiben(&store, [&](const Schreibergebnis& ergebnis) {
+            ++erfahren;
+            EXPECT_FALSE(ergebnis);
+        });
+        ASSERT_TRUE(warte([&] { return erfahren == 1; }));
+        EXPECT_EQ(fehlgeschlagen.count(), 1);
+        EXPECT_FALSE(fehlgeschlagen.first().first().toString().isEmpty());
+
+        // The place is free again: the next change is written, and the last one when the store goes.
+        QDir(file()).removeRecursively();
+        store.neu(u"mitschrift"_s);
+        ASSERT_TRUE(warte([this] { return fileArray().size() == 6; }));
+        store.neu(u"mitschrift"_s);
+        EXPECT_EQ(fehlgeschlagen.count(), 1);
+    }
+    EXPECT_EQ(fileArray().size(), 7);
+}
+
+TEST_F(NotizStoreTest, ANoteIsWrittenAsQtWritesItByteForByte)
+{
+    QString schwierig = u"Zeile eins\nZeile \"zwei\"\t— ä 😀 \\ / \b\f\r"_s;
+    schwierig += QChar(0x01);
+    schwierig += QChar(0x7f);
+    schwierig += QChar(0xd800); // a lone high surrogate before an ordinary letter
+    schwierig += u'x';
+    schwierig += QChar(0xdc00); // a lone low one
+    schwierig += QChar(0xd83d); // a high one at the very end
+    const std::vector<Notiz> faelle = [&] {
+        Notiz leer;
+        Notiz voll = notiz(schwierig);
+        voll.gedanken = schwierig;
+        voll.mitschrift = QString(120'000, u'ü');
+        voll.zusammenfassung = schwierig + schwierig;
+        Notiz bruch = notiz(u"Bruch"_s);
+        bruch.datum = QDateTime::fromMSecsSinceEpoch(1'700'000'000'123, Qt::UTC);
+        Notiz alt = notiz(u"Alt"_s);
+        alt.datum = QDateTime(QDate(1999, 12, 31), QTime(23, 0), Qt::UTC);
+        return std::vector<Notiz>{leer, voll, bruch, alt};
+    }();
+    QJsonArray array;
+    QList<Notiz> liste;
+    for (const Notiz& n : faelle) {
+        QByteArray eigen;
+        n.listeneintrag(eigen);
+        QByteArray qt;
+        ListFile::eintragAnhaengen(qt, n.toJson());
+        EXPECT_EQ(eigen, qt) << n.titel.toStdString();
+        array.append(n.toJson());
+        liste.append(n);
+    }
+    NotizStore store;
+    store.setNotizen(liste);
+    store.abschliessen();
+    EXPECT_EQ(TempHome::read(file()), QJsonDocument(array).toJson(QJsonDocument::Indented));
+    EXPECT_EQ(NotizStore().notizen(), liste);
 }

@@ -6,7 +6,7 @@
 //   <grenze>                 bytes a file may grow to once the stores are open; 0: no limit
 //   datei <pfad> <bytes>     files::writeAtomically with that many bytes
 //   woerterbuch <eintraege>  DataStore::setDictionary with that many entries
-//   notizen <anzahl>         NotizStore::setNotizen with that many notes
+//   notizen <anzahl>         NotizStore::setNotizen with that many notes, written at once
 //   einstellungen <sprache>  ConfigStore::save with that language
 //   vorgabe <text>           UserDefaults::setzen of the e-mail key
 //   schleife <erste>         saves all seven stores over and over, one version after another,
@@ -100,6 +100,8 @@ QList<T> liste(int v, F eintrag)
                 notiz.mitschrift = t;
                 return notiz;
             }));
+            // This loop never returns to the event loop: the write on the store's thread is waited for.
+            notizen.abschliessen();
         },
         [](int v) {
             AppConfig config;
@@ -157,7 +159,8 @@ int main(int argc, char* argv[])
             liste.append(notiz);
         }
         dateigrenze(grenze);
-        const bool gesichert = store.setNotizen(liste);
+        store.setNotizen(liste);
+        const bool gesichert = store.abschliessen().ok();
         melde(gesichert, satz);
     } else if (befehl == "einstellungen"_L1) {
         AppConfig config;

@@ -121,6 +121,7 @@ TEST_F(MitschreiberAmMikrofon, AMeetingFromTheMicrophoneGoesUpInPiecesOfFiveToFi
     EXPECT_GE(zusammen, sekunden * 0.9);
 
     // The notes file holds the pieces' texts in the order they were spoken.
+    store.abschliessen();
     const QJsonArray notizen = QJsonDocument::fromJson(TempHome::read(m_home.data(u"notizen.json"_s))).array();
     ASSERT_EQ(notizen.size(), 1);
     const QJsonObject gespeichert = notizen.first().toObject();

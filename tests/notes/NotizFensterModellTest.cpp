@@ -47,14 +47,6 @@ protected:
         ASSERT_TRUE(schreiber->laeuft());
         ASSERT_TRUE(warteBis([this] { return schreiber->weg() == u"über die Cloud"_s; }));
     }
-    /// One spoken piece, recognised as `text`.
-    void sprich(const QString& text)
-    {
-        m_peer.antworte(u"/api/transcribe"_s, modellText(text));
-        ASSERT_TRUE(zuspielung.spiele(5.5, 0.5f));
-        ASSERT_TRUE(zuspielung.spiele(0.5, 0.0f));
-        ASSERT_TRUE(warteBis([this] { return !schreiber->zusammengesetzt().isEmpty() && schreiber->offeneStuecke() == 0; }));
-    }
 };
 
 TEST_F(NotizFensterModellTest, AShortRecordingAsksAndDiscardRestoresTheTranscriptByteForByte)

@@ -97,6 +97,18 @@ protected:
         return std::nullopt;
     }
 
+    /// One spoken piece of the running recording, recognised as `text`; waits until it is in.
+    void sprich(const QString& text)
+    {
+        m_peer.antworte(QStringLiteral("/api/transcribe"),
+                        PeerAntwort::json(200, QJsonDocument(QJsonObject{{QStringLiteral("text"), text}})
+                                                   .toJson(QJsonDocument::Compact)));
+        ASSERT_TRUE(zuspielung.spiele(5.5, 0.5f));
+        ASSERT_TRUE(zuspielung.spiele(0.5, 0.0f));
+        ASSERT_TRUE(
+            warteBis([this] { return !schreiber->zusammengesetzt().isEmpty() && schreiber->offeneStuecke() == 0; }));
+    }
+
     static bool warteBis(const std::function<bool()>& bedingung)
     {
         QElapsedTimer uhr;

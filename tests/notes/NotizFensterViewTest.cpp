@@ -110,6 +110,33 @@ TEST_F(NotizFensterView, RecordingShowsTheBadgeAndAShortStopAsks)
     EXPECT_TRUE(wartet([&] { return !dialog || !dialog->isVisible(); }));
 }
 
+// The window stays open after a stop; the note is deleted on the meeting-notes page meanwhile.
+// "Aufnehmen" stores the note again and records into it: nothing is recorded into nothing.
+TEST_F(NotizFensterView, RecordingIntoANoteDeletedMeanwhileStoresItAgain)
+{
+    defaults.setzen(DefaultsKey::mitschreiberNachbessern, false);
+    const Notiz notiz = neueNotiz(u"Erste Runde."_s, u"Planung"_s);
+    ASSERT_NE(zeige(notiz), nullptr);
+    store.loeschen(notiz);
+    ASSERT_FALSE(gespeichert(notiz.id));
+    EXPECT_EQ(text(u"mitschrift"_s), u"Erste Runde."_s) << "the window keeps showing its copy";
+
+    buehne.klicke(buehne.teil(u"aufnahme"_s));
+    ASSERT_TRUE(schreiber->laeuft());
+    ASSERT_TRUE(warteBis([this] { return schreiber->weg() == u"über die Cloud"_s; }));
+    ASSERT_TRUE(gespeichert(notiz.id));
+    sprich(u"Zweite Runde mit allen."_s);
+    buehne.klicke(buehne.teil(u"aufnahme"_s));
+    ASSERT_FALSE(schreiber->laeuft());
+    ASSERT_TRUE(warteBis([this] { return !schreiber->bessertNach() && schreiber->offeneStuecke() == 0; }));
+    const std::optional<Notiz> danach = gespeichert(notiz.id);
+    ASSERT_TRUE(danach);
+    EXPECT_EQ(danach->mitschrift, u"Erste Runde.\n\nZweite Runde mit allen."_s);
+    EXPECT_EQ(danach->titel, u"Planung"_s);
+    store.abschliessen();
+    EXPECT_EQ(NotizStore().finde(notiz.id)->mitschrift, danach->mitschrift) << "and in the file";
+}
+
 TEST_F(NotizFensterView, TheAnswerBoxAndTheShareMenu)
 {
     const Notiz notiz = neueNotiz(u"Wir beschließen das Budget von 40.000 Euro."_s, u"Budget"_s);

@@ -101,6 +101,8 @@ TEST_F(ImportTest, NotesGoInFrontWithTheLastFileFirstInOneWrite)
     import.einlesenAus({datei(u"A.md"_s, "# Alpha\nText A", mai), datei(u"B.md"_s, "Text B"),
                         datei(u"kaputt.md"_s, "\xFF\xFE"), datei(u"leer.md"_s, "\n  \n"),
                         datei(u"notes.tar.md"_s, "Text C\n")});
+    // The outcome is told once the notes are written.
+    ablage.abschliessen();
     EXPECT_EQ(import.stand(), u"3 Notizen übernommen, 1 Datei nicht lesbar"_s);
     EXPECT_EQ(geaendert.size(), 1);
     const QList<Notiz>& notizen = ablage.notizen();

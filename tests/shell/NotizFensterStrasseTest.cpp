@@ -3,7 +3,8 @@
 // together with the note-taker's title; it stays above another program's window raised after it;
 // with "mitschreiber.fenster" off, no window. Alt+S and the idle bar's notes button map the
 // scratch-note window of 420 × 380, above a window raised later; what is typed there survives a
-// close by the window manager and quitting; with "zettel.verhalten" "neu" every Alt+S makes a note.
+// close by the window manager and quitting, also after a second Alt+S before typing; with
+// "zettel.verhalten" "neu" every Alt+S makes a note.
 #include "LaufendesVelmora.h"
 
 #include "core/UserDefaults.h"
@@ -329,6 +330,34 @@ TEST_F(NotizFensterStrasse, ScratchTextSurvivesTheWindowManagersCloseAndQuitting
     const QJsonArray zettel = notizenDerArt(home, u"zettel"_s);
     ASSERT_EQ(zettel.size(), 1);
     EXPECT_EQ(zettel.first()[u"gedanken"_s].toString(), u"Milch und Brot"_s);
+}
+
+// The second Alt+S closes the first window, whose save removes its empty note, before it chooses
+// the note to show: what is typed into the new window is kept.
+TEST_F(NotizFensterStrasse, ASecondAltSBeforeTypingKeepsWhatIsTypedNext)
+{
+    ASSERT_TRUE(starte());
+    altS();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora, zettelGroesse).size() == 1; }, 10000));
+    const unsigned long erstes = notizFensterStapel(0, velmora->pid(), zettelGroesse).notizFenster;
+    ASSERT_NE(erstes, 0u);
+    altS();
+    unsigned long zweites = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            zweites = notizFensterStapel(0, velmora->pid(), zettelGroesse).notizFenster;
+            return zweites != 0 && zweites != erstes && notizFenster(*velmora, zettelGroesse).size() == 1;
+        },
+        10000));
+    zettelTippen(notizFenster(*velmora, zettelGroesse).first(), u"Milch"_s);
+    fensterManagerSchliesst(zweites);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QJsonArray zettel = notizenDerArt(home, u"zettel"_s);
+            return zettel.size() == 1 && zettel.first()[u"gedanken"_s].toString() == u"Milch"_s;
+        },
+        10000))
+        << QJsonDocument(notizFensterNotizen(home)).toJson().toStdString();
 }
 
 TEST_F(NotizFensterStrasse, WithNeuEveryAltSMakesANewScratchNote)
