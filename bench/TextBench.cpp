@@ -4,7 +4,7 @@
 // Baseline: one guarded case-insensitive regex per entry over the whole text, entry after entry, what
 // the clean-up would cost without its one walk for all entries of a kind.
 #include "core/NotizStore.h"
-#include "meetings/Mitschreiber.h"
+#include "meetings/Mitschriftschreiber.h"
 #include "recognition/SofortPolitur.h"
 
 #include <benchmark/benchmark.h>
@@ -229,24 +229,27 @@ struct Notizen {
     }
 };
 
-// The note-taker's write after a recognised piece, late in a two-hour meeting (about 18,000 words):
-// the clean-up with the 500 entries and the whole notes file saved. Goal: under 50 ms.
+// The note-taker's write of a two-hour meeting's transcript (about 18,000 words) at its stop: the
+// clean-up with the 500 entries and the note changed in the store (the store writes its file on a
+// thread of its own; while the meeting is recorded the clean-up runs on a worker too). Goal: under 50 ms.
 void BM_MeetingNotizSchreiben(benchmark::State& state)
 {
     Notizen notizen;
     const QString transkript = diktat(18'000, woerterbuch().gesprochen);
     for (auto _ : state)
-        Mitschreiber::inNotizSchreiben(notizen.store, notizen.meeting, {}, transkript, std::nullopt,
-                                       woerterbuch().eintraege);
+        Mitschriftschreiber::eintragen(notizen.store, notizen.meeting, {},
+                                       Mitschriftschreiber::bereinigt(transkript, woerterbuch().eintraege), std::nullopt);
 }
 BENCHMARK(BM_MeetingNotizSchreiben)->Unit(benchmark::kMillisecond);
 
-// Baseline: the same store with the transcript already in it, saved as it is.
+// Baseline: the same store with the transcript already in it, saved as it is (on the store's thread,
+// waited for).
 void BM_Baseline_NotizenSichern(benchmark::State& state)
 {
     Notizen notizen;
-    Mitschreiber::inNotizSchreiben(notizen.store, notizen.meeting, {}, diktat(18'000, woerterbuch().gesprochen),
-                                   std::nullopt, woerterbuch().eintraege);
+    Mitschriftschreiber::eintragen(
+        notizen.store, notizen.meeting, {},
+        Mitschriftschreiber::bereinigt(diktat(18'000, woerterbuch().gesprochen), woerterbuch().eintraege), std::nullopt);
     for (auto _ : state) {
         notizen.store.sichern();
         benchmark::DoNotOptimize(notizen.store.abschliessen());

@@ -5,6 +5,7 @@
 #include "core/NotizStore.h"
 #include "core/UserDefaults.h"
 #include "meetings/Halluzination.h"
+#include "meetings/Mitschriftschreiber.h"
 #include "meetings/Zusammenfassung.h"
 #include "recognition/LokaleErkennung.h"
 #include "recognition/SofortPolitur.h"
@@ -90,6 +91,8 @@ struct Mitschreiber::Lauf {
     bool beendet = false;
     /// The run was discarded: it writes nothing any more.
     bool verworfen = false;
+    /// Writes the run's transcript into its note.
+    std::unique_ptr<Mitschriftschreiber> schreiber;
 
     QString zusammengesetzt() const
     {
@@ -192,6 +195,11 @@ void Mitschreiber::start(const Notiz& notiz)
     lauf->notizId = notiz.id;
     lauf->vorlauf = notiz.mitschrift;
     lauf->erkannterTitel = meetingTitel();
+    lauf->schreiber = std::make_unique<Mitschriftschreiber>(m_teile.notizen);
+    lauf->schreiber->darfSchreiben = [selbst = QPointer<Mitschreiber>(this), schwach = std::weak_ptr<Lauf>(lauf)] {
+        const auto lauf = schwach.lock();
+        return selbst && lauf && selbst->darfSchreiben(*lauf);
+    };
     const std::shared_ptr<Lauf> vorher = std::exchange(m_lauf, lauf);
     setSekunden(0);
     setNotizID(notiz.id);
@@ -222,7 +230,7 @@ void Mitschreiber::start(const Notiz& notiz)
             return;
         lauf->lokalerText = text;
         if (selbst->liveAnzeigen())
-            selbst->schreibeInNotiz(*lauf);
+            selbst->schreibeLive(*lauf);
     };
     setWeg(wegLokal);
     m_recorder->setOnPuffer([zufuhr = lauf->zufuhr](const PcmPuffer& puffer) { zufuhr->fuettere(puffer); });
@@ -346,48 +354,36 @@ QCoro::Task<void> Mitschreiber::stueckErkennen(std::shared_ptr<Lauf> lauf, int i
         --lauf->offeneStuecke;
         if (istAktuell(*lauf))
             Q_EMIT offeneStueckeChanged();
-        if (liveAnzeigen() || lauf->beendet)
+        // While the meeting is recorded, the clean-up runs beside it; after the stop each text
+        // is written at once.
+        if (lauf->beendet)
             schreibeInNotiz(*lauf);
+        else if (liveAnzeigen())
+            schreibeLive(*lauf);
         dateiLoeschen(datei);
     } else {
         QFile::remove(datei);
     }
 }
 
-void Mitschreiber::schreibeInNotiz(const Lauf& lauf)
+bool Mitschreiber::darfSchreiben(const Lauf& lauf) const
 {
     if (lauf.verworfen || lauf.notizId.isNull())
-        return;
+        return false;
     // A newer run that records the same note owns its transcript now.
-    if (!istAktuell(lauf) && m_lauf && !m_lauf->verworfen && m_lauf->notizId == lauf.notizId)
-        return;
-    inNotizSchreiben(*m_teile.notizen, lauf.notizId, lauf.vorlauf, lauf.zusammengesetzt(), lauf.erkannterTitel,
-                     woerterbuch());
+    return istAktuell(lauf) || !m_lauf || m_lauf->verworfen || m_lauf->notizId != lauf.notizId;
 }
 
-void Mitschreiber::inNotizSchreiben(NotizStore& notizen, const QUuid& id, const QString& vorlauf,
-                                    const QString& transkript, const std::optional<QString>& titel,
-                                    const QList<DictEntry>& woerterbuch)
+void Mitschreiber::schreibeInNotiz(const Lauf& lauf)
 {
-    const Notiz* gefunden = notizen.finde(id);
-    if (!gefunden)
-        return;
-    Notiz notiz = *gefunden;
+    if (lauf.schreiber)
+        lauf.schreiber->jetzt({lauf.notizId, lauf.vorlauf, lauf.zusammengesetzt(), lauf.erkannterTitel, woerterbuch()});
+}
 
-    QString text = transkript.isEmpty() ? transkript : SofortPolitur::anwenden(transkript, woerterbuch, {}, false);
-    if (!vorlauf.isEmpty())
-        text = vorlauf + u"\n\n"_s + text;
-    notiz.mitschrift = text;
-
-    // A note without a title of its own is named after the meeting, or its date.
-    if (notiz.titel.isEmpty() || notiz.titel == u"Ohne Titel"_s) {
-        if (titel && !titel->isEmpty())
-            notiz.titel = *titel;
-        else
-            notiz.titel = u"Meeting am "_s +
-                          QLocale(QLocale::German, QLocale::Germany).toString(notiz.datum.toLocalTime(), u"d. MMMM, HH:mm"_s);
-    }
-    notizen.aktualisieren(notiz);
+void Mitschreiber::schreibeLive(const Lauf& lauf)
+{
+    if (lauf.schreiber)
+        lauf.schreiber->spaeter({lauf.notizId, lauf.vorlauf, lauf.zusammengesetzt(), lauf.erkannterTitel, woerterbuch()});
 }
 
 std::optional<QString> Mitschreiber::anhalten()

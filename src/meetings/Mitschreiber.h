@@ -116,13 +116,6 @@ public:
     QString sprache() const;
     static QString spracheAusUmgebung(const QLocale& gebiet);
 
-    /// Writes a meeting's transcript into the stored note with this id: `transkript` after the
-    /// instant clean-up with the dictionary (filler sounds kept), behind the note's earlier
-    /// transcript `vorlauf` and an empty line. A note without a title of its own is named after
-    /// the meeting's `titel`, else its date. Nothing when the store has no such note.
-    static void inNotizSchreiben(NotizStore& notizen, const QUuid& id, const QString& vorlauf, const QString& transkript,
-                                 const std::optional<QString>& titel, const QList<DictEntry>& woerterbuch);
-
     /// The most hours a run may last ("mitschreiber.maxstunden": 2 when absent, at least 1).
     int maxStunden() const;
 
@@ -145,9 +138,14 @@ private:
     QCoro::Task<void> stueckErkennen(std::shared_ptr<Lauf> lauf, int index, QString datei);
     QCoro::Task<void> lokalStarten(std::shared_ptr<Lauf> lauf, std::shared_ptr<LokaleErkennung> lokal);
     QCoro::Task<void> lokalBeenden(std::shared_ptr<Lauf> lauf, std::shared_ptr<LokaleErkennung> lokal);
-    /// Writes the run's transcript into its note; nothing when the note is gone, or when a newer
-    /// run records the same note.
+    /// Whether the run still writes its note: not once it was discarded, nor while a newer run
+    /// records the same note.
+    bool darfSchreiben(const Lauf& lauf) const;
+    /// Writes the run's transcript into its note now; nothing when the note is gone or the run may
+    /// not write (`darfSchreiben`).
     void schreibeInNotiz(const Lauf& lauf);
+    /// The same while the meeting is recorded: the clean-up runs on a worker thread.
+    void schreibeLive(const Lauf& lauf);
     /// Stops the recorder and the clock; the run's whole recording, if any.
     std::optional<QString> anhalten();
     void nachbessern(std::shared_ptr<Lauf> lauf);

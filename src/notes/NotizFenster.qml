@@ -143,9 +143,11 @@ NotizRahmen {
             // Transcript.
             Item {
                 objectName: "mitschriftTab"
-                readonly property bool zeigtText: m.mitschrift !== "" || m.nimmtDieseAuf
+                readonly property bool zeigtText: m.hatMitschrift || m.nimmtDieseAuf
 
-                Flickable {
+                // One row per paragraph: a growing transcript changes only its last rows, and only
+                // the paragraphs in view are built, however long the meeting.
+                ListView {
                     id: mitschriftFlaeche
                     objectName: "mitschriftFlaeche"
                     anchors.fill: parent
@@ -154,29 +156,31 @@ NotizRahmen {
                     anchors.topMargin: 14
                     visible: parent.zeigtText
                     clip: true
-                    contentWidth: width
-                    contentHeight: mitschriftSpalte.implicitHeight
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: ScrollBar {}
+                    model: m.absaetze
 
-                    Column {
-                        id: mitschriftSpalte
-                        width: mitschriftFlaeche.width
-                        spacing: 8
+                    delegate: TextEdit {
+                        objectName: "absatz"
+                        required property string absatz
+                        text: absatz
+                        width: ListView.view.width
+                        readOnly: true
+                        selectByMouse: true
+                        textFormat: TextEdit.PlainText
+                        wrapMode: TextEdit.Wrap
+                        font.pixelSize: 13
+                        color: Heft.tinte
+                    }
 
-                        TextEdit {
-                            objectName: "mitschrift"
-                            width: parent.width
-                            readOnly: true
-                            selectByMouse: true
-                            textFormat: TextEdit.PlainText
-                            wrapMode: TextEdit.Wrap
-                            text: m.mitschrift === "" ? "…" : m.mitschrift
-                            font.pixelSize: 13
-                            color: Heft.tinte
-                        }
+                    footer: Item {
+                        width: ListView.view ? ListView.view.width : 0
+                        height: statusZeile.visible ? statusZeile.height + 8 : 0
+
                         Row {
+                            id: statusZeile
                             objectName: "status"
+                            y: 8
                             visible: m.statusZeile !== ""
                             spacing: 6
                             BusyIndicator {
@@ -294,8 +298,8 @@ NotizRahmen {
                         Layout.alignment: Qt.AlignHCenter
                         text: m.fasstZusammen ? "Wird geschrieben …" : "Zusammenfassung erzeugen"
                         symbol: m.fasstZusammen ? "hourglass" : "sparkles"
-                        enabled: m.mitschrift !== "" && !m.fasstZusammen
-                        opacity: m.mitschrift === "" ? 0.5 : 1
+                        enabled: m.hatMitschrift && !m.fasstZusammen
+                        opacity: m.hatMitschrift ? 1 : 0.5
                         onClicked: m.zusammenfassen()
                     }
                     Item { Layout.fillHeight: true }
@@ -463,7 +467,7 @@ NotizRahmen {
                 color: "white"
                 border.width: 1
                 border.color: Heft.linie
-                opacity: m.mitschrift === "" ? 0.55 : 1
+                opacity: m.hatMitschrift ? 1 : 0.55
 
                 RowLayout {
                     id: frageReihe

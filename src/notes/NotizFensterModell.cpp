@@ -123,8 +123,10 @@ NotizFensterModell::NotizFensterModell(const QUuid& id, Teile teile, QObject* pa
     m_notiz.id = id;
     if (const auto gespeichert = gespeicherteNotiz(m_teile.notizen, id))
         m_notiz = *gespeichert;
+    m_absaetze = new MitschriftAbsaetze(this);
+    m_absaetze->setzen(NotizRegeln::mitschriftFeld(mitschrift()));
     if (m_teile.notizen)
-        connect(m_teile.notizen, &NotizStore::notizenChanged, this, &NotizFensterModell::notizChanged);
+        connect(m_teile.notizen, &NotizStore::notizenChanged, this, &NotizFensterModell::ausDerAblage);
     if (Mitschreiber* s = m_teile.schreiber) {
         for (const auto signal : {&Mitschreiber::laeuftChanged, &Mitschreiber::notizIDChanged,
                                   &Mitschreiber::fehlerChanged, &Mitschreiber::fasstZusammenChanged,
@@ -142,6 +144,13 @@ NotizFensterModell::~NotizFensterModell()
 Notiz NotizFensterModell::aktuell() const
 {
     return gespeicherteNotiz(m_teile.notizen, m_notiz.id).value_or(m_notiz);
+}
+
+
+void NotizFensterModell::ausDerAblage()
+{
+    m_absaetze->setzen(NotizRegeln::mitschriftFeld(mitschrift()));
+    Q_EMIT notizChanged();
 }
 
 QString NotizFensterModell::titel() const

@@ -2,6 +2,7 @@
 
 #include "core/Notiz.h"
 #include "core/Zeitgeber.h"
+#include "notes/MitschriftAbsaetze.h"
 
 #include <QObject>
 #include <QPointer>
@@ -35,6 +36,9 @@ class NotizFensterModell : public QObject
     Q_PROPERTY(QString gedanken READ gedanken WRITE setGedanken NOTIFY notizChanged)
     // The store's version.
     Q_PROPERTY(QString mitschrift READ mitschrift NOTIFY notizChanged)
+    Q_PROPERTY(bool hatMitschrift READ hatMitschrift NOTIFY notizChanged)
+    /// What the transcript tab shows (`NotizRegeln::mitschriftFeld`), paragraph by paragraph.
+    Q_PROPERTY(MitschriftAbsaetze* absaetze READ absaetze CONSTANT)
     Q_PROPERTY(QString zusammenfassung READ zusammenfassung NOTIFY notizChanged)
     /// The summary as styled text (inline Markdown rendered).
     Q_PROPERTY(QString zusammenfassungText READ zusammenfassungText NOTIFY notizChanged)
@@ -95,6 +99,8 @@ public:
     QString gedanken() const { return m_notiz.gedanken; }
     void setGedanken(const QString& gedanken);
     QString mitschrift() const { return aktuell().mitschrift; }
+    bool hatMitschrift() const { return !mitschrift().isEmpty(); }
+    MitschriftAbsaetze* absaetze() const { return m_absaetze; }
     QString zusammenfassung() const { return aktuell().zusammenfassung; }
     QString zusammenfassungText() const;
     QString freigabeLink() const { return aktuell().freigabeLink; }
@@ -171,6 +177,8 @@ private:
     friend struct NotizFensterAblauf;
 
     std::optional<QString> eigenerTitel() const;
+    // The store changed: everything is read anew, the transcript's paragraphs as far as they changed.
+    void ausDerAblage();
     void kopieren(const QString& text);
     void kopiertZeigen();
     void exportieren(const QString& endung, const QString& inhalt, bool zeigen);
@@ -186,6 +194,7 @@ private:
     Teile m_teile;
     Notiz m_notiz;
     bool m_titelBeruehrt = false;
+    MitschriftAbsaetze* m_absaetze = nullptr;
     std::unique_ptr<Sichtwache> m_wache;
 
     int m_tab = 0;

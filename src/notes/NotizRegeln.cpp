@@ -83,6 +83,31 @@ QString NotizRegeln::abzeichen(int sekunden)
     return QString::asprintf("%d:%02d", s / 60, s % 60);
 }
 
+QString NotizRegeln::mitschriftFeld(const QString& mitschrift, qsizetype absatz)
+{
+    if (mitschrift.isEmpty())
+        return u"…"_s;
+    QString feld = mitschrift;
+    qsizetype seitUmbruch = 0;
+    for (qsizetype i = 0; i < feld.size(); ++i) {
+        const QChar z = feld.at(i);
+        if (z == u'\n') {
+            seitUmbruch = 0;
+            continue;
+        }
+        if (z == u' ' && seitUmbruch >= absatz && i > 0) {
+            const QChar davor = feld.at(i - 1);
+            if (davor == u'.' || davor == u'!' || davor == u'?') {
+                feld[i] = u'\n';
+                seitUmbruch = 0;
+                continue;
+            }
+        }
+        ++seitUmbruch;
+    }
+    return feld;
+}
+
 NotizRegeln::NachDemStopp NotizRegeln::nachDemStopp(QStringView zusammengesetzt)
 {
     return Statistik::woerter(zusammengesetzt) > 11 ? NachDemStopp::Mitschrift : NachDemStopp::Nachfragen;

@@ -42,6 +42,13 @@ Notiz vorDemStart(Notiz aktuell, const std::optional<QString>& titel, const QStr
 /// pieces awaiting recognition, nor the re-recognition running).
 QString statusZeile(bool nimmtDieseAuf, bool live, const QString& weg, bool bessertNach, int offeneStuecke);
 
+/// What the transcript's text field shows: "…" for an empty transcript, else the transcript with
+/// a paragraph that has run on for `absatz` characters broken after its next sentence (the space
+/// after ".", "!" or "?" becomes a line feed). The text keeps its length and every earlier break
+/// stays where it is as the transcript grows, so a field that is only extended at its end lays out
+/// only its last paragraph, not a two-hour meeting's one paragraph for every piece.
+QString mitschriftFeld(const QString& mitschrift, qsizetype absatz = 1200);
+
 /// The recording badge: whole minutes and seconds ("75:03"), no hour part.
 QString abzeichen(int sekunden);
 

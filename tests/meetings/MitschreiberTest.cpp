@@ -158,12 +158,15 @@ TEST_F(MitschreiberTest, PiecesAreRecognisedAsTheyComeAndWrittenInTheirOrder)
     // They finish in the order 2, 0, 1; the transcript keeps the order they were spoken in.
     m_peer.freigeben(2, text(u"drei"_s));
     ASSERT_TRUE(warteBis([this] { return schreiber->offeneStuecke() == 2; }));
-    EXPECT_EQ(gespeichert(notiz.id).mitschrift, sauber(u"drei"_s));
+    // While the meeting is recorded, the clean-up runs beside it: the note follows a moment later.
+    EXPECT_TRUE(warteBis([&] { return gespeichert(notiz.id).mitschrift == sauber(u"drei"_s); }))
+        << gespeichert(notiz.id).mitschrift.toStdString();
     m_peer.freigeben(0, text(u"eins"_s));
     m_peer.freigeben(0, text(u"zwei"_s));
     ASSERT_TRUE(warteBis([this] { return schreiber->offeneStuecke() == 0; }));
     EXPECT_EQ(schreiber->zusammengesetzt(), u"eins zwei drei"_s);
-    EXPECT_EQ(gespeichert(notiz.id).mitschrift, sauber(u"eins zwei drei"_s));
+    EXPECT_TRUE(warteBis([&] { return gespeichert(notiz.id).mitschrift == sauber(u"eins zwei drei"_s); }))
+        << gespeichert(notiz.id).mitschrift.toStdString();
     schreiber->stopp();
     EXPECT_TRUE(warteBis([] { return tempDateien(u"velmora-teil-*"_s).isEmpty(); }));
 }
@@ -194,7 +197,9 @@ TEST_F(MitschreiberTest, AnEarlierTranscriptComesFirstAndADiscardRestoresItByteF
     starteCloud(notiz);
     sprich();
     ASSERT_TRUE(warteBis([this] { return !schreiber->zusammengesetzt().isEmpty() && schreiber->offeneStuecke() == 0; }));
-    EXPECT_EQ(gespeichert(notiz.id).mitschrift, frueher + u"\n\n"_s + sauber(u"und jetzt weiter"_s));
+    EXPECT_TRUE(warteBis(
+        [&] { return gespeichert(notiz.id).mitschrift == frueher + u"\n\n"_s + sauber(u"und jetzt weiter"_s); }))
+        << gespeichert(notiz.id).mitschrift.toStdString();
     EXPECT_EQ(gespeichert(notiz.id).titel, u"Eigener Titel"_s);
 
     schreiber->verwerfen();

@@ -3,6 +3,7 @@
 #include "core/NotizStore.h"
 #include "core/UserDefaults.h"
 #include "meetings/Mitschreiber.h"
+#include "meetings/Mitschriftschreiber.h"
 #include "notes/NotizFensterModell.h"
 #include "platform/Zwischenablage.h"
 #include "service/DienstTest.h"
@@ -97,7 +98,8 @@ protected:
         return std::nullopt;
     }
 
-    /// One spoken piece of the running recording, recognised as `text`; waits until it is in.
+    /// One spoken piece of the running recording, recognised as `text`; waits until it is in the
+    /// stored note (the clean-up runs beside the recording, so the note follows a moment later).
     void sprich(const QString& text)
     {
         m_peer.antworte(QStringLiteral("/api/transcribe"),
@@ -107,6 +109,9 @@ protected:
         ASSERT_TRUE(zuspielung.spiele(0.5, 0.0f));
         ASSERT_TRUE(
             warteBis([this] { return !schreiber->zusammengesetzt().isEmpty() && schreiber->offeneStuecke() == 0; }));
+        const QUuid id = *schreiber->notizID();
+        const QString bereinigt = Mitschriftschreiber::bereinigt(schreiber->zusammengesetzt(), {});
+        ASSERT_TRUE(warteBis([&] { return gespeichert(id) && gespeichert(id)->mitschrift.endsWith(bereinigt); }));
     }
 
     static bool warteBis(const std::function<bool()>& bedingung)

@@ -35,6 +35,24 @@ protected:
     }
     QQuickItem* imFenster(const QString& name) { return Buehne::finde(buehne.fenster().contentItem(), name); }
     bool sichtbar(const QString& name) { return buehne.teil(name)->isVisible(); }
+    /// The transcript as the tab shows it: its paragraphs' text fields top to bottom, one per line.
+    QString mitschrift()
+    {
+        buehne.ordnen();
+        QList<QQuickItem*> absaetze;
+        const std::function<void(QQuickItem*)> sammle = [&](QQuickItem* item) {
+            if (item->objectName() == u"absatz"_s && item->isVisible())
+                absaetze.append(item);
+            for (QQuickItem* kind : item->childItems())
+                sammle(kind);
+        };
+        sammle(buehne.teil(u"mitschriftFlaeche"_s));
+        std::sort(absaetze.begin(), absaetze.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+        QStringList texte;
+        for (QQuickItem* absatz : absaetze)
+            texte.append(absatz->property("text").toString());
+        return texte.join(u'\n');
+    }
     QString text(const QString& name) { return buehne.teil(name)->property("text").toString(); }
 
     std::unique_ptr<NotizFensterModell> modell;
@@ -53,7 +71,7 @@ TEST_F(NotizFensterView, TabsAndTheRecordButtonWhileAnotherNoteRecords)
     ASSERT_NE(zeige(notiz), nullptr);
     EXPECT_FALSE(sichtbar(u"abzeichen"_s));
     EXPECT_DOUBLE_EQ(buehne.teil(u"aufnahme"_s)->opacity(), 0.5);
-    EXPECT_EQ(text(u"mitschrift"_s), notiz.mitschrift);
+    EXPECT_EQ(mitschrift(), notiz.mitschrift);
     EXPECT_EQ(text(u"titel"_s), u"Wochenplanung"_s);
     // Another note records; nothing of this one is pending.
     EXPECT_FALSE(sichtbar(u"status"_s));
@@ -93,7 +111,7 @@ TEST_F(NotizFensterView, RecordingShowsTheBadgeAndAShortStopAsks)
     EXPECT_TRUE(sichtbar(u"abzeichen"_s));
     EXPECT_EQ(text(u"abzeichentext"_s), u"0:00"_s);
     EXPECT_EQ(text(u"aufnahmetext"_s), u"Stoppen"_s);
-    EXPECT_EQ(text(u"mitschrift"_s), u"…"_s);
+    EXPECT_EQ(mitschrift(), u"…"_s);
     EXPECT_TRUE(text(u"statustext"_s).startsWith(u"hört zu — Erkennung "_s));
     bild(u"notizfenster-aufnahme"_s);
 
@@ -119,7 +137,7 @@ TEST_F(NotizFensterView, RecordingIntoANoteDeletedMeanwhileStoresItAgain)
     ASSERT_NE(zeige(notiz), nullptr);
     store.loeschen(notiz);
     ASSERT_FALSE(gespeichert(notiz.id));
-    EXPECT_EQ(text(u"mitschrift"_s), u"Erste Runde."_s) << "the window keeps showing its copy";
+    EXPECT_EQ(mitschrift(), u"Erste Runde."_s) << "the window keeps showing its copy";
 
     buehne.klicke(buehne.teil(u"aufnahme"_s));
     ASSERT_TRUE(schreiber->laeuft());
