@@ -69,7 +69,7 @@ void BM_EinblickeUndKarten(benchmark::State& state)
     seite.setStore(&store);
     karten.setStore(&store);
     for (auto _ : state) {
-        Q_EMIT store.historyChanged();
+        Q_EMIT store.verlaufErsetzt();
         const QVariantList raster = seite.raster(820);
         if (seite.wohin().size() != 5 || karten.woerter() != 300 * 60 || raster.isEmpty())
             state.SkipWithError("unexpected figures");

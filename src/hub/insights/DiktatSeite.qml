@@ -67,12 +67,13 @@ ListView {
             Layout.topMargin: 22
             spacing: 14
 
+            // Three tiles made once; a new dictation changes their texts, not the tiles.
             Repeater {
-                model: modell.kacheln
+                model: 3
 
                 HeftKarte {
-                    required property var modelData
                     required property int index
+                    readonly property var modelData: modell.kacheln[index]
                     objectName: "kachel_" + index
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1

@@ -12,7 +12,7 @@ EinblickeModell::EinblickeModell(QObject* parent)
 EinblickeModell::EinblickeModell(std::shared_ptr<Zeitgeber> zeitgeber, std::function<QDateTime()> jetzt,
                                  QTimeZone zone, QObject* parent)
     : QObject(parent)
-    , m_bezug(this, [this] { veroeffentlichen(); }, std::move(zeitgeber), std::move(jetzt), std::move(zone))
+    , m_bezug(this, {.neu = [this] { veroeffentlichen(); }}, std::move(zeitgeber), std::move(jetzt), std::move(zone))
 {
     veroeffentlichen();
 }
@@ -21,7 +21,7 @@ EinblickeModell::~EinblickeModell() = default;
 
 void EinblickeModell::setStore(DataStore* store)
 {
-    if (m_bezug.setzeStore(store, {&DataStore::historyChanged, &DataStore::dictionaryChanged}))
+    if (m_bezug.setzeStore(store, {&DataStore::dictionaryChanged}))
         Q_EMIT storeChanged();
 }
 

@@ -14,7 +14,7 @@ TeilenModell::TeilenModell(QObject* parent)
 TeilenModell::TeilenModell(std::shared_ptr<Zeitgeber> zeitgeber, std::function<QDateTime()> jetzt, QTimeZone zone,
                            QObject* parent)
     : QObject(parent)
-    , m_bezug(this, [this] { veroeffentlichen(); }, std::move(zeitgeber), std::move(jetzt), std::move(zone))
+    , m_bezug(this, {.neu = [this] { veroeffentlichen(); }}, std::move(zeitgeber), std::move(jetzt), std::move(zone))
     , m_host(Installation::laden().dienstBasis.host())
 {
     veroeffentlichen();
@@ -24,7 +24,7 @@ TeilenModell::~TeilenModell() = default;
 
 void TeilenModell::setStore(DataStore* store)
 {
-    if (m_bezug.setzeStore(store, {&DataStore::historyChanged}))
+    if (m_bezug.setzeStore(store))
         Q_EMIT storeChanged();
 }
 

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -54,6 +57,28 @@ protected:
             eintrag(heute.addDays(-7), u"Vor einer Woche"_s, u"Thunderbird"_s),
         };
     }
+
+    /// The day headers the page shows, top to bottom.
+    QStringList sichtbareKoepfe()
+    {
+        buehne.ordnen();
+        QList<QQuickItem*> koepfe;
+        const std::function<void(QQuickItem*)> sammeln = [&](QQuickItem* item) {
+            if (item->isVisible() && item->objectName().startsWith(u"tag_"_s))
+                koepfe.append(item);
+            for (QQuickItem* kind : item->childItems())
+                sammeln(kind);
+        };
+        sammeln(buehne.fenster().contentItem());
+        std::sort(koepfe.begin(), koepfe.end(),
+                  [](QQuickItem* a, QQuickItem* b) { return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y(); });
+        QStringList texte;
+        for (QQuickItem* kopf : std::as_const(koepfe))
+            texte.append(kopf->property("text").toString());
+        return texte;
+    }
+    qreal oben(const QString& name) { return buehne.teil(name)->mapToScene({0, 0}).y(); }
+    static QString zeilenName(const HistoryItem& item) { return u"zeile_"_s + item.id.toString(QUuid::WithoutBraces); }
 
     const TempHome home;
     DataStore store;
@@ -105,6 +130,45 @@ TEST_F(DiktatSeiteTest, TheHubOpensOnTheHistoryWithItsDaysAndTiles)
     QSignalSpy uebung(hub, SIGNAL(uebungGewuenscht()));
     buehne.klicke(buehne.teil(u"rundgang"_s));
     EXPECT_EQ(uebung.size(), 1);
+}
+
+// Dictations while the page shows: each row comes in at the top, the first of the day under a new
+// "Heute" header, the next above it under the same header; the rows already there stay as they are
+// (the list is not built anew), and the words tile counts the new words.
+TEST_F(DiktatSeiteTest, NewDictationsComeInAtTheTopUnderTodaysHeader)
+{
+    const QDate heute = QDate::currentDate();
+    const QDateTime gestern(heute.addDays(-1), QTime(12, 0));
+    store.setHistory({eintrag(gestern, u"Gestern diktiert"_s, u"Firefox"_s),
+                      eintrag(gestern.addDays(-6), u"Vor einer Woche"_s)});
+    ASSERT_NE(zeigeHub(), nullptr);
+    ASSERT_TRUE(wartet([&] { return imFenster(u"diktatSeite"_s) != nullptr; }));
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const auto datum = [&](QDate tag) { return de.toString(tag, u"d. MMMM"_s).toUpper(); };
+    const QString heuteKopf = u"Heute, "_s + datum(heute);
+    const QString gesternKopf = u"Gestern, "_s + datum(heute.addDays(-1));
+    EXPECT_EQ(sichtbareKoepfe(), (QStringList{gesternKopf, datum(heute.addDays(-7))}));
+    const HistoryItem gesternEintrag = store.history().at(0);
+    const QPointer<QQuickItem> gesternZeile = buehne.teil(zeilenName(gesternEintrag));
+
+    QList<HistoryItem> neue;
+    for (const QString& text : {u"Erstes heute"_s, u"Zweites heute"_s}) {
+        const HistoryItem neu = eintrag(QDateTime::currentDateTime(), text, u"Kate"_s);
+        store.addHistory(neu);
+        ASSERT_TRUE(wartet([&] { return imFenster(zeilenName(neu)) != nullptr; })) << text.toStdString();
+        neue.prepend(neu);
+        EXPECT_EQ(sichtbareKoepfe(), (QStringList{heuteKopf, gesternKopf, datum(heute.addDays(-7))}));
+        // Top to bottom: today's header, the new rows newest first, yesterday's header and row.
+        QList<qreal> folge{oben(u"tag_"_s + heuteKopf)};
+        for (const HistoryItem& item : std::as_const(neue))
+            folge.append(oben(zeilenName(item)));
+        folge << oben(u"tag_"_s + gesternKopf) << oben(zeilenName(gesternEintrag));
+        EXPECT_TRUE(std::is_sorted(folge.cbegin(), folge.cend()) && std::adjacent_find(folge.cbegin(), folge.cend()) == folge.cend())
+            << text.toStdString();
+        EXPECT_EQ(Buehne::finde(buehne.teil(zeilenName(neu)), u"text"_s)->property("text").toString(), text);
+    }
+    EXPECT_FALSE(gesternZeile.isNull());
+    EXPECT_EQ(Buehne::finde(buehne.teil(u"kachel_2"_s), u"wert"_s)->property("text").toString(), u"9"_s);
 }
 
 TEST_F(DiktatSeiteTest, HoverOffersTheCopyOfTheWholeTextAndAClickOpensTheSheet)
