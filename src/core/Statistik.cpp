@@ -1,8 +1,30 @@
 #include "core/Statistik.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace Statistik {
+
+namespace {
+
+// The days back from `heute` that `tage` (a set or a map of days) holds.
+template <typename Tage>
+qint64 serieIn(const Tage& tage, QDate heute)
+{
+    // Calendar dates rather than day starts minus 24 hours: a day with a clock change is 23 or 25 hours long.
+    QDate tag = heute;
+    if (!tage.contains(tag))
+        tag = tag.addDays(-1);
+    qint64 anzahl = 0;
+    while (tag.isValid() && tage.contains(tag)) {
+        ++anzahl;
+        tag = tag.addDays(-1);
+    }
+    return anzahl;
+}
+
+} // namespace
 
 QTimeZone zoneDesNutzers()
 {
@@ -12,14 +34,16 @@ QTimeZone zoneDesNutzers()
 
 qint64 woerter(QStringView text)
 {
-    qint64 count = 0;
-    bool inWord = false;
-    for (const QChar c : text) {
-        const bool space = c == u' ';
-        if (!space && !inWord)
-            ++count;
-        inWord = !space;
-    }
+    // A word begins at every character that is no space and follows a space or the start. Counted
+    // without a branch or a carried state, so the loop runs on whole vectors of characters: every
+    // history figure counts all texts.
+    const char16_t* const zeichen = text.utf16();
+    const qsizetype n = text.size();
+    if (n == 0)
+        return 0;
+    qint64 count = zeichen[0] != u' ';
+    for (qsizetype i = 1; i < n; ++i)
+        count += qint64(zeichen[i] != u' ') & qint64(zeichen[i - 1] == u' ');
     return count;
 }
 
@@ -59,16 +83,7 @@ qint64 woerterProMinute(qint64 woerter, double sekunden)
 
 qint64 serie(const QHash<QDate, qint64>& tage, QDate heute)
 {
-    // Calendar dates rather than day starts minus 24 hours: a day with a clock change is 23 or 25 hours long.
-    QDate tag = heute;
-    if (!tage.contains(tag))
-        tag = tag.addDays(-1);
-    qint64 anzahl = 0;
-    while (tag.isValid() && tage.contains(tag)) {
-        ++anzahl;
-        tag = tag.addDays(-1);
-    }
-    return anzahl;
+    return serieIn(tage, heute);
 }
 
 qint64 wordsTotal(const QList<HistoryItem>& history)
@@ -102,10 +117,11 @@ qint64 gesparteMinuten(qint64 woerter, double sekunden)
 
 qint64 streakDays(const QList<HistoryItem>& history, const QDateTime& now, const QTimeZone& zone)
 {
-    QHash<QDate, qint64> days;
+    QSet<QDate> days;
+    days.reserve(history.size());
     for (const HistoryItem& item : history)
-        ++days[tagIn(item.date, zone)];
-    return serie(days, tagIn(now, zone));
+        days.insert(tagIn(item.date, zone));
+    return serieIn(days, tagIn(now, zone));
 }
 
 QList<HistoryDay> historyByDay(const QList<HistoryItem>& history, const QTimeZone& zone)
