@@ -71,16 +71,30 @@ const QList<HistoryItem>& Ablagebezug::history() const
 
 void Ablagebezug::setAktiv(bool aktiv)
 {
-    if (m_aktiv == aktiv)
-        return;
     m_aktiv = aktiv;
-    if (m_aktiv && std::exchange(m_veraltet, false))
+    nachholen();
+}
+
+void Ablagebezug::aufbauen()
+{
+    m_imAufbau = true;
+}
+
+void Ablagebezug::aufgebaut()
+{
+    m_imAufbau = false;
+    nachholen();
+}
+
+void Ablagebezug::nachholen()
+{
+    if (offen() && std::exchange(m_veraltet, false))
         m_folgen.neu();
 }
 
 void Ablagebezug::melden(const std::function<void()>& folge)
 {
-    if (!m_aktiv) {
+    if (!offen()) {
         m_veraltet = true;
         return;
     }

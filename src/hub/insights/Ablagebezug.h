@@ -57,10 +57,15 @@ public:
     /// Whether something shows the model; when it shows again after a change, `neu` runs.
     void setAktiv(bool aktiv);
     bool aktiv() const { return m_aktiv; }
-    /// A change came while nothing showed the model.
-    bool veraltet() const { return m_veraltet; }
+    /// The model's QML object is being built (`QQmlParserStatus`): a change waits as while hidden,
+    /// until `aufgebaut`, when every property is set.
+    void aufbauen();
+    void aufgebaut();
 
 private:
+    // Changes are followed now: the model shows and is built.
+    bool offen() const { return m_aktiv && !m_imAufbau; }
+    void nachholen();
     void planen();
     // Runs `folge` now, or notes that the figures are stale while nothing shows them.
     void melden(const std::function<void()>& folge);
@@ -74,5 +79,6 @@ private:
     QList<QMetaObject::Connection> m_verbindungen;
     Termin m_termin;
     bool m_aktiv = true;
+    bool m_imAufbau = false;
     bool m_veraltet = false;
 };
