@@ -176,8 +176,11 @@ ListView {
     }
 
     section.property: "tag"
+    // The day is the list's context property `section`, which the list sets on every header it
+    // makes and on every header it takes up again after a scroll or a reset. A required property
+    // would be set only when the header is made: the list finds the page's own `section` group
+    // and sets the context property instead, so a header taken up again kept the day it showed.
     section.delegate: Text {
-        required property string section
         objectName: "tag_" + section
         x: seite.rand
         width: seite.spaltenBreite

@@ -4,6 +4,7 @@
 #include "Buehne.h"
 
 #include "core/DataStore.h"
+#include "hub/insights/DiktatModell.h"
 #include "shell/AppState.h"
 #include "support/TempHome.h"
 
@@ -13,6 +14,7 @@
 #include <functional>
 
 #include <QClipboard>
+#include <QHash>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPointer>
@@ -78,6 +80,44 @@ protected:
         return texte;
     }
     qreal oben(const QString& name) { return buehne.teil(name)->mapToScene({0, 0}).y(); }
+
+    /// Every row in the window stands under the header of its own day, the nearest one above it;
+    /// the rows in view, top to bottom, by their ids.
+    QStringList zeilenUnterIhremTag()
+    {
+        buehne.ordnen();
+        QHash<QString, QDate> tage;
+        for (const HistoryItem& item : store.history())
+            tage.insert(u"zeile_"_s + item.id.toString(QUuid::WithoutBraces), item.date.toLocalTime().date());
+        QList<QQuickItem*> teile;
+        const QRectF fenster(QPointF(0, 0), buehne.fenster().size());
+        const std::function<void(QQuickItem*)> sammeln = [&](QQuickItem* item) {
+            const bool imFenster = fenster.intersects(item->mapRectToScene(item->boundingRect()));
+            if (item->isVisible() && imFenster
+                && (item->objectName().startsWith(u"tag_"_s) || item->objectName().startsWith(u"zeile_"_s)))
+                teile.append(item);
+            for (QQuickItem* kind : item->childItems())
+                sammeln(kind);
+        };
+        sammeln(buehne.fenster().contentItem());
+        std::sort(teile.begin(), teile.end(),
+                  [](QQuickItem* a, QQuickItem* b) { return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y(); });
+        const QDate heute = QDate::currentDate();
+        QString kopf;
+        QStringList zeilen;
+        for (QQuickItem* teil : std::as_const(teile)) {
+            if (teil->objectName().startsWith(u"tag_"_s)) {
+                kopf = teil->property("text").toString();
+                continue;
+            }
+            zeilen.append(teil->objectName());
+            // A row cut at the window's top may stand under a header above the window.
+            if (kopf.isEmpty())
+                continue;
+            EXPECT_EQ(kopf, DiktatModell::tagKopf(tage.value(teil->objectName()), heute)) << teil->objectName().toStdString();
+        }
+        return zeilen;
+    }
     static QString zeilenName(const HistoryItem& item) { return u"zeile_"_s + item.id.toString(QUuid::WithoutBraces); }
 
     const TempHome home;
@@ -169,6 +209,50 @@ TEST_F(DiktatSeiteTest, NewDictationsComeInAtTheTopUnderTodaysHeader)
     }
     EXPECT_FALSE(gesternZeile.isNull());
     EXPECT_EQ(Buehne::finde(buehne.teil(u"kachel_2"_s), u"wert"_s)->property("text").toString(), u"9"_s);
+}
+
+// A long history replaced, scrolled to its end while dictations come in at the top, then back and
+// down again: every row in view stands under the header of its own day at each step (the list takes
+// up the headers it made before, and each must show its new day).
+TEST_F(DiktatSeiteTest, EveryRowStandsUnderItsDayAfterResetsScrollsAndNewDictations)
+{
+    QList<HistoryItem> verlauf;
+    const QDateTime mittag(QDate::currentDate(), QTime(12, 0));
+    for (int tag = 1; tag <= 12; ++tag) {
+        for (int i = 0; i < 5; ++i)
+            verlauf.append(eintrag(mittag.addDays(-tag).addSecs(-600 * i), u"Tag %1, Nummer %2"_s.arg(tag).arg(i)));
+    }
+    QList<HistoryItem> frueher = verlauf;
+    for (HistoryItem& item : frueher)
+        item.date = item.date.addDays(-3);
+    store.setHistory(frueher);
+    ASSERT_NE(zeigeHub(), nullptr);
+    QQuickItem* seite = nullptr;
+    ASSERT_TRUE(wartet([&] { return (seite = imFenster(u"diktatSeite"_s)) != nullptr; }));
+    const auto pruefen = [&](const char* wo) {
+        SCOPED_TRACE(wo);
+        return zeilenUnterIhremTag();
+    };
+    EXPECT_FALSE(pruefen("at the top").isEmpty());
+    store.setHistory(verlauf);
+    EXPECT_FALSE(pruefen("replaced").isEmpty());
+
+    QMetaObject::invokeMethod(seite, "positionViewAtEnd");
+    const QStringList unten = pruefen("at the end");
+    ASSERT_FALSE(unten.isEmpty());
+    EXPECT_EQ(unten.last(), zeilenName(verlauf.last()));
+    for (int i = 0; i < 3; ++i) {
+        store.addHistory(eintrag(QDateTime::currentDateTime(), u"Neu %1"_s.arg(i), u"Kate"_s));
+        ASSERT_TRUE(wartet([&] { return store.history().size() == verlauf.size() + i + 1; }));
+        pruefen("a dictation while at the end");
+    }
+    QMetaObject::invokeMethod(seite, "positionViewAtBeginning");
+    const QStringList oben = pruefen("back at the top");
+    ASSERT_GE(oben.size(), 4);
+    EXPECT_EQ(oben.mid(0, 4), (QStringList{zeilenName(store.history().at(0)), zeilenName(store.history().at(1)),
+                                           zeilenName(store.history().at(2)), zeilenName(verlauf.first())}));
+    QMetaObject::invokeMethod(seite, "positionViewAtEnd");
+    EXPECT_EQ(pruefen("at the end again").last(), zeilenName(verlauf.last()));
 }
 
 TEST_F(DiktatSeiteTest, HoverOffersTheCopyOfTheWholeTextAndAClickOpensTheSheet)
