@@ -71,7 +71,8 @@ void BM_EinblickeUndKarten(benchmark::State& state)
     const QTimeZone zone = Statistik::zoneDesNutzers();
     for (auto _ : state) {
         const QDateTime jetzt = QDateTime::currentDateTime();
-        const EinblickeModell::Zahlen zahlen = EinblickeModell::rechnen(verlauf, jetzt, zone, store.dictionary().size());
+        const EinblickeModell::Zahlen zahlen =
+            EinblickeModell::rechnen(verlauf, jetzt, zone, store.dictionary().size());
         const TeilenModell::Zahlen karten = TeilenModell::rechnen(verlauf, jetzt, zone);
         const QVariantList raster = seite.raster(820);
         if (zahlen.wohin.size() != 5 || karten.woerter != 300 * 60 || raster.isEmpty())

@@ -91,7 +91,8 @@ struct Hub {
             return;
         QElapsedTimer uhr;
         uhr.start();
-        bisZumErstenBild(*fenster, [&] { fenster->zeigen(); }, uhr);
+        bisZumErstenBild(
+            *fenster, [&] { fenster->zeigen(); }, uhr);
         ruhen(300);
     }
 
@@ -118,7 +119,8 @@ void BM_NeuerEintragAufDerVerlaufsseite(benchmark::State& state)
         QElapsedTimer uhr;
         uhr.start();
         const double vorher = threadZeit();
-        const double sekunden = bisZumErstenBild(*hub.fenster, [&] { hub.store.addHistory(neuerEintrag()); }, uhr);
+        const double sekunden = bisZumErstenBild(
+            *hub.fenster, [&] { hub.store.addHistory(neuerEintrag()); }, uhr);
         cpu += threadZeit() - vorher;
         if (sekunden < 0) {
             state.SkipWithError("no frame after the new entry");
@@ -146,10 +148,13 @@ void BM_Baseline_EintragOhneBeobachterUndEinBild(benchmark::State& state)
         QElapsedTimer uhr;
         uhr.start();
         const double vorher = threadZeit();
-        const double sekunden = bisZumErstenBild(*hub.fenster, [&] {
-            allein.addHistory(neuerEintrag());
-            hub.fenster->update();
-        }, uhr);
+        const double sekunden = bisZumErstenBild(
+            *hub.fenster,
+            [&] {
+                allein.addHistory(neuerEintrag());
+                hub.fenster->update();
+            },
+            uhr);
         cpu += threadZeit() - vorher;
         if (sekunden < 0) {
             state.SkipWithError("no frame");

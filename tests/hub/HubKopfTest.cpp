@@ -97,7 +97,8 @@ TEST_F(HubKopfTest, ANewEntryAndAnEditMoveTheMilestoneAndTheStreak)
     store.addHistory(heute);
     ASSERT_TRUE(QTest::qWaitFor([&] { return store.history().size() == 3; }));
     // 1000 words, three days in a row.
-    EXPECT_EQ(symbole(), (QStringList{u"flag.checkered"_s, u"flame"_s, u"book.closed"_s, u"scissors"_s, u"sparkles"_s}));
+    EXPECT_EQ(symbole(),
+              (QStringList{u"flag.checkered"_s, u"flame"_s, u"book.closed"_s, u"scissors"_s, u"sparkles"_s}));
 
     store.updateCleaned(heute.id, u"eins"_s);
     EXPECT_EQ(symbole(), (QStringList{u"flame"_s, u"book.closed"_s, u"scissors"_s, u"sparkles"_s}));

@@ -48,10 +48,10 @@ bool Ablagebezug::setzeStore(DataStore* store, std::initializer_list<void (DataS
     m_verbindungen.clear();
     m_store = store;
     if (m_store) {
-        m_verbindungen.append(QObject::connect(m_store, &DataStore::verlaufErsetzt, m_besitzer,
-                                               [this] { melden(m_folgen.neu); }));
-        m_verbindungen.append(QObject::connect(m_store, &DataStore::eintragHinzugefuegt, m_besitzer,
-                                               [this] { melden(m_folgen.vorn); }));
+        m_verbindungen.append(
+            QObject::connect(m_store, &DataStore::verlaufErsetzt, m_besitzer, [this] { melden(m_folgen.neu); }));
+        m_verbindungen.append(
+            QObject::connect(m_store, &DataStore::eintragHinzugefuegt, m_besitzer, [this] { melden(m_folgen.vorn); }));
         m_verbindungen.append(QObject::connect(m_store, &DataStore::eintragGeaendert, m_besitzer,
                                                [this](qsizetype stelle, const HistoryItem& vorher) {
                                                    melden([&] { m_folgen.eintrag(stelle, vorher); });

@@ -12,8 +12,8 @@ EinblickeModell::EinblickeModell(QObject* parent)
 {
 }
 
-EinblickeModell::EinblickeModell(std::shared_ptr<Zeitgeber> zeitgeber, std::function<QDateTime()> jetzt,
-                                 QTimeZone zone, QObject* parent)
+EinblickeModell::EinblickeModell(std::shared_ptr<Zeitgeber> zeitgeber, std::function<QDateTime()> jetzt, QTimeZone zone,
+                                 QObject* parent)
     : QObject(parent)
     , m_bezug(this, {.neu = [this] { m_rechnung.anfordern(); }}, std::move(zeitgeber), std::move(jetzt),
               std::move(zone))

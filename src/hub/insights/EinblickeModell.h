@@ -2,8 +2,8 @@
 
 #include "core/DataStore.h"
 #include "core/Zeitgeber.h"
-#include "hub/insights/Einblicke.h"
 #include "hub/insights/Ablagebezug.h"
+#include "hub/insights/Einblicke.h"
 #include "hub/insights/Nachrechnung.h"
 
 #include <QObject>

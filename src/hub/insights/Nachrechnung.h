@@ -44,10 +44,15 @@ public:
             starten();
     }
 
-    /// The next request is worked out at once: figures wanted for a first frame (a new store) wait for no thread.
+    /// The next request is worked out at once: figures wanted for a first frame (a new store) wait
+    /// for no thread.
     void alsNaechstesSofort() { m_sofort = true; }
 
-    /// Works the figures out at once, on the calling thread; a computation still under way is dropped.
+    /// A computation is under way.
+    bool laeuft() const { return m_laeuft; }
+
+private:
+    // Works the figures out on the calling thread; a computation still under way is dropped.
     void sofort()
     {
         ++m_auftrag;
@@ -55,10 +60,6 @@ public:
         m_uebernehmen(m_einsammeln()());
     }
 
-    /// A computation is under way.
-    bool laeuft() const { return m_laeuft; }
-
-private:
     void starten()
     {
         m_laeuft = true;

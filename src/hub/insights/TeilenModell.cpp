@@ -98,8 +98,8 @@ TeilenModell::Zahlen TeilenModell::rechnen(const QList<HistoryItem>& history, co
         z.tage.append(tag);
 
     for (const Einblicke::KategorieZeile& k : Einblicke::kategorien(history).first(4)) {
-        z.orte.append(QVariantMap{
-            {u"icon"_s, k.icon}, {u"name"_s, k.name}, {u"anteil"_s, k.anteil}, {u"anzahl"_s, k.anzahl}});
+        z.orte.append(
+            QVariantMap{{u"icon"_s, k.icon}, {u"name"_s, k.name}, {u"anteil"_s, k.anteil}, {u"anzahl"_s, k.anzahl}});
     }
     return z;
 }

@@ -226,7 +226,8 @@ TEST(DiktatModellTest, ANewEntryIsOneRowInItsPlaceAndAnEditOneRowChanged)
         {"stamped as the newest: before it, as it came later", jetzt, 0},
         {"an older date (a file transcribed later): among its day", jetzt.addSecs(-1800), 3},
         {"yesterday's newest: the header moves to it", QDateTime(QDate(2026, 12, 15), QTime(23, 55), berlin), 5},
-        {"older than all: the last row, under a header of its own", QDateTime(QDate(2026, 10, 1), QTime(7, 0), berlin), 8},
+        {"older than all: the last row, under a header of its own", QDateTime(QDate(2026, 10, 1), QTime(7, 0), berlin),
+         8},
     };
     for (const auto& fall : faelle) {
         eingefuegt.clear();
@@ -236,11 +237,12 @@ TEST(DiktatModellTest, ANewEntryIsOneRowInItsPlaceAndAnEditOneRowChanged)
         ASSERT_EQ(eingefuegt.size(), 1) << fall.was;
         EXPECT_EQ(eingefuegt.at(0).at(1).toInt(), fall.zeile) << fall.was;
         EXPECT_EQ(eingefuegt.at(0).at(2).toInt(), fall.zeile) << fall.was;
-        EXPECT_EQ(zeile(modell, fall.zeile).value(u"id"_s).toString(), neu.id.toString(QUuid::WithoutBraces)) << fall.was;
+        EXPECT_EQ(zeile(modell, fall.zeile).value(u"id"_s).toString(), neu.id.toString(QUuid::WithoutBraces))
+            << fall.was;
         EXPECT_EQ(alles(modell), wieNeuGebaut()) << fall.was;
     }
-    EXPECT_EQ(koepfe(modell), (QStringList{u"Heute, 16. DEZEMBER"_s, u"Gestern, 15. DEZEMBER"_s, u"2. NOVEMBER"_s,
-                                           u"1. OKTOBER"_s}));
+    EXPECT_EQ(koepfe(modell),
+              (QStringList{u"Heute, 16. DEZEMBER"_s, u"Gestern, 15. DEZEMBER"_s, u"2. NOVEMBER"_s, u"1. OKTOBER"_s}));
     EXPECT_EQ(modell.kacheln().at(2).toMap().value(u"wert"_s).toString(),
               QString::number(Statistik::wordsTotal(store.history())));
     EXPECT_EQ(zurueckgesetzt.size(), 0);
@@ -261,7 +263,7 @@ TEST(DiktatModellTest, ANewEntryIsOneRowInItsPlaceAndAnEditOneRowChanged)
     jetzt = QDateTime(QDate(2026, 12, 17), QTime(0, 0, 20), berlin);
     store.addHistory(diktatAm(jetzt, u"Gleich nach Mitternacht"_s));
     ASSERT_TRUE(zurueckgesetzt.wait());
-    EXPECT_EQ(koepfe(modell).mid(0, 3), (QStringList{u"Heute, 17. DEZEMBER"_s, u"Gestern, 16. DEZEMBER"_s,
-                                                     u"15. DEZEMBER"_s}));
+    EXPECT_EQ(koepfe(modell).mid(0, 3),
+              (QStringList{u"Heute, 17. DEZEMBER"_s, u"Gestern, 16. DEZEMBER"_s, u"15. DEZEMBER"_s}));
     EXPECT_EQ(alles(modell), wieNeuGebaut());
 }

@@ -14,8 +14,8 @@
 #include <functional>
 
 #include <QClipboard>
-#include <QHash>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMimeData>
 #include <QPointer>
 #include <QSignalSpy>
@@ -72,8 +72,9 @@ protected:
                 sammeln(kind);
         };
         sammeln(buehne.fenster().contentItem());
-        std::sort(koepfe.begin(), koepfe.end(),
-                  [](QQuickItem* a, QQuickItem* b) { return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y(); });
+        std::sort(koepfe.begin(), koepfe.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
+        });
         QStringList texte;
         for (QQuickItem* kopf : std::as_const(koepfe))
             texte.append(kopf->property("text").toString());
@@ -100,8 +101,9 @@ protected:
                 sammeln(kind);
         };
         sammeln(buehne.fenster().contentItem());
-        std::sort(teile.begin(), teile.end(),
-                  [](QQuickItem* a, QQuickItem* b) { return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y(); });
+        std::sort(teile.begin(), teile.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
+        });
         const QDate heute = QDate::currentDate();
         QString kopf;
         QStringList zeilen;
@@ -114,7 +116,8 @@ protected:
             // A row cut at the window's top may stand under a header above the window.
             if (kopf.isEmpty())
                 continue;
-            EXPECT_EQ(kopf, DiktatModell::tagKopf(tage.value(teil->objectName()), heute)) << teil->objectName().toStdString();
+            EXPECT_EQ(kopf, DiktatModell::tagKopf(tage.value(teil->objectName()), heute))
+                << teil->objectName().toStdString();
         }
         return zeilen;
     }
@@ -179,8 +182,8 @@ TEST_F(DiktatSeiteTest, NewDictationsComeInAtTheTopUnderTodaysHeader)
 {
     const QDate heute = QDate::currentDate();
     const QDateTime gestern(heute.addDays(-1), QTime(12, 0));
-    store.setHistory({eintrag(gestern, u"Gestern diktiert"_s, u"Firefox"_s),
-                      eintrag(gestern.addDays(-6), u"Vor einer Woche"_s)});
+    store.setHistory(
+        {eintrag(gestern, u"Gestern diktiert"_s, u"Firefox"_s), eintrag(gestern.addDays(-6), u"Vor einer Woche"_s)});
     ASSERT_NE(zeigeHub(), nullptr);
     ASSERT_TRUE(wartet([&] { return imFenster(u"diktatSeite"_s) != nullptr; }));
     const QLocale de(QLocale::German, QLocale::Germany);
@@ -203,7 +206,8 @@ TEST_F(DiktatSeiteTest, NewDictationsComeInAtTheTopUnderTodaysHeader)
         for (const HistoryItem& item : std::as_const(neue))
             folge.append(oben(zeilenName(item)));
         folge << oben(u"tag_"_s + gesternKopf) << oben(zeilenName(gesternEintrag));
-        EXPECT_TRUE(std::is_sorted(folge.cbegin(), folge.cend()) && std::adjacent_find(folge.cbegin(), folge.cend()) == folge.cend())
+        EXPECT_TRUE(std::is_sorted(folge.cbegin(), folge.cend())
+                    && std::adjacent_find(folge.cbegin(), folge.cend()) == folge.cend())
             << text.toStdString();
         EXPECT_EQ(Buehne::finde(buehne.teil(zeilenName(neu)), u"text"_s)->property("text").toString(), text);
     }

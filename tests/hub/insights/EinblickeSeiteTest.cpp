@@ -181,7 +181,8 @@ TEST_F(EinblickeSeiteTest, TheHiddenPageWorksOutItsFiguresWhenItShowsAgain)
 
     buehne.fenster().show();
     ASSERT_TRUE(wartet([&] { return modell->stand() == stand + 1; }));
-    EXPECT_TRUE(text(imFenster(u"wochensatz"_s)).contains(u"100 Wörter"_s)) << text(imFenster(u"wochensatz"_s)).toStdString();
+    EXPECT_TRUE(text(imFenster(u"wochensatz"_s)).contains(u"100 Wörter"_s))
+        << text(imFenster(u"wochensatz"_s)).toStdString();
 
     store.addHistory(eintrag(QDateTime::currentDateTime(), 20, u"Firefox"_s, u"slack"_s));
     ASSERT_TRUE(wartet([&] { return modell->stand() == stand + 2; }));

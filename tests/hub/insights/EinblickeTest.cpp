@@ -572,8 +572,10 @@ TEST(EinblickeModellTest, HiddenTheModelsWorkNothingOutUntilTheyShowAgain)
     DataStore store;
     QDateTime jetzt = berlinZeit(2026, 12, 16, 9, 0);
     auto uhr = std::make_shared<TestZeitgeber>();
-    EinblickeModell modell(uhr, [&] { return jetzt; }, berlinZone());
-    TeilenModell teilen(uhr, [&] { return jetzt; }, berlinZone());
+    EinblickeModell modell(
+        uhr, [&] { return jetzt; }, berlinZone());
+    TeilenModell teilen(
+        uhr, [&] { return jetzt; }, berlinZone());
     store.setHistory({einblickEintrag(berlinZeit(2026, 12, 15, 9), woerterText(20), u"Kate"_s, u"code"_s, 60)});
     modell.setStore(&store);
     teilen.setStore(&store);
