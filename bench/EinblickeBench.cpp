@@ -1,7 +1,8 @@
 // Every figure of the insights page and the share cards over a full history (300 entries of about
-// 60 words in six applications), as the two models work them out on a change of the history: the
-// week, its columns and sentence, the rhythm, the places, the key figures, the favourite words, the
-// hours, the grid of a 900-point page, and the six cards. Goal: under 5 ms.
+// 60 words in six applications), as the two models work them out on a change of the history (off
+// the main thread, from a copy of the history, while the page or the cards show): the week, its
+// columns and sentence, the rhythm, the places, the key figures, the favourite words, the hours, the
+// grid of a 900-point page, and the six cards. Goal: under 5 ms.
 // Baseline: the three usage figures of the history page alone.
 #include "core/DataStore.h"
 #include "core/Statistik.h"
@@ -65,13 +66,16 @@ void BM_EinblickeUndKarten(benchmark::State& state)
 {
     DataStore& store = einblickeAblage();
     EinblickeModell seite;
-    TeilenModell karten;
     seite.setStore(&store);
-    karten.setStore(&store);
+    const QList<HistoryItem>& verlauf = store.history();
+    const QTimeZone zone = Statistik::zoneDesNutzers();
     for (auto _ : state) {
-        Q_EMIT store.historyChanged();
+        const QDateTime jetzt = QDateTime::currentDateTime();
+        const EinblickeModell::Zahlen zahlen =
+            EinblickeModell::rechnen(verlauf, jetzt, zone, store.dictionary().size());
+        const TeilenModell::Zahlen karten = TeilenModell::rechnen(verlauf, jetzt, zone);
         const QVariantList raster = seite.raster(820);
-        if (seite.wohin().size() != 5 || karten.woerter() != 300 * 60 || raster.isEmpty())
+        if (zahlen.wohin.size() != 5 || karten.woerter != 300 * 60 || raster.isEmpty())
             state.SkipWithError("unexpected figures");
         benchmark::DoNotOptimize(raster.constData());
     }

@@ -8,15 +8,17 @@
 #include <QString>
 #include <QUuid>
 
-// 300 entries over 40 days, a few sentences each, as a full history file holds.
-inline QList<HistoryItem> vollerVerlauf()
+// 300 entries over 40 days, a few sentences each, as a full history file holds; or `anzahl` entries
+// `abstand` seconds apart, newest first, as a long run holds in memory.
+inline QList<HistoryItem> vollerVerlauf(qsizetype anzahl = DataStore::historyFileLimit, qint64 abstand = 11'000)
 {
     using namespace Qt::StringLiterals;
     QList<HistoryItem> history;
+    history.reserve(anzahl);
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    for (int i = 0; i < int(DataStore::historyFileLimit); ++i) {
+    for (qsizetype i = 0; i < anzahl; ++i) {
         HistoryItem item;
-        item.date = now.addSecs(-i * 11'000);
+        item.date = now.addSecs(-i * abstand);
         item.raw = u"ähm also ich wollte sagen dass wir das Treffen auf Donnerstag verschieben "_s.repeated(3);
         item.cleaned = u"Ich wollte sagen, dass wir das Treffen auf Donnerstag verschieben. "_s.repeated(3);
         item.appName = u"Thunderbird"_s;

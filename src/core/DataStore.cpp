@@ -119,6 +119,7 @@ bool DataStore::setHistory(QList<HistoryItem> history)
 
 bool DataStore::publishHistory()
 {
+    Q_EMIT verlaufErsetzt();
     Q_EMIT historyChanged();
     return sichereHistory();
 }
@@ -145,6 +146,7 @@ void DataStore::addHistory(HistoryItem item)
         [this, item = std::move(item)]() mutable {
             const QString recording = item.audioFile;
             m_history.prepend(std::move(item));
+            Q_EMIT eintragHinzugefuegt();
             Q_EMIT historyChanged();
             releaseRecording(recording);
             m_ausduennenWartet = true;
@@ -158,23 +160,28 @@ void DataStore::updateText(QUuid id, QString raw, QString cleaned)
     QMetaObject::invokeMethod(
         this,
         [this, id, raw = std::move(raw), cleaned = std::move(cleaned)]() mutable {
-            const auto it = historyEntry(id);
-            if (it == m_history.end())
-                return;
-            it->raw = std::move(raw);
-            it->cleaned = std::move(cleaned);
-            publishHistory();
+            setzeTexte(id, std::move(raw), cleaned);
         },
         Qt::QueuedConnection);
 }
 
 void DataStore::updateCleaned(const QUuid& id, const QString& cleaned)
 {
+    setzeTexte(id, std::nullopt, cleaned);
+}
+
+void DataStore::setzeTexte(const QUuid& id, std::optional<QString> raw, const QString& cleaned)
+{
     const auto it = historyEntry(id);
     if (it == m_history.end())
         return;
+    const HistoryItem vorher = *it;
+    if (raw)
+        it->raw = std::move(*raw);
     it->cleaned = cleaned;
-    publishHistory();
+    Q_EMIT eintragGeaendert(it - m_history.begin(), vorher);
+    Q_EMIT historyChanged();
+    sichereHistory();
 }
 
 QList<HistoryItem>::iterator DataStore::historyEntry(const QUuid& id)

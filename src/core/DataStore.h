@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <optional>
+
 /// The one store of the user's dictionary, snippets, transformers and dictation history, with the
 /// folder of kept recordings. Each list is published and written whole to its file after every
 /// change. Everything runs on the main thread except where a member says otherwise.
@@ -91,7 +93,15 @@ Q_SIGNALS:
     void dictionaryChanged();
     void snippetsChanged();
     void rulesChanged();
+    /// The history changed in any way; sent after the signal below that tells what changed. Who
+    /// follows those needs not follow this one.
     void historyChanged();
+    /// The whole history was replaced (`setHistory`, the history deleted).
+    void verlaufErsetzt();
+    /// One entry was put first (`history().front()`); the others are as they were.
+    void eintragHinzugefuegt();
+    /// The texts of the entry at `stelle` of `history()` changed; `vorher` is the entry as it was.
+    void eintragGeaendert(qsizetype stelle, const HistoryItem& vorher);
     /// A list file could not be written; `satz` says why, in German. Sent at every failed save.
     void speichernFehlgeschlagen(const QString& satz);
 
@@ -102,7 +112,11 @@ private:
     // Tells the observers, then writes the list's file; a failure is reported.
     template <typename T>
     bool publish(const QList<T>& list, void (DataStore::*changed)(), ListFile& file, qsizetype limit = -1);
+    // Tells the observers of a replaced history, then writes its file.
     bool publishHistory();
+    // Sets both texts (`raw` only when given) of the entry with this id, tells the observers and
+    // writes the file; nothing happens without such an entry.
+    void setzeTexte(const QUuid& id, std::optional<QString> raw, const QString& cleaned);
     // Writes the history file now; a failure is reported.
     bool sichereHistory();
     // The first history entry with this id, or the end.

@@ -6,6 +6,26 @@
 
 namespace Statistik {
 
+namespace {
+
+// The days back from `heute` that `tage` (a set or a map of days) holds.
+template <typename Tage>
+qint64 serieIn(const Tage& tage, QDate heute)
+{
+    // Calendar dates rather than day starts minus 24 hours: a day with a clock change is 23 or 25 hours long.
+    QDate tag = heute;
+    if (!tage.contains(tag))
+        tag = tag.addDays(-1);
+    qint64 anzahl = 0;
+    while (tag.isValid() && tage.contains(tag)) {
+        ++anzahl;
+        tag = tag.addDays(-1);
+    }
+    return anzahl;
+}
+
+} // namespace
+
 QTimeZone zoneDesNutzers()
 {
     const QTimeZone zone = QTimeZone::systemTimeZone();
@@ -14,15 +34,56 @@ QTimeZone zoneDesNutzers()
 
 qint64 woerter(QStringView text)
 {
-    qint64 count = 0;
-    bool inWord = false;
-    for (const QChar c : text) {
-        const bool space = c == u' ';
-        if (!space && !inWord)
-            ++count;
-        inWord = !space;
-    }
+    // A word begins at every character that is no space and follows a space or the start. Counted
+    // without a branch or a carried state, so the loop runs on whole vectors of characters: every
+    // history figure counts all texts.
+    const char16_t* const zeichen = text.utf16();
+    const qsizetype n = text.size();
+    if (n == 0)
+        return 0;
+    qint64 count = zeichen[0] != u' ';
+    for (qsizetype i = 1; i < n; ++i)
+        count += qint64(zeichen[i] != u' ') & qint64(zeichen[i - 1] == u' ');
     return count;
+}
+
+void Bilanz::hinzu(const HistoryItem& item, QDate tag)
+{
+    woerter += Statistik::woerter(item.cleaned);
+    sekunden += item.seconds;
+    ++eintraegeJeTag[tag];
+}
+
+void Bilanz::textGeaendert(QStringView vorher, QStringView nachher)
+{
+    woerter += Statistik::woerter(nachher) - Statistik::woerter(vorher);
+}
+
+QDate tagIn(const QDateTime& datum, const QTimeZone& zone)
+{
+    return datum.toTimeZone(zone).date();
+}
+
+Bilanz bilanz(const QList<HistoryItem>& history, const QTimeZone& zone)
+{
+    // From the oldest place of the list to the newest, as the running sums grow: a history with one
+    // entry put first gives exactly the sums of its figures with that entry added.
+    Bilanz b;
+    for (auto it = history.crbegin(); it != history.crend(); ++it)
+        b.hinzu(*it, tagIn(it->date, zone));
+    return b;
+}
+
+qint64 woerterProMinute(qint64 woerter, double sekunden)
+{
+    if (sekunden <= 5.0)
+        return 0;
+    return static_cast<qint64>(static_cast<double>(woerter) / (sekunden / 60.0));
+}
+
+qint64 serie(const QHash<QDate, qint64>& tage, QDate heute)
+{
+    return serieIn(tage, heute);
 }
 
 qint64 wordsTotal(const QList<HistoryItem>& history)
@@ -43,10 +104,7 @@ double secondsTotal(const QList<HistoryItem>& history)
 
 qint64 wordsPerMinute(const QList<HistoryItem>& history)
 {
-    const double seconds = secondsTotal(history);
-    if (seconds <= 5.0)
-        return 0;
-    return static_cast<qint64>(static_cast<double>(wordsTotal(history)) / (seconds / 60.0));
+    return woerterProMinute(wordsTotal(history), secondsTotal(history));
 }
 
 qint64 gesparteMinuten(qint64 woerter, double sekunden)
@@ -59,21 +117,11 @@ qint64 gesparteMinuten(qint64 woerter, double sekunden)
 
 qint64 streakDays(const QList<HistoryItem>& history, const QDateTime& now, const QTimeZone& zone)
 {
-    // Calendar dates rather than day starts minus 24 hours: a day with a clock change is 23 or 25 hours long.
     QSet<QDate> days;
     days.reserve(history.size());
     for (const HistoryItem& item : history)
-        days.insert(item.date.toTimeZone(zone).date());
-
-    QDate day = now.toTimeZone(zone).date();
-    if (!days.contains(day))
-        day = day.addDays(-1);
-    qint64 count = 0;
-    while (day.isValid() && days.contains(day)) {
-        ++count;
-        day = day.addDays(-1);
-    }
-    return count;
+        days.insert(tagIn(item.date, zone));
+    return serieIn(days, tagIn(now, zone));
 }
 
 QList<HistoryDay> historyByDay(const QList<HistoryItem>& history, const QTimeZone& zone)
@@ -86,7 +134,7 @@ QList<HistoryDay> historyByDay(const QList<HistoryItem>& history, const QTimeZon
     QList<HistoryDay> result;
     QDate current;
     for (HistoryItem& item : sorted) {
-        const QDate date = item.date.toTimeZone(zone).date();
+        const QDate date = tagIn(item.date, zone);
         if (result.isEmpty() || date != current) {
             current = date;
             result.append({date.startOfDay(zone), {}});

@@ -2,7 +2,9 @@
 
 #include "core/Records.h"
 
+#include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QStringView>
 #include <QTimeZone>
@@ -25,6 +27,30 @@ QTimeZone zoneDesNutzers();
 
 /// Words of a text: the non-empty pieces between single spaces (tabs and line breaks do not separate).
 qint64 woerter(QStringView text);
+
+/// Running figures of a history, kept entry by entry: a new entry or an edited text changes them
+/// without a walk over the other entries. Days are calendar dates in the zone of the caller.
+struct Bilanz {
+    qint64 woerter = 0;
+    double sekunden = 0;
+    QHash<QDate, qint64> eintraegeJeTag;
+
+    /// Counts one more entry, made on the calendar day `tag`.
+    void hinzu(const HistoryItem& item, QDate tag);
+    /// An entry's `cleaned` text went from `vorher` to `nachher`.
+    void textGeaendert(QStringView vorher, QStringView nachher);
+
+    friend bool operator==(const Bilanz&, const Bilanz&) = default;
+};
+/// The calendar day of `datum` in `zone`.
+QDate tagIn(const QDateTime& datum, const QTimeZone& zone);
+/// The figures of a whole history, its days in `zone`, added up from its oldest place to its newest.
+Bilanz bilanz(const QList<HistoryItem>& history, const QTimeZone& zone);
+/// Words per minute, truncated; 0 for 5 recorded seconds or less.
+qint64 woerterProMinute(qint64 woerter, double sekunden);
+/// Consecutive calendar days with entries among `tage`, counted back from `heute`, or from
+/// yesterday when today has none yet; 0 when neither has one.
+qint64 serie(const QHash<QDate, qint64>& tage, QDate heute);
 
 /// Words of every entry's `cleaned` text.
 qint64 wordsTotal(const QList<HistoryItem>& history);

@@ -53,13 +53,31 @@ void HubKopf::setStore(DataStore* store)
         disconnect(m_store, nullptr, this, nullptr);
     m_store = store;
     if (m_store) {
-        connect(m_store, &DataStore::historyChanged, this, &HubKopf::auffrischen);
+        connect(m_store, &DataStore::verlaufErsetzt, this, [this] {
+            verlaufLesen();
+            auffrischen();
+        });
+        connect(m_store, &DataStore::eintragHinzugefuegt, this, [this] {
+            const HistoryItem& neu = m_store->history().front();
+            m_verlauf.hinzu(neu, Statistik::tagIn(neu.date, m_zone));
+            auffrischen();
+        });
+        connect(m_store, &DataStore::eintragGeaendert, this, [this](qsizetype stelle, const HistoryItem& vorher) {
+            m_verlauf.textGeaendert(vorher.cleaned, m_store->history().at(stelle).cleaned);
+            auffrischen();
+        });
         connect(m_store, &DataStore::dictionaryChanged, this, &HubKopf::auffrischen);
         connect(m_store, &DataStore::snippetsChanged, this, &HubKopf::auffrischen);
         connect(m_store, &DataStore::rulesChanged, this, &HubKopf::auffrischen);
     }
+    verlaufLesen();
     Q_EMIT storeChanged();
     auffrischen();
+}
+
+void HubKopf::verlaufLesen()
+{
+    m_verlauf = m_store ? Statistik::bilanz(m_store->history(), m_zone) : Statistik::Bilanz{};
 }
 
 QVariantList HubKopf::meldungen() const
@@ -74,12 +92,13 @@ void HubKopf::setUhr(std::function<QDateTime()> uhr, QTimeZone zone)
 {
     m_uhr = std::move(uhr);
     m_zone = std::move(zone);
+    verlaufLesen();
     auffrischen();
 }
 
 void HubKopf::auffrischen()
 {
-    const Kopfzeile::Lage lage = Kopfzeile::lage(m_store, *m_defaults, m_uhr(), m_zone);
+    const Kopfzeile::Lage lage = Kopfzeile::lage(m_store, m_verlauf, Statistik::tagIn(m_uhr(), m_zone), *m_defaults);
     QList<Kopfzeile::Meldung> meldungen = Kopfzeile::meldungen(lage);
     const int ungesehen = int(Kopfzeile::ungesehen(meldungen.size(), m_defaults->zahl(DefaultsKey::glockeGesehen)));
     const QString vorname = m_defaults->text(DefaultsKey::kontoVorname);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DataStore.h"
+#include "core/Statistik.h"
 #include "hub/Kopfzeile.h"
 
 #include <QCoroTask>
@@ -19,7 +20,8 @@ class UserDefaults;
 /// initials and the account menu's texts. Computed afresh from the data store, the user defaults
 /// and the sign-in state whenever the store or one of the header's keys changes, and when the view
 /// asks (`auffrischen`, as a popover opens). One computation serves the rows and the badge alike.
-/// Main thread.
+/// The history's figures are running sums, changed entry by entry as the store tells: a new
+/// dictation costs no walk over the whole history, also while the hub is hidden. Main thread.
 class HubKopf : public QObject
 {
     Q_OBJECT
@@ -80,10 +82,14 @@ private:
     // Signs out and reports; takes its arguments by value, as it may outlive the object.
     static QCoro::Task<void> abmeldenAblauf(QPointer<HubKopf> selbst);
 
+    // The history's figures read anew from the whole history.
+    void verlaufLesen();
+
     UserDefaults* m_defaults;
     QPointer<DataStore> m_store;
     std::function<QDateTime()> m_uhr;
     QTimeZone m_zone;
+    Statistik::Bilanz m_verlauf;
 
     QList<Kopfzeile::Meldung> m_meldungen;
     int m_ungesehen = 0;

@@ -40,16 +40,21 @@ QString erstesZeichen(const QString& text)
 
 Lage lage(const DataStore* store, const UserDefaults& defaults, const QDateTime& jetzt, const QTimeZone& zone)
 {
+    return lage(store, store ? Statistik::bilanz(store->history(), zone) : Statistik::Bilanz{},
+                Statistik::tagIn(jetzt, zone), defaults);
+}
+
+Lage lage(const DataStore* store, const Statistik::Bilanz& verlauf, QDate heute, const UserDefaults& defaults)
+{
     Lage lage{
         .meilensteine = defaults.schalter(DefaultsKey::mitteilungMeilensteine),
         .vorschlaege = defaults.schalter(DefaultsKey::mitteilungVorschlaege),
         .ankuendigungen = defaults.schalter(DefaultsKey::mitteilungAnkuendigungen),
     };
     if (store) {
-        const QList<HistoryItem>& verlauf = store->history();
-        lage.woerter = Statistik::wordsTotal(verlauf);
-        lage.serie = Statistik::streakDays(verlauf, jetzt, zone);
-        lage.woerterProMinute = Statistik::wordsPerMinute(verlauf);
+        lage.woerter = verlauf.woerter;
+        lage.serie = Statistik::serie(verlauf.eintraegeJeTag, heute);
+        lage.woerterProMinute = Statistik::woerterProMinute(verlauf.woerter, verlauf.sekunden);
         lage.woerterbuchLeer = store->dictionary().isEmpty();
         lage.bausteineLeer = store->snippets().isEmpty();
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Statistik.h"
+
+#include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -37,6 +40,8 @@ struct Lage {
 /// those of a new user) and the switches "mitteilung.meilensteine", "mitteilung.vorschlaege" and
 /// "mitteilung.ankuendigungen", each on unless stored as off.
 Lage lage(const DataStore* store, const UserDefaults& defaults, const QDateTime& jetzt, const QTimeZone& zone);
+/// The same from running figures of the store's history, the streak counted back from `heute`.
+Lage lage(const DataStore* store, const Statistik::Bilanz& verlauf, QDate heute, const UserDefaults& defaults);
 
 /// The notification list, in order: the largest milestone reached, the streak from 3 days, the tempo
 /// above 80 words per minute, the dictionary and snippet tips, the announcement; the single

@@ -301,6 +301,41 @@ TEST_F(DataStoreTest, UpdatesOfAnUnknownEntryChangeNothingAndWriteNothing)
     EXPECT_EQ(fileArray(u"history.json"_s).first().toObject().value(u"cleaned"_s).toString(), u"neu"_s);
 }
 
+// What the observers of the history are told: each change once, as what it is, before
+// `historyChanged`; an edit with the entry's place and the entry as it was.
+TEST_F(DataStoreTest, TheHistorysObserversAreToldWhatChanged)
+{
+    DataStore store;
+    QStringList folge;
+    QList<std::pair<qsizetype, HistoryItem>> geaendert;
+    QObject::connect(&store, &DataStore::verlaufErsetzt, [&] { folge << u"ersetzt"_s; });
+    QObject::connect(&store, &DataStore::eintragHinzugefuegt,
+                     [&] { folge << u"vorn:"_s + store.history().constFirst().cleaned; });
+    QObject::connect(&store, &DataStore::eintragGeaendert, [&](qsizetype stelle, const HistoryItem& vorher) {
+        folge << u"geaendert"_s;
+        geaendert.append({stelle, vorher});
+    });
+    QObject::connect(&store, &DataStore::historyChanged, [&] { folge << u"alles"_s; });
+
+    store.setHistory({item(u"alt"_s), item(u"aelter"_s)});
+    store.addHistory(item(u"neu"_s));
+    settle();
+    const HistoryItem aelter = store.history().at(2);
+    store.updateCleaned(aelter.id, u"geglättet"_s);
+    store.updateText(aelter.id, u"roh"_s, u"poliert"_s);
+    settle();
+    store.updateCleaned(QUuid::createUuid(), u"niemand"_s);
+    store.setHistory({});
+    EXPECT_EQ(folge, (QStringList{u"ersetzt"_s, u"alles"_s, u"vorn:neu"_s, u"alles"_s, u"geaendert"_s, u"alles"_s,
+                                  u"geaendert"_s, u"alles"_s, u"ersetzt"_s, u"alles"_s}));
+    ASSERT_EQ(geaendert.size(), 2);
+    EXPECT_EQ(geaendert.at(0).first, 2);
+    EXPECT_EQ(geaendert.at(0).second, aelter);
+    EXPECT_EQ(geaendert.at(1).first, 2);
+    EXPECT_EQ(geaendert.at(1).second.cleaned, u"geglättet"_s);
+    EXPECT_EQ(geaendert.at(1).second.raw, u"aelter"_s);
+}
+
 TEST_F(DataStoreTest, PruningKeepsTheRecordingsOfTheNewest50)
 {
     DataStore store;

@@ -125,6 +125,45 @@ TEST(StatistikTest, StreakDays)
     EXPECT_EQ(Statistik::streakDays(itemsAt({inBerlin(2026, 6, 10, 8)}), inBerlin(2026, 6, 10, 12), unknown), 0);
 }
 
+// The running figures the history's views keep: entry by entry, as the store puts each new one
+// first, they are after every step exactly those of the whole history (seconds to the last bit, as
+// they are added up in the same order), and an edited text moves the words by its difference.
+TEST(StatistikTest, RunningFiguresAreThoseOfTheWholeHistory)
+{
+    const QList<HistoryItem> neueZuerst{
+        item(inBerlin(2026, 3, 30, 0, 15), u"nach der Umstellung"_s, 13.37),
+        item(inBerlin(2026, 3, 29, 23, 30), u"spät  am Tag"_s, 0.1),
+        item(inBerlin(2026, 3, 29, 0, 30), {}, 0.2),
+        item(inBerlin(2026, 3, 29, 0, 30), u"zur selben Zeit\nzwei Zeilen"_s, 4.7),
+        item(inBerlin(2026, 3, 28, 23, 59), u"davor"_s, 2.9),
+        item(inBerlin(2026, 3, 20, 9), u"eine Woche vorher"_s, 1e-3),
+    };
+    const QDateTime jetzt = inBerlin(2026, 3, 30, 12);
+    QList<HistoryItem> verlauf;
+    Statistik::Bilanz laufend;
+    EXPECT_EQ(laufend, Statistik::bilanz(verlauf, berlin));
+    for (auto it = neueZuerst.crbegin(); it != neueZuerst.crend(); ++it) {
+        verlauf.prepend(*it);
+        laufend.hinzu(*it, Statistik::tagIn(it->date, berlin));
+        const Statistik::Bilanz ganz = Statistik::bilanz(verlauf, berlin);
+        ASSERT_EQ(laufend, ganz) << verlauf.size();
+        EXPECT_EQ(laufend.woerter, Statistik::wordsTotal(verlauf));
+        EXPECT_DOUBLE_EQ(laufend.sekunden, Statistik::secondsTotal(verlauf));
+        EXPECT_EQ(Statistik::woerterProMinute(laufend.woerter, laufend.sekunden), Statistik::wordsPerMinute(verlauf));
+        EXPECT_EQ(Statistik::serie(laufend.eintraegeJeTag, Statistik::tagIn(jetzt, berlin)),
+                  Statistik::streakDays(verlauf, jetzt, berlin));
+    }
+    // Three entries on the day of the clock change, by the Berlin calendar; the run of three days.
+    EXPECT_EQ(laufend.eintraegeJeTag.value(QDate(2026, 3, 29)), 3);
+    EXPECT_EQ(laufend.eintraegeJeTag.size(), 4);
+    EXPECT_EQ(Statistik::serie(laufend.eintraegeJeTag, QDate(2026, 3, 30)), 3);
+
+    const QString vorher = verlauf[3].cleaned;
+    verlauf[3].cleaned = u"nun sind es fünf Wörter"_s;
+    laufend.textGeaendert(vorher, verlauf[3].cleaned);
+    EXPECT_EQ(laufend, Statistik::bilanz(verlauf, berlin));
+}
+
 TEST(StatistikTest, HistoryByDayNewestFirstAndStable)
 {
     const QDateTime same = inBerlin(2026, 3, 29, 10);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -81,6 +82,26 @@ TEST_F(HubKopfTest, TheBadgeFollowsTheStoreAndWhatWasSeen)
     // Seen elsewhere (another window): the stored count is followed at once.
     defaults.setzen(DefaultsKey::glockeGesehen, 4);
     EXPECT_EQ(kopf.ungesehen(), 0);
+}
+
+// A dictation and an edited text change the figures the list is made of, as the store tells them.
+TEST_F(HubKopfTest, ANewEntryAndAnEditMoveTheMilestoneAndTheStreak)
+{
+    store.setHistory(verlauf(2, 998)); // yesterday and the day before, 998 words
+    EXPECT_EQ(symbole(), (QStringList{u"book.closed"_s, u"scissors"_s, u"sparkles"_s}));
+
+    HistoryItem heute;
+    heute.date = jetzt;
+    heute.cleaned = u"zwei Wörter"_s;
+    heute.seconds = 1;
+    store.addHistory(heute);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.history().size() == 3; }));
+    // 1000 words, three days in a row.
+    EXPECT_EQ(symbole(),
+              (QStringList{u"flag.checkered"_s, u"flame"_s, u"book.closed"_s, u"scissors"_s, u"sparkles"_s}));
+
+    store.updateCleaned(heute.id, u"eins"_s);
+    EXPECT_EQ(symbole(), (QStringList{u"flame"_s, u"book.closed"_s, u"scissors"_s, u"sparkles"_s}));
 }
 
 TEST_F(HubKopfTest, ASwitchStoredOffHidesItsGroupUntilItIsRemoved)

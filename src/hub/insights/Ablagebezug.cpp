@@ -3,14 +3,22 @@
 #include "core/Mitternacht.h"
 #include "core/Statistik.h"
 
-Ablagebezug::Ablagebezug(QObject* besitzer, std::function<void()> neu, std::shared_ptr<Zeitgeber> zeitgeber,
-                         Uhr jetzt, QTimeZone zone)
+#include <utility>
+
+Ablagebezug::Ablagebezug(QObject* besitzer, Folgen folgen, std::shared_ptr<Zeitgeber> zeitgeber, Uhr jetzt,
+                         QTimeZone zone)
     : m_besitzer(besitzer)
-    , m_neu(std::move(neu))
+    , m_folgen(std::move(folgen))
     , m_zeitgeber(std::move(zeitgeber))
     , m_jetzt(std::move(jetzt))
     , m_zone(std::move(zone))
 {
+    if (!m_folgen.vorn)
+        m_folgen.vorn = m_folgen.neu;
+    if (!m_folgen.eintrag)
+        m_folgen.eintrag = [neu = m_folgen.neu](qsizetype, const HistoryItem&) { neu(); };
+    if (!m_folgen.mitternacht)
+        m_folgen.mitternacht = m_folgen.neu;
     planen();
 }
 
@@ -31,7 +39,7 @@ QTimeZone Ablagebezug::echteZone()
     return Statistik::zoneDesNutzers();
 }
 
-bool Ablagebezug::setzeStore(DataStore* store, std::initializer_list<void (DataStore::*)()> signale)
+bool Ablagebezug::setzeStore(DataStore* store, std::initializer_list<void (DataStore::*)()> weitere)
 {
     if (m_store == store)
         return false;
@@ -40,10 +48,18 @@ bool Ablagebezug::setzeStore(DataStore* store, std::initializer_list<void (DataS
     m_verbindungen.clear();
     m_store = store;
     if (m_store) {
-        for (const auto signal : signale)
-            m_verbindungen.append(QObject::connect(m_store, signal, m_besitzer, [this] { m_neu(); }));
+        m_verbindungen.append(
+            QObject::connect(m_store, &DataStore::verlaufErsetzt, m_besitzer, [this] { melden(m_folgen.neu); }));
+        m_verbindungen.append(
+            QObject::connect(m_store, &DataStore::eintragHinzugefuegt, m_besitzer, [this] { melden(m_folgen.vorn); }));
+        m_verbindungen.append(QObject::connect(m_store, &DataStore::eintragGeaendert, m_besitzer,
+                                               [this](qsizetype stelle, const HistoryItem& vorher) {
+                                                   melden([&] { m_folgen.eintrag(stelle, vorher); });
+                                               }));
+        for (const auto signal : weitere)
+            m_verbindungen.append(QObject::connect(m_store, signal, m_besitzer, [this] { melden(m_folgen.neu); }));
     }
-    m_neu();
+    melden(m_folgen.neu);
     return true;
 }
 
@@ -53,10 +69,42 @@ const QList<HistoryItem>& Ablagebezug::history() const
     return m_store ? m_store->history() : leer;
 }
 
+void Ablagebezug::setAktiv(bool aktiv)
+{
+    m_aktiv = aktiv;
+    nachholen();
+}
+
+void Ablagebezug::aufbauen()
+{
+    m_imAufbau = true;
+}
+
+void Ablagebezug::aufgebaut()
+{
+    m_imAufbau = false;
+    nachholen();
+}
+
+void Ablagebezug::nachholen()
+{
+    if (offen() && std::exchange(m_veraltet, false))
+        m_folgen.neu();
+}
+
+void Ablagebezug::melden(const std::function<void()>& folge)
+{
+    if (!offen()) {
+        m_veraltet = true;
+        return;
+    }
+    folge();
+}
+
 void Ablagebezug::planen()
 {
     m_termin = nachMitternacht(*m_zeitgeber, m_jetzt(), m_zone, m_besitzer, [this] {
-        m_neu();
+        melden(m_folgen.mitternacht);
         planen();
     });
 }

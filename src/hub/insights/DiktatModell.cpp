@@ -9,6 +9,8 @@
 #include <QQmlEngine>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 DiktatModell::DiktatModell(QObject* parent)
@@ -19,16 +21,21 @@ DiktatModell::DiktatModell(QObject* parent)
 DiktatModell::DiktatModell(std::shared_ptr<Zeitgeber> zeitgeber, std::function<QDateTime()> jetzt, QTimeZone zone,
                            QObject* parent)
     : QAbstractListModel(parent)
-    , m_bezug(this, [this] { veroeffentlichen(); }, std::move(zeitgeber), std::move(jetzt), std::move(zone))
+    , m_bezug(this,
+              {.neu = [this] { neu(); },
+               .vorn = [this] { eintragVorn(); },
+               .eintrag = [this](qsizetype stelle, const HistoryItem& vorher) { eintragGeaendert(stelle, vorher); },
+               .mitternacht = [this] { neuerTag(); }},
+              std::move(zeitgeber), std::move(jetzt), std::move(zone))
 {
-    veroeffentlichen();
+    neu();
 }
 
 DiktatModell::~DiktatModell() = default;
 
 void DiktatModell::setStore(DataStore* store)
 {
-    if (m_bezug.setzeStore(store, {&DataStore::historyChanged}))
+    if (m_bezug.setzeStore(store))
         Q_EMIT storeChanged();
 }
 
@@ -53,40 +60,97 @@ void DiktatModell::kopieren(const QString& id) const
     }
 }
 
-void DiktatModell::veroeffentlichen()
+DiktatModell::Zeile DiktatModell::zeileAus(const HistoryItem& item, QDate tag) const
+{
+    return {item.id, item.date, tag, item.cleaned, item.appName, item.bundleId};
+}
+
+QDate DiktatModell::heute() const
+{
+    return Statistik::tagIn(m_bezug.jetzt(), m_bezug.zone());
+}
+
+void DiktatModell::neu()
 {
     const QList<HistoryItem>& history = m_bezug.history();
-    const QDateTime jetzt = m_bezug.jetzt();
     const QTimeZone& zone = m_bezug.zone();
-
-    m_kacheln.clear();
-    const auto kacheln = kachelnFuer(Statistik::wordsPerMinute(history), Statistik::wordsTotal(history),
-                                     Statistik::secondsTotal(history),
-                                     Statistik::streakDays(history, jetzt, zone));
-    for (const Kachel& k : kacheln)
-        m_kacheln.append(QVariantMap{{u"wert"_s, k.wert}, {u"titel"_s, k.titel}, {u"unter"_s, k.unter}});
-
-    QList<Zeile> zeilen;
-    zeilen.reserve(history.size());
-    const QDate heute = jetzt.toTimeZone(zone).date();
-    for (const HistoryDay& tag : Statistik::historyByDay(history, zone)) {
-        const QString kopf = tagKopf(tag.day.toTimeZone(zone).date(), heute);
-        for (const HistoryItem& item : tag.items) {
-            zeilen.append({QVariantMap{
-                               {u"id"_s, item.id.toString(QUuid::WithoutBraces)},
-                               {u"text"_s, zeilenText(item.cleaned)},
-                               {u"app"_s, anwendung(item.appName)},
-                               {u"zeit"_s, uhrzeit(item.date, zone)},
-                               {u"bundleId"_s, item.bundleId},
-                           },
-                           kopf});
-        }
+    std::vector<Zeile> zeilen;
+    zeilen.reserve(size_t(history.size()));
+    Statistik::Bilanz bilanz;
+    // From the oldest place of the list to the newest, as later entries will be added: entries of one
+    // date keep the newest last, and the sums are added up in the order of the running ones.
+    for (auto it = history.crbegin(); it != history.crend(); ++it) {
+        const QDate tag = Statistik::tagIn(it->date, zone);
+        bilanz.hinzu(*it, tag);
+        zeilen.push_back(zeileAus(*it, tag));
     }
-    // Whole: the page shows only the rows in view, so building them anew costs little.
+    std::stable_sort(zeilen.begin(), zeilen.end(), [](const Zeile& a, const Zeile& b) { return a.datum < b.datum; });
+
     beginResetModel();
     m_zeilen = std::move(zeilen);
+    m_bilanz = std::move(bilanz);
+    m_heute = heute();
     endResetModel();
-    m_leer = history.isEmpty();
+    kachelnSetzen();
+}
+
+void DiktatModell::eintragVorn()
+{
+    // The day turned before its midnight turn came: every header changes anyway.
+    if (heute() != m_heute) {
+        neu();
+        return;
+    }
+    const HistoryItem& item = m_bezug.history().front();
+    const QDate tag = Statistik::tagIn(item.date, m_bezug.zone());
+    // After the rows of its date and the older ones: it is the newest of its date. Mostly the end.
+    const auto stelle = std::upper_bound(m_zeilen.begin(), m_zeilen.end(), item.date,
+                                         [](const QDateTime& datum, const Zeile& z) { return datum < z.datum; });
+    const int row = int(m_zeilen.end() - stelle);
+    beginInsertRows({}, row, row);
+    m_zeilen.insert(stelle, zeileAus(item, tag));
+    endInsertRows();
+    m_bilanz.hinzu(item, tag);
+    kachelnSetzen();
+}
+
+void DiktatModell::eintragGeaendert(qsizetype stelle, const HistoryItem& vorher)
+{
+    const HistoryItem& item = m_bezug.history().at(stelle);
+    // Only the texts change: the row stands among those of its date.
+    auto it = std::lower_bound(m_zeilen.begin(), m_zeilen.end(), vorher.date,
+                               [](const Zeile& z, const QDateTime& datum) { return z.datum < datum; });
+    while (it != m_zeilen.end() && it->datum == vorher.date && it->id != item.id)
+        ++it;
+    if (it == m_zeilen.end() || it->id != item.id) {
+        neu();
+        return;
+    }
+    it->text = item.cleaned;
+    m_bilanz.textGeaendert(vorher.cleaned, item.cleaned);
+    const int row = int(m_zeilen.end() - it) - 1;
+    Q_EMIT dataChanged(index(row), index(row), {EintragRolle});
+    kachelnSetzen();
+}
+
+void DiktatModell::neuerTag()
+{
+    // "Heute" becomes "Gestern" in every header: the list builds its rows and sections anew. The
+    // rows' days stay as they are.
+    beginResetModel();
+    m_heute = heute();
+    endResetModel();
+    kachelnSetzen();
+}
+
+void DiktatModell::kachelnSetzen()
+{
+    QVariantList kacheln;
+    const auto figuren = kachelnFuer(Statistik::woerterProMinute(m_bilanz.woerter, m_bilanz.sekunden), m_bilanz.woerter,
+                                     m_bilanz.sekunden, Statistik::serie(m_bilanz.eintraegeJeTag, m_heute));
+    for (const Kachel& k : figuren)
+        kacheln.append(QVariantMap{{u"wert"_s, k.wert}, {u"titel"_s, k.titel}, {u"unter"_s, k.unter}});
+    m_kacheln = std::move(kacheln);
     Q_EMIT geaendert();
 }
 
@@ -99,12 +163,18 @@ QVariant DiktatModell::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Zeile& zeile = m_zeilen.at(index.row());
+    const Zeile& z = zeile(index.row());
     switch (role) {
     case EintragRolle:
-        return zeile.eintrag;
+        return QVariantMap{
+            {u"id"_s, z.id.toString(QUuid::WithoutBraces)},
+            {u"text"_s, zeilenText(z.text)},
+            {u"app"_s, anwendung(z.app)},
+            {u"zeit"_s, uhrzeit(z.datum, m_bezug.zone())},
+            {u"bundleId"_s, z.bundleId},
+        };
     case TagRolle:
-        return zeile.tag;
+        return tagKopf(z.tag, m_heute);
     default:
         return {};
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DataStore.h"
+#include "core/Statistik.h"
 #include "core/Zeitgeber.h"
 #include "hub/insights/Ablagebezug.h"
 
@@ -17,11 +18,15 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 /// What the history page shows of the data store: the three figures, and as a list one row per
 /// entry, newest first, each with the header of its day (`tag`, the list's sections) and its texts
-/// (`eintrag`: `id`, `text`, `app`, `zeit`, `bundleId`); and the copy of one entry. It publishes
-/// again when the history changes and at midnight, so "Heute" moves on. Main thread.
+/// (`eintrag`: `id`, `text`, `app`, `zeit`, `bundleId`); and the copy of one entry. It follows the
+/// store change by change: a new entry is one row put in and added to the figures' running sums, an
+/// edited text one row changed; only a history replaced whole is read again whole. At midnight the
+/// rows are announced anew, so "Heute" moves on. A row's texts are made when the list asks for
+/// them, so a long history costs the rows in view only. Main thread.
 class DiktatModell : public QAbstractListModel, public QQmlParserStatus
 {
     Q_OBJECT
@@ -55,7 +60,7 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-    bool leer() const { return m_leer; }
+    bool leer() const { return m_zeilen.empty(); }
 
     /// Replaces the clipboard's content by the entry's whole `cleaned` text, as plain text only.
     Q_INVOKABLE void kopieren(const QString& id) const;
@@ -83,14 +88,31 @@ Q_SIGNALS:
     void geaendert();
 
 private:
-    void veroeffentlichen();
+    // The rows and figures of the whole history, read anew.
+    void neu();
+    void eintragVorn();
+    void eintragGeaendert(qsizetype stelle, const HistoryItem& vorher);
+    // Every day header changes with the day.
+    void neuerTag();
+    void kachelnSetzen();
+    QDate heute() const;
+
+    struct Zeile {
+        QUuid id;
+        QDateTime datum;
+        QDate tag; ///< the calendar day of `datum` in the zone
+        QString text;
+        QString app;
+        QString bundleId;
+    };
+    Zeile zeileAus(const HistoryItem& item, QDate tag) const;
+    // Row `row` of the list: the rows are kept oldest first, so a new entry is appended.
+    const Zeile& zeile(int row) const { return m_zeilen[m_zeilen.size() - 1 - size_t(row)]; }
 
     Ablagebezug m_bezug;
     QVariantList m_kacheln;
-    struct Zeile {
-        QVariantMap eintrag;
-        QString tag;
-    };
-    QList<Zeile> m_zeilen;
-    bool m_leer = true;
+    // By date, oldest first; entries of the same date newest last, as the list shows them newest first.
+    std::vector<Zeile> m_zeilen;
+    Statistik::Bilanz m_bilanz;
+    QDate m_heute;
 };

@@ -67,12 +67,13 @@ ListView {
             Layout.topMargin: 22
             spacing: 14
 
+            // Three tiles made once; a new dictation changes their texts, not the tiles.
             Repeater {
-                model: modell.kacheln
+                model: 3
 
                 HeftKarte {
-                    required property var modelData
                     required property int index
+                    readonly property var modelData: modell.kacheln[index]
                     objectName: "kachel_" + index
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
@@ -175,8 +176,11 @@ ListView {
     }
 
     section.property: "tag"
+    // The day is the list's context property `section`, which the list sets on every header it
+    // makes and on every header it takes up again after a scroll or a reset. A required property
+    // would be set only when the header is made: the list finds the page's own `section` group
+    // and sets the context property instead, so a header taken up again kept the day it showed.
     section.delegate: Text {
-        required property string section
         objectName: "tag_" + section
         x: seite.rand
         width: seite.spaltenBreite

@@ -25,10 +25,7 @@ const QLocale& deutsch()
     return locale;
 }
 
-QDate tagIn(const QDateTime& zeit, const QTimeZone& zone)
-{
-    return zeit.toTimeZone(zone).date();
-}
+using Statistik::tagIn;
 
 qint64 wortsumme(const QList<HistoryItem>& items)
 {

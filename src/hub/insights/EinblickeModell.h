@@ -2,25 +2,33 @@
 
 #include "core/DataStore.h"
 #include "core/Zeitgeber.h"
-#include "hub/insights/Einblicke.h"
 #include "hub/insights/Ablagebezug.h"
+#include "hub/insights/Einblicke.h"
+#include "hub/insights/Nachrechnung.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
 
-/// What the insights page shows of the data store, worked out when the history or the dictionary
-/// changes and just after midnight, not at every frame: the weekly sentence, its badge and columns,
-/// the rhythm, where the words went, the key figures, the favourite words and the hours. Main thread.
-class EinblickeModell : public QObject
+/// What the insights page shows of the data store: the weekly sentence, its badge and columns, the
+/// rhythm, where the words went, the key figures, the favourite words and the hours. Worked out when
+/// the model gets its store, at once (the page's first frame shows them), and after a change of the
+/// history or the dictionary and just after midnight off the main thread, from a copy of the history;
+/// until the new figures come the page shows the last ones. While nothing shows the page (`aktiv`
+/// false: the hub hidden) a change is only noted and worked out when it shows again. Main thread.
+class EinblickeModell : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(DataStore* store READ store WRITE setStore NOTIFY storeChanged REQUIRED)
+    /// Something shows the figures (the page, in a window on the screen).
+    Q_PROPERTY(bool aktiv READ aktiv WRITE setAktiv NOTIFY aktivChanged)
     /// The weekly sentence as styled text (every value from outside escaped).
     Q_PROPERTY(QString wochensatz READ wochensatz NOTIFY geaendert)
     /// The change against the week before: an object with `text` and `minus`, or null.
@@ -48,15 +56,19 @@ public:
 
     DataStore* store() const { return m_bezug.store(); }
     void setStore(DataStore* store);
+    bool aktiv() const { return m_bezug.aktiv(); }
+    void setAktiv(bool aktiv);
+    /// New figures are being worked out off the main thread.
+    bool rechnet() const { return m_rechnung.laeuft(); }
 
-    QString wochensatz() const { return m_wochensatz; }
-    QVariant aenderung() const { return m_aenderung; }
-    QVariantList saeulen() const { return m_saeulen; }
-    QString rhythmus() const { return m_rhythmus; }
-    QVariantList wohin() const { return m_wohin; }
-    QVariantList kennzahlen() const { return m_kennzahlen; }
-    QVariantList woerter() const { return m_woerter; }
-    QVariantList stunden() const { return m_stunden; }
+    QString wochensatz() const { return m_zahlen.wochensatz; }
+    QVariant aenderung() const { return m_zahlen.aenderung; }
+    QVariantList saeulen() const { return m_zahlen.saeulen; }
+    QString rhythmus() const { return m_zahlen.rhythmus; }
+    QVariantList wohin() const { return m_zahlen.wohin; }
+    QVariantList kennzahlen() const { return m_zahlen.kennzahlen; }
+    QVariantList woerter() const { return m_zahlen.woerter; }
+    QVariantList stunden() const { return m_zahlen.stunden; }
     int stand() const { return m_stand; }
 
     /// The rhythm grid for a width: as many weeks as fit, column by column, each cell an object with
@@ -65,26 +77,39 @@ public:
     /// The number of week columns in `breite`.
     Q_INVOKABLE int spalten(qreal breite) const { return Einblicke::rasterSpalten(breite); }
 
+    /// Every figure, as the page reads them.
+    struct Zahlen {
+        QString wochensatz;
+        QVariant aenderung;
+        QVariantList saeulen;
+        QString rhythmus;
+        QVariantList wohin;
+        QVariantList kennzahlen;
+        QVariantList woerter;
+        QVariantList stunden;
+        // What the grid needs when its width changes.
+        QMap<QDate, qint64> jeTag;
+        QDate montag;
+        QDate heute;
+    };
+    /// The figures of `history` at `jetzt` in `zone`, with `woerterbuch` entries in the dictionary. Pure.
+    static Zahlen rechnen(const QList<HistoryItem>& history, const QDateTime& jetzt, const QTimeZone& zone,
+                          qint64 woerterbuch);
+
+    // QQmlParserStatus: the figures wait until every property of the page's model is set.
+    void classBegin() override;
+    void componentComplete() override;
+
 Q_SIGNALS:
     void storeChanged();
+    void aktivChanged();
     void geaendert();
 
 private:
-    void veroeffentlichen();
+    void uebernehmen(Zahlen zahlen);
 
     Ablagebezug m_bezug;
-
-    QString m_wochensatz;
-    QVariant m_aenderung;
-    QVariantList m_saeulen;
-    QString m_rhythmus;
-    QVariantList m_wohin;
-    QVariantList m_kennzahlen;
-    QVariantList m_woerter;
-    QVariantList m_stunden;
+    Nachrechnung<Zahlen> m_rechnung;
+    Zahlen m_zahlen;
     int m_stand = 0;
-    // What the grid needs when its width changes.
-    QMap<QDate, qint64> m_jeTag;
-    QDate m_montag;
-    QDate m_heute;
 };

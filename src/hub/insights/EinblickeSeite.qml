@@ -17,6 +17,8 @@ HeftSeite {
     property bool teilen: false
     /// The page's title, as the hub's placeholder pages carry theirs.
     readonly property string titel: "Einblicke"
+    /// The page is on the screen: its figures follow the history only then (the hub is often hidden).
+    readonly property bool sichtbar: visible && Window.window !== null && Window.window.visible
 
     maxBreite: 980
     spacing: 14
@@ -24,6 +26,7 @@ HeftSeite {
     EinblickeModell {
         id: modell
         store: seite.store
+        aktiv: seite.sichtbar
     }
 
     SeitenKopf {
@@ -486,6 +489,7 @@ HeftSeite {
         active: seite.teilen
         sourceComponent: TeilenOverlay {
             store: seite.store
+            sichtbar: seite.sichtbar
             onClosed: seite.teilen = false
             Component.onCompleted: open()
         }

@@ -4,6 +4,8 @@
 #include "hub/insights/Einblicke.h"
 #include "service/Installation.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 TeilenModell::TeilenModell(QObject* parent)
@@ -14,58 +16,90 @@ TeilenModell::TeilenModell(QObject* parent)
 TeilenModell::TeilenModell(std::shared_ptr<Zeitgeber> zeitgeber, std::function<QDateTime()> jetzt, QTimeZone zone,
                            QObject* parent)
     : QObject(parent)
-    , m_bezug(this, [this] { veroeffentlichen(); }, std::move(zeitgeber), std::move(jetzt), std::move(zone))
+    , m_bezug(this, {.neu = [this] { m_rechnung.anfordern(); }}, std::move(zeitgeber), std::move(jetzt),
+              std::move(zone))
+    , m_rechnung(
+          [this] {
+              return [history = m_bezug.history(), jetzt = m_bezug.jetzt(), zone = m_bezug.zone()] {
+                  return rechnen(history, jetzt, zone);
+              };
+          },
+          [this](Zahlen zahlen) { uebernehmen(std::move(zahlen)); })
     , m_host(Installation::laden().dienstBasis.host())
 {
-    veroeffentlichen();
+    m_rechnung.anfordern();
 }
 
 TeilenModell::~TeilenModell() = default;
 
 void TeilenModell::setStore(DataStore* store)
 {
-    if (m_bezug.setzeStore(store, {&DataStore::historyChanged}))
-        Q_EMIT storeChanged();
+    if (store == m_bezug.store())
+        return;
+    m_rechnung.alsNaechstesSofort();
+    m_bezug.setzeStore(store);
+    Q_EMIT storeChanged();
+}
+
+void TeilenModell::setAktiv(bool aktiv)
+{
+    if (aktiv == m_bezug.aktiv())
+        return;
+    m_bezug.setAktiv(aktiv);
+    Q_EMIT aktivChanged();
+}
+
+void TeilenModell::classBegin()
+{
+    m_bezug.aufbauen();
+}
+
+void TeilenModell::componentComplete()
+{
+    m_bezug.aufgebaut();
+}
+
+void TeilenModell::uebernehmen(Zahlen zahlen)
+{
+    m_zahlen = std::move(zahlen);
+    Q_EMIT geaendert();
 }
 
 QString TeilenModell::tageText() const
 {
-    return Einblicke::tageText(m_serie);
+    return Einblicke::tageText(m_zahlen.serie);
 }
 
 qint64 TeilenModell::seiten() const
 {
-    return Einblicke::seiten(m_woerter);
+    return Einblicke::seiten(m_zahlen.woerter);
 }
 
 double TeilenModell::anteil() const
 {
-    return Einblicke::tachoAnteil(m_wpm);
+    return Einblicke::tachoAnteil(m_zahlen.wpm);
 }
 
 qint64 TeilenModell::rang() const
 {
-    return Einblicke::rang(m_wpm);
+    return Einblicke::rang(m_zahlen.wpm);
 }
 
-void TeilenModell::veroeffentlichen()
+TeilenModell::Zahlen TeilenModell::rechnen(const QList<HistoryItem>& history, const QDateTime& jetzt,
+                                           const QTimeZone& zone)
 {
-    const QList<HistoryItem>& history = m_bezug.history();
-    const QDateTime jetzt = m_bezug.jetzt();
-    const QTimeZone& zone = m_bezug.zone();
-    m_serie = Statistik::streakDays(history, jetzt, zone);
-    m_woerter = Statistik::wordsTotal(history);
-    m_wpm = Statistik::wordsPerMinute(history);
-    m_gespart = Statistik::gesparteMinuten(m_woerter, Statistik::secondsTotal(history));
+    Zahlen z;
+    z.serie = Statistik::streakDays(history, jetzt, zone);
+    z.woerter = Statistik::wordsTotal(history);
+    z.wpm = Statistik::wordsPerMinute(history);
+    z.gespart = Statistik::gesparteMinuten(z.woerter, Statistik::secondsTotal(history));
 
-    m_tage.clear();
-    for (const bool tag : Einblicke::streakRaster(Einblicke::tage(history, zone), jetzt.toTimeZone(zone).date()))
-        m_tage.append(tag);
+    for (const bool tag : Einblicke::streakRaster(Einblicke::tage(history, zone), Statistik::tagIn(jetzt, zone)))
+        z.tage.append(tag);
 
-    m_orte.clear();
-    for (const Einblicke::KategorieZeile& z : Einblicke::kategorien(history).first(4)) {
-        m_orte.append(QVariantMap{
-            {u"icon"_s, z.icon}, {u"name"_s, z.name}, {u"anteil"_s, z.anteil}, {u"anzahl"_s, z.anzahl}});
+    for (const Einblicke::KategorieZeile& k : Einblicke::kategorien(history).first(4)) {
+        z.orte.append(
+            QVariantMap{{u"icon"_s, k.icon}, {u"name"_s, k.name}, {u"anteil"_s, k.anteil}, {u"anzahl"_s, k.anzahl}});
     }
-    Q_EMIT geaendert();
+    return z;
 }

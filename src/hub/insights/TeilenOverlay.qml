@@ -13,6 +13,8 @@ Popup {
     objectName: "teilenOverlay"
 
     required property var store
+    /// The sheet is on the screen (its window shows): the cards' figures follow the history only then.
+    property bool sichtbar: true
     /// The shown card, 0 to 5.
     property int index: 0
     readonly property int anzahl: 6
@@ -36,6 +38,7 @@ Popup {
     TeilenModell {
         id: zahlen
         store: overlay.store
+        aktiv: overlay.sichtbar
     }
     KartenBild {
         id: bild

@@ -1,12 +1,17 @@
 // The history page's rules: its three figures, its day headers, its rows, and the model over the
-// real store that turns "Heute" into "Gestern" at midnight, also on a day with a clock change.
+// real store: a new entry is one row put in its place and an edit one row changed (the list keeps
+// its other rows), always showing what a model built anew over the store shows; "Heute" turns into
+// "Gestern" at midnight, also on a day with a clock change, and with a new entry that comes first.
 #include "hub/insights/DiktatModell.h"
 
 #include "core/DataStore.h"
+#include "core/Statistik.h"
 #include "support/TempHome.h"
 #include "support/TestZeitgeber.h"
 
 #include <gtest/gtest.h>
+
+#include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
 
@@ -113,6 +118,15 @@ QVariantMap zeile(const DiktatModell& modell, int i)
     return modell.data(modell.index(i), DiktatModell::EintragRolle).toMap();
 }
 
+/// Everything the page shows of the model: the tiles, then each row's header and texts in order.
+QVariantList alles(const DiktatModell& modell)
+{
+    QVariantList liste{modell.kacheln()};
+    for (int i = 0; i < modell.rowCount(); ++i)
+        liste << modell.data(modell.index(i), DiktatModell::TagRolle) << zeile(modell, i);
+    return liste;
+}
+
 } // namespace
 
 TEST(DiktatModellTest, TheModelGroupsTheStoresHistoryAndFollowsIt)
@@ -176,4 +190,80 @@ TEST(DiktatModellTest, AtMidnightTodayBecomesYesterdayAlsoOnTheDayTheClocksGoFor
     EXPECT_EQ(koepfe(modell), QStringList{u"Gestern, 28. MÄRZ"_s});
     uhr->vorspulen(std::chrono::minutes(2));
     EXPECT_EQ(koepfe(modell), QStringList{u"28. MÄRZ"_s});
+}
+
+TEST(DiktatModellTest, ANewEntryIsOneRowInItsPlaceAndAnEditOneRowChanged)
+{
+    const TempHome home;
+    DataStore store;
+    const QTimeZone berlin("Europe/Berlin");
+    QDateTime jetzt(QDate(2026, 12, 16), QTime(9, 30), berlin);
+    auto uhr = std::make_shared<TestZeitgeber>();
+    const auto uhrzeit = [&] { return jetzt; };
+    DiktatModell modell(uhr, uhrzeit, berlin);
+    modell.setStore(&store);
+    store.setHistory({
+        diktatAm(jetzt.addSecs(-60), u"Vor einer Minute"_s, u"Kate"_s),
+        diktatAm(jetzt.addSecs(-3600), u"Vor einer Stunde"_s),
+        diktatAm(QDateTime(QDate(2026, 12, 15), QTime(23, 50), berlin), u"Gestern spät"_s),
+        diktatAm(QDateTime(QDate(2026, 11, 2), QTime(8, 0), berlin), u"Alt"_s),
+    });
+    QSignalSpy zurueckgesetzt(&modell, &QAbstractItemModel::modelReset);
+    QSignalSpy eingefuegt(&modell, &QAbstractItemModel::rowsInserted);
+    const auto wieNeuGebaut = [&] {
+        DiktatModell frisch(uhr, uhrzeit, berlin);
+        frisch.setStore(&store);
+        return alles(frisch);
+    };
+
+    // Each entry comes as a dictation does, through the store's queue; the list grows from 4 rows.
+    const struct {
+        const char* was;
+        QDateTime datum;
+        int zeile;
+    } faelle[] = {
+        {"the newest: the first row, under today's header", jetzt, 0},
+        {"stamped as the newest: before it, as it came later", jetzt, 0},
+        {"an older date (a file transcribed later): among its day", jetzt.addSecs(-1800), 3},
+        {"yesterday's newest: the header moves to it", QDateTime(QDate(2026, 12, 15), QTime(23, 55), berlin), 5},
+        {"older than all: the last row, under a header of its own", QDateTime(QDate(2026, 10, 1), QTime(7, 0), berlin),
+         8},
+    };
+    for (const auto& fall : faelle) {
+        eingefuegt.clear();
+        const HistoryItem neu = diktatAm(fall.datum, QString::fromUtf8(fall.was));
+        store.addHistory(neu);
+        ASSERT_TRUE(eingefuegt.wait()) << fall.was;
+        ASSERT_EQ(eingefuegt.size(), 1) << fall.was;
+        EXPECT_EQ(eingefuegt.at(0).at(1).toInt(), fall.zeile) << fall.was;
+        EXPECT_EQ(eingefuegt.at(0).at(2).toInt(), fall.zeile) << fall.was;
+        EXPECT_EQ(zeile(modell, fall.zeile).value(u"id"_s).toString(), neu.id.toString(QUuid::WithoutBraces))
+            << fall.was;
+        EXPECT_EQ(alles(modell), wieNeuGebaut()) << fall.was;
+    }
+    EXPECT_EQ(koepfe(modell),
+              (QStringList{u"Heute, 16. DEZEMBER"_s, u"Gestern, 15. DEZEMBER"_s, u"2. NOVEMBER"_s, u"1. OKTOBER"_s}));
+    EXPECT_EQ(modell.kacheln().at(2).toMap().value(u"wert"_s).toString(),
+              QString::number(Statistik::wordsTotal(store.history())));
+    EXPECT_EQ(zurueckgesetzt.size(), 0);
+
+    // An edited text: that row changes, and the words with it.
+    QSignalSpy geaendert(&modell, &QAbstractItemModel::dataChanged);
+    const HistoryItem gestern = store.history().at(1); // yesterday 23:55, the sixth row
+    ASSERT_EQ(zeile(modell, 5).value(u"id"_s).toString(), gestern.id.toString(QUuid::WithoutBraces));
+    store.updateCleaned(gestern.id, u"Nun\nzweizeilig und länger"_s);
+    ASSERT_EQ(geaendert.size(), 1);
+    EXPECT_EQ(geaendert.at(0).at(0).toModelIndex().row(), 5);
+    EXPECT_EQ(geaendert.at(0).at(1).toModelIndex().row(), 5);
+    EXPECT_EQ(zeile(modell, 5).value(u"text"_s).toString(), u"Nun zweizeilig und länger"_s);
+    EXPECT_EQ(alles(modell), wieNeuGebaut());
+    EXPECT_EQ(zurueckgesetzt.size(), 0);
+
+    // The day turned, but the midnight turn has not come yet: a new entry brings every header up to date.
+    jetzt = QDateTime(QDate(2026, 12, 17), QTime(0, 0, 20), berlin);
+    store.addHistory(diktatAm(jetzt, u"Gleich nach Mitternacht"_s));
+    ASSERT_TRUE(zurueckgesetzt.wait());
+    EXPECT_EQ(koepfe(modell).mid(0, 3),
+              (QStringList{u"Heute, 17. DEZEMBER"_s, u"Gestern, 16. DEZEMBER"_s, u"15. DEZEMBER"_s}));
+    EXPECT_EQ(alles(modell), wieNeuGebaut());
 }

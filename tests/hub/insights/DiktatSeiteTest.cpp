@@ -4,13 +4,18 @@
 #include "Buehne.h"
 
 #include "core/DataStore.h"
+#include "hub/insights/DiktatModell.h"
 #include "shell/AppState.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMimeData>
 #include <QPointer>
 #include <QSignalSpy>
@@ -54,6 +59,69 @@ protected:
             eintrag(heute.addDays(-7), u"Vor einer Woche"_s, u"Thunderbird"_s),
         };
     }
+
+    /// The day headers the page shows, top to bottom.
+    QStringList sichtbareKoepfe()
+    {
+        buehne.ordnen();
+        QList<QQuickItem*> koepfe;
+        const std::function<void(QQuickItem*)> sammeln = [&](QQuickItem* item) {
+            if (item->isVisible() && item->objectName().startsWith(u"tag_"_s))
+                koepfe.append(item);
+            for (QQuickItem* kind : item->childItems())
+                sammeln(kind);
+        };
+        sammeln(buehne.fenster().contentItem());
+        std::sort(koepfe.begin(), koepfe.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
+        });
+        QStringList texte;
+        for (QQuickItem* kopf : std::as_const(koepfe))
+            texte.append(kopf->property("text").toString());
+        return texte;
+    }
+    qreal oben(const QString& name) { return buehne.teil(name)->mapToScene({0, 0}).y(); }
+
+    /// Every row in the window stands under the header of its own day, the nearest one above it;
+    /// the rows in view, top to bottom, by their ids.
+    QStringList zeilenUnterIhremTag()
+    {
+        buehne.ordnen();
+        QHash<QString, QDate> tage;
+        for (const HistoryItem& item : store.history())
+            tage.insert(u"zeile_"_s + item.id.toString(QUuid::WithoutBraces), item.date.toLocalTime().date());
+        QList<QQuickItem*> teile;
+        const QRectF fenster(QPointF(0, 0), buehne.fenster().size());
+        const std::function<void(QQuickItem*)> sammeln = [&](QQuickItem* item) {
+            const bool imFenster = fenster.intersects(item->mapRectToScene(item->boundingRect()));
+            if (item->isVisible() && imFenster
+                && (item->objectName().startsWith(u"tag_"_s) || item->objectName().startsWith(u"zeile_"_s)))
+                teile.append(item);
+            for (QQuickItem* kind : item->childItems())
+                sammeln(kind);
+        };
+        sammeln(buehne.fenster().contentItem());
+        std::sort(teile.begin(), teile.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
+        });
+        const QDate heute = QDate::currentDate();
+        QString kopf;
+        QStringList zeilen;
+        for (QQuickItem* teil : std::as_const(teile)) {
+            if (teil->objectName().startsWith(u"tag_"_s)) {
+                kopf = teil->property("text").toString();
+                continue;
+            }
+            zeilen.append(teil->objectName());
+            // A row cut at the window's top may stand under a header above the window.
+            if (kopf.isEmpty())
+                continue;
+            EXPECT_EQ(kopf, DiktatModell::tagKopf(tage.value(teil->objectName()), heute))
+                << teil->objectName().toStdString();
+        }
+        return zeilen;
+    }
+    static QString zeilenName(const HistoryItem& item) { return u"zeile_"_s + item.id.toString(QUuid::WithoutBraces); }
 
     const TempHome home;
     DataStore store;
@@ -105,6 +173,90 @@ TEST_F(DiktatSeiteTest, TheHubOpensOnTheHistoryWithItsDaysAndTiles)
     QSignalSpy uebung(hub, SIGNAL(uebungGewuenscht()));
     buehne.klicke(buehne.teil(u"rundgang"_s));
     EXPECT_EQ(uebung.size(), 1);
+}
+
+// Dictations while the page shows: each row comes in at the top, the first of the day under a new
+// "Heute" header, the next above it under the same header; the rows already there stay as they are
+// (the list is not built anew), and the words tile counts the new words.
+TEST_F(DiktatSeiteTest, NewDictationsComeInAtTheTopUnderTodaysHeader)
+{
+    const QDate heute = QDate::currentDate();
+    const QDateTime gestern(heute.addDays(-1), QTime(12, 0));
+    store.setHistory(
+        {eintrag(gestern, u"Gestern diktiert"_s, u"Firefox"_s), eintrag(gestern.addDays(-6), u"Vor einer Woche"_s)});
+    ASSERT_NE(zeigeHub(), nullptr);
+    ASSERT_TRUE(wartet([&] { return imFenster(u"diktatSeite"_s) != nullptr; }));
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const auto datum = [&](QDate tag) { return de.toString(tag, u"d. MMMM"_s).toUpper(); };
+    const QString heuteKopf = u"Heute, "_s + datum(heute);
+    const QString gesternKopf = u"Gestern, "_s + datum(heute.addDays(-1));
+    EXPECT_EQ(sichtbareKoepfe(), (QStringList{gesternKopf, datum(heute.addDays(-7))}));
+    const HistoryItem gesternEintrag = store.history().at(0);
+    const QPointer<QQuickItem> gesternZeile = buehne.teil(zeilenName(gesternEintrag));
+
+    QList<HistoryItem> neue;
+    for (const QString& text : {u"Erstes heute"_s, u"Zweites heute"_s}) {
+        const HistoryItem neu = eintrag(QDateTime::currentDateTime(), text, u"Kate"_s);
+        store.addHistory(neu);
+        ASSERT_TRUE(wartet([&] { return imFenster(zeilenName(neu)) != nullptr; })) << text.toStdString();
+        neue.prepend(neu);
+        EXPECT_EQ(sichtbareKoepfe(), (QStringList{heuteKopf, gesternKopf, datum(heute.addDays(-7))}));
+        // Top to bottom: today's header, the new rows newest first, yesterday's header and row.
+        QList<qreal> folge{oben(u"tag_"_s + heuteKopf)};
+        for (const HistoryItem& item : std::as_const(neue))
+            folge.append(oben(zeilenName(item)));
+        folge << oben(u"tag_"_s + gesternKopf) << oben(zeilenName(gesternEintrag));
+        EXPECT_TRUE(std::is_sorted(folge.cbegin(), folge.cend())
+                    && std::adjacent_find(folge.cbegin(), folge.cend()) == folge.cend())
+            << text.toStdString();
+        EXPECT_EQ(Buehne::finde(buehne.teil(zeilenName(neu)), u"text"_s)->property("text").toString(), text);
+    }
+    EXPECT_FALSE(gesternZeile.isNull());
+    EXPECT_EQ(Buehne::finde(buehne.teil(u"kachel_2"_s), u"wert"_s)->property("text").toString(), u"9"_s);
+}
+
+// A long history replaced, scrolled to its end while dictations come in at the top, then back and
+// down again: every row in view stands under the header of its own day at each step (the list takes
+// up the headers it made before, and each must show its new day).
+TEST_F(DiktatSeiteTest, EveryRowStandsUnderItsDayAfterResetsScrollsAndNewDictations)
+{
+    QList<HistoryItem> verlauf;
+    const QDateTime mittag(QDate::currentDate(), QTime(12, 0));
+    for (int tag = 1; tag <= 12; ++tag) {
+        for (int i = 0; i < 5; ++i)
+            verlauf.append(eintrag(mittag.addDays(-tag).addSecs(-600 * i), u"Tag %1, Nummer %2"_s.arg(tag).arg(i)));
+    }
+    QList<HistoryItem> frueher = verlauf;
+    for (HistoryItem& item : frueher)
+        item.date = item.date.addDays(-3);
+    store.setHistory(frueher);
+    ASSERT_NE(zeigeHub(), nullptr);
+    QQuickItem* seite = nullptr;
+    ASSERT_TRUE(wartet([&] { return (seite = imFenster(u"diktatSeite"_s)) != nullptr; }));
+    const auto pruefen = [&](const char* wo) {
+        SCOPED_TRACE(wo);
+        return zeilenUnterIhremTag();
+    };
+    EXPECT_FALSE(pruefen("at the top").isEmpty());
+    store.setHistory(verlauf);
+    EXPECT_FALSE(pruefen("replaced").isEmpty());
+
+    QMetaObject::invokeMethod(seite, "positionViewAtEnd");
+    const QStringList unten = pruefen("at the end");
+    ASSERT_FALSE(unten.isEmpty());
+    EXPECT_EQ(unten.last(), zeilenName(verlauf.last()));
+    for (int i = 0; i < 3; ++i) {
+        store.addHistory(eintrag(QDateTime::currentDateTime(), u"Neu %1"_s.arg(i), u"Kate"_s));
+        ASSERT_TRUE(wartet([&] { return store.history().size() == verlauf.size() + i + 1; }));
+        pruefen("a dictation while at the end");
+    }
+    QMetaObject::invokeMethod(seite, "positionViewAtBeginning");
+    const QStringList oben = pruefen("back at the top");
+    ASSERT_GE(oben.size(), 4);
+    EXPECT_EQ(oben.mid(0, 4), (QStringList{zeilenName(store.history().at(0)), zeilenName(store.history().at(1)),
+                                           zeilenName(store.history().at(2)), zeilenName(verlauf.first())}));
+    QMetaObject::invokeMethod(seite, "positionViewAtEnd");
+    EXPECT_EQ(pruefen("at the end again").last(), zeilenName(verlauf.last()));
 }
 
 TEST_F(DiktatSeiteTest, HoverOffersTheCopyOfTheWholeTextAndAClickOpensTheSheet)

@@ -2,11 +2,14 @@
 // sentence (an application's name stays text), badge, places and figures; the empty page; the stamp
 // that opens the share cards at the first, arrows that wrap both ways with the dots following, and the
 // places card. The card as an image: its size, fill and transparent corners, saved, copied, a failed
-// save that says so and leaves no file, a cancelled one that leaves nothing.
+// save that says so and leaves no file, a cancelled one that leaves nothing. With the hub hidden the
+// page and the cards work nothing out per dictation, and catch up when they show again.
 #include "Buehne.h"
 
 #include "core/DataStore.h"
+#include "hub/insights/EinblickeModell.h"
 #include "hub/insights/KartenBild.h"
+#include "hub/insights/TeilenModell.h"
 #include "shell/AppState.h"
 #include "support/TempHome.h"
 
@@ -154,6 +157,51 @@ TEST_F(EinblickeSeiteTest, TheFilledPageShowsTheWeekThePlacesAndTheFigures)
     // A change of the history reaches the page.
     store.setHistory({});
     EXPECT_TRUE(wartet([&] { return imFenster(u"woerterHinweis"_s)->isVisible(); }));
+}
+
+// With the hub hidden the page's figures wait: a dictation sets nothing off. Shown again, the page
+// works them out from the history as it is then (off the main thread, the last figures shown
+// meanwhile); while it shows, each dictation reaches it.
+TEST_F(EinblickeSeiteTest, TheHiddenPageWorksOutItsFiguresWhenItShowsAgain)
+{
+    fuellen();
+    ASSERT_NO_FATAL_FAILURE(zeigeEinblicke());
+    auto* modell = imFenster(u"einblickeSeite"_s)->findChild<EinblickeModell*>();
+    ASSERT_NE(modell, nullptr);
+    EXPECT_TRUE(modell->aktiv());
+    const int stand = modell->stand();
+
+    buehne.fenster().hide();
+    EXPECT_FALSE(modell->aktiv());
+    store.addHistory(eintrag(QDateTime::currentDateTime(), 60, u"Firefox"_s, u"slack"_s));
+    ASSERT_TRUE(wartet([&] { return store.history().size() == 4; }));
+    EXPECT_FALSE(modell->rechnet());
+    EXPECT_EQ(modell->stand(), stand);
+    EXPECT_TRUE(text(imFenster(u"wochensatz"_s)).contains(u"40 Wörter"_s));
+
+    buehne.fenster().show();
+    ASSERT_TRUE(wartet([&] { return modell->stand() == stand + 1; }));
+    EXPECT_TRUE(text(imFenster(u"wochensatz"_s)).contains(u"100 Wörter"_s))
+        << text(imFenster(u"wochensatz"_s)).toStdString();
+
+    store.addHistory(eintrag(QDateTime::currentDateTime(), 20, u"Firefox"_s, u"slack"_s));
+    ASSERT_TRUE(wartet([&] { return modell->stand() == stand + 2; }));
+    EXPECT_TRUE(text(imFenster(u"wochensatz"_s)).contains(u"120 Wörter"_s));
+    EXPECT_TRUE(text(imFenster(u"wochensatz"_s)).endsWith(u" — am meisten in Firefox."_s));
+
+    // The share cards the same way.
+    ASSERT_NO_FATAL_FAILURE(oeffneKarten());
+    auto* karten = overlay()->findChild<TeilenModell*>();
+    ASSERT_NE(karten, nullptr);
+    EXPECT_EQ(karten->woerter(), 140);
+    buehne.fenster().hide();
+    EXPECT_FALSE(karten->aktiv());
+    store.addHistory(eintrag(QDateTime::currentDateTime(), 10, u"Firefox"_s, u"slack"_s));
+    ASSERT_TRUE(wartet([&] { return store.history().size() == 6; }));
+    EXPECT_FALSE(karten->rechnet());
+    EXPECT_EQ(karten->woerter(), 140);
+    buehne.fenster().show();
+    ASSERT_TRUE(wartet([&] { return karten->woerter() == 150; }));
 }
 
 TEST_F(EinblickeSeiteTest, TheEmptyPage)

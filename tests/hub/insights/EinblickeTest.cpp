@@ -1,6 +1,7 @@
 // The insights' figures with "now" and Europe/Berlin fixed: the week and its calendar week before,
 // also across both clock changes; runs of days; the favourite words' letters; integer percentages;
-// the key figures; the hour chart and the rhythm grid; the share cards' figures and drawings.
+// the key figures; the hour chart and the rhythm grid; the share cards' figures and drawings; the
+// models over the real store, off the main thread while shown and idle while hidden.
 #include "hub/insights/Einblicke.h"
 
 #include "core/DataStore.h"
@@ -13,6 +14,7 @@
 
 #include <QLocale>
 #include <QSignalSpy>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -501,7 +503,8 @@ TEST(EinblickeTest, ActivityGridStampAndRoundText)
 }
 
 // The models over the real store: they publish on a change of the history or the dictionary and
-// just after midnight (a Sunday night: the week turns over), never by themselves otherwise.
+// just after midnight (a Sunday night: the week turns over), never by themselves otherwise; the
+// figures of a change are worked out off the main thread, those of a new store at once.
 TEST(EinblickeModellTest, TheModelsFollowTheStoreAndTheTurnOfTheWeek)
 {
     const TempHome home;
@@ -513,9 +516,10 @@ TEST(EinblickeModellTest, TheModelsFollowTheStoreAndTheTurnOfTheWeek)
     modell.setStore(&store);
     teilen.setStore(&store);
     QSignalSpy veroeffentlicht(&modell, &EinblickeModell::geaendert);
+    QSignalSpy karten(&teilen, &TeilenModell::geaendert);
 
     store.setHistory({einblickEintrag(berlinZeit(2026, 12, 20, 9), woerterText(300), u"Kate"_s, u"code"_s, 60)});
-    ASSERT_EQ(veroeffentlicht.size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return veroeffentlicht.size() == 1 && karten.size() == 1; }));
     EXPECT_TRUE(modell.wochensatz().startsWith(u"Du hast <font color=\"#8A7BF0\">300 Wörter</font>"_s));
     EXPECT_EQ(modell.saeulen().at(6).toMap().value(u"heute"_s), true);
     EXPECT_EQ(teilen.woerter(), 300);
@@ -527,15 +531,18 @@ TEST(EinblickeModellTest, TheModelsFollowTheStoreAndTheTurnOfTheWeek)
     EXPECT_EQ(teilen.orte().at(1).toMap().value(u"anzahl"_s), 1);
 
     store.setDictionary({DictEntry{}});
-    ASSERT_EQ(veroeffentlicht.size(), 2);
+    EXPECT_FALSE(teilen.rechnet()); // the cards show no dictionary
+    ASSERT_TRUE(QTest::qWaitFor([&] { return veroeffentlicht.size() == 2; }));
     EXPECT_EQ(modell.kennzahlen().at(5).toMap().value(u"wert"_s), u"1 Einträge"_s);
 
     // Past midnight: a new week, with Sunday's words as the week before.
     uhr->vorspulen(59.0 * 60);
+    EXPECT_FALSE(modell.rechnet());
+    EXPECT_FALSE(teilen.rechnet());
     EXPECT_EQ(veroeffentlicht.size(), 2);
     jetzt = berlinZeit(2026, 12, 21, 0, 0).addMSecs(50);
     uhr->vorspulen(61.0);
-    ASSERT_EQ(veroeffentlicht.size(), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return veroeffentlicht.size() == 3 && karten.size() == 2; }));
     EXPECT_EQ(modell.wochensatz(),
               u"Noch still diese Woche. Halte deine Taste und sprich — hier steht dann, was daraus wurde."_s);
     EXPECT_EQ(modell.saeulen().at(0).toMap().value(u"heute"_s), true);
@@ -546,4 +553,63 @@ TEST(EinblickeModellTest, TheModelsFollowTheStoreAndTheTurnOfTheWeek)
     ASSERT_EQ(zellen.size(), 18 * 7);
     EXPECT_EQ(zellen.at(17 * 7).toMap().value(u"heute"_s), true);
     EXPECT_NEAR(zellen.at(17 * 7 - 1).toMap().value(u"schatten"_s).toDouble(), 0.3, 1e-9); // Sunday, the one active day
+
+    // Two changes in one turn: the figures of the first are dropped, the page gets the second's only.
+    store.setHistory({});
+    store.setHistory({einblickEintrag(jetzt, woerterText(7), u"Kate"_s, u"code"_s, 60)});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !modell.rechnet() && !teilen.rechnet(); }));
+    EXPECT_EQ(veroeffentlicht.size(), 4);
+    EXPECT_EQ(karten.size(), 3);
+    EXPECT_TRUE(modell.wochensatz().startsWith(u"Du hast <font color=\"#8A7BF0\">7 Wörter</font>"_s));
+    EXPECT_EQ(teilen.woerter(), 7);
+}
+
+// While nothing shows them (the hub hidden), the models only note a change: no computation per
+// dictation, none at midnight. Shown again, they work out the figures as they are then, once.
+TEST(EinblickeModellTest, HiddenTheModelsWorkNothingOutUntilTheyShowAgain)
+{
+    const TempHome home;
+    DataStore store;
+    QDateTime jetzt = berlinZeit(2026, 12, 16, 9, 0);
+    auto uhr = std::make_shared<TestZeitgeber>();
+    EinblickeModell modell(
+        uhr, [&] { return jetzt; }, berlinZone());
+    TeilenModell teilen(
+        uhr, [&] { return jetzt; }, berlinZone());
+    store.setHistory({einblickEintrag(berlinZeit(2026, 12, 15, 9), woerterText(20), u"Kate"_s, u"code"_s, 60)});
+    modell.setStore(&store);
+    teilen.setStore(&store);
+    // A new store is worked out at once.
+    EXPECT_EQ(modell.stand(), 2);
+    EXPECT_EQ(teilen.woerter(), 20);
+    QSignalSpy veroeffentlicht(&modell, &EinblickeModell::geaendert);
+    QSignalSpy karten(&teilen, &TeilenModell::geaendert);
+
+    modell.setAktiv(false);
+    teilen.setAktiv(false);
+    for (int i = 1; i <= 3; ++i) {
+        store.addHistory(einblickEintrag(jetzt.addSecs(i), woerterText(10), u"Kate"_s, u"code"_s, 5));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return store.history().size() == 1 + i; }));
+        EXPECT_FALSE(modell.rechnet());
+        EXPECT_FALSE(teilen.rechnet());
+    }
+    store.setDictionary({DictEntry{}, DictEntry{}});
+    jetzt = berlinZeit(2026, 12, 17, 0, 0).addMSecs(50);
+    uhr->vorspulen(15.0 * 3600);
+    EXPECT_FALSE(modell.rechnet());
+    EXPECT_FALSE(teilen.rechnet());
+    EXPECT_EQ(veroeffentlicht.size(), 0);
+    EXPECT_EQ(karten.size(), 0);
+    EXPECT_EQ(teilen.woerter(), 20);
+
+    modell.setAktiv(true);
+    teilen.setAktiv(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return veroeffentlicht.size() == 1 && karten.size() == 1; }));
+    EXPECT_EQ(teilen.woerter(), 50);
+    EXPECT_EQ(teilen.serie(), 2); // yesterday and the day before, as it is now past midnight
+    EXPECT_EQ(modell.kennzahlen().at(5).toMap().value(u"wert"_s), u"2 Einträge"_s);
+    // Shown and hidden again with nothing new: nothing to work out.
+    modell.setAktiv(false);
+    modell.setAktiv(true);
+    EXPECT_FALSE(modell.rechnet());
 }
