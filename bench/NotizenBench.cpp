@@ -12,6 +12,7 @@
 //                     ≤ 16 ms at 1,000 notes
 // Run inside the headless session: scripts/headless build/bench/velmora_notizen_bench
 #include "ErstesBild.h"
+#include "Mitschriften.h"
 
 #include "core/ListFile.h"
 #include "core/NotizStore.h"
@@ -94,41 +95,6 @@ Messanwendung* anwendung()
     return static_cast<Messanwendung*>(QCoreApplication::instance());
 }
 
-/// About two hours of a meeting, different for every `nummer`: sentences of a few speakers.
-QString mitschrift(int nummer, qsizetype laenge = 120'000)
-{
-    const QStringList saetze{
-        QStringLiteral("Anna: Wir fangen mit dem Bericht aus dem Vertrieb an, die Zahlen liegen über Plan."),
-        QStringLiteral("Ben: Gut, dann besprechen wir als Nächstes die Planung für das neue Büro im Frühjahr."),
-        QStringLiteral("Clara: Die Verträge sind fast fertig, es fehlt nur noch die Unterschrift der Vermieter."),
-        QStringLiteral("David: Für Punkt %1 brauchen wir bis Freitag eine Entscheidung vom Team."),
-    };
-    QString text;
-    text.reserve(laenge + 128);
-    for (int i = 0; text.size() < laenge; ++i) {
-        const QString& satz = saetze.at(i % saetze.size());
-        text += (satz.contains(QLatin1String("%1")) ? satz.arg(nummer + i) : satz) + QLatin1Char(' ');
-    }
-    text.truncate(laenge);
-    return text;
-}
-
-QList<Notiz> meetings(int anzahl)
-{
-    QList<Notiz> notizen;
-    const QDateTime anfang = QDateTime::currentDateTimeUtc();
-    for (int i = 0; i < anzahl; ++i) {
-        Notiz n;
-        n.titel = QStringLiteral("Wochenrunde %1").arg(i);
-        n.mitschrift = mitschrift(i);
-        n.gedanken = QStringLiteral("Budget klären, Raum buchen.");
-        n.zusammenfassung = QStringLiteral("**Budget** steht, der Umzug folgt im Frühjahr.");
-        n.datum = anfang.addDays(-i);
-        notizen.append(n);
-    }
-    return notizen;
-}
-
 /// A data folder of its own holding `anzahl` meetings in its notes file; its size in bytes.
 struct Ablage {
     QTemporaryDir ordner;
@@ -139,7 +105,7 @@ struct Ablage {
         qputenv("XDG_DATA_HOME", QFile::encodeName(ordner.path()));
         ListFile datei(QStringLiteral("notizen.json"));
         if (anzahl > 0)
-            datei.save(meetings(anzahl));
+            datei.save(zweiStundenMeetings(anzahl));
         bytes = QFileInfo(datei.path()).size();
         // What building them took is given back, so the memory read after reading is the store's.
         malloc_trim(0);
@@ -242,7 +208,7 @@ void BM_Mitschreiben(benchmark::State& state)
             return;
         }
         // A piece every 40 ms, each adding about 600 characters, until the transcript is two hours long.
-        const QString ganz = mitschrift(-1);
+        const QString ganz = zweiStundenMitschrift(-1);
         constexpr int stuecke = 200;
         int stueck = 0;
         Mitschriftschreiber schreiber(&store);

@@ -3,11 +3,16 @@
 // headless session:
 //   scripts/headless build/bench/velmora_ruhe_bench
 // VELMORA_RUHE_SEKUNDEN shortens the minute. Goals: start-up at most 120 ms, at most 80 MB resident
-// and 35 MB proportional. Beside it, in the same run and started and measured the same way: a plain
+// and 35 MB proportional. The program also starts with a notes file of 200 and of 1,000 two-hour
+// meeting notes: its start within 1.2 times the empty store's, its memory at most 2.5 times the
+// file's size above it. Beside it, in the same run and started and measured the same way: a plain
 // Qt program with one window (the tests' velmora-testfenster), and the least a Qt Quick program of
 // this kind costs (velmora-quickfenster): a window of the hub's size with Qt Quick Controls, as the
 // program shows at its start, and one small Qt Quick window alone, as the idle bar.
 #include "LaufendesVelmora.h"
+#include "Mitschriften.h"
+
+#include "core/ListFile.h"
 
 #include "support/FremdesFenster.h"
 #include "support/TempHome.h"
@@ -67,10 +72,20 @@ void melde(benchmark::State& state, const Speicher& s, double startMs)
     state.counters["pss_MB"] = s.pss;
 }
 
+// With the argument's number of two-hour meeting notes in the notes file (0, 200: a year, 1,000).
 void BM_VelmoraInRuhe(benchmark::State& state)
 {
+    QByteArray notizen;
+    if (state.range(0) > 0) {
+        const TempHome vorlage;
+        ListFile datei(u"notizen.json"_s);
+        datei.save(zweiStundenMeetings(int(state.range(0))));
+        notizen = TempHome::read(datei.path());
+    }
     for (auto _ : state) {
         const TempHome home;
+        if (!notizen.isEmpty())
+            TempHome::write(home.data(u"notizen.json"_s), notizen);
         const LaufendesVelmora velmora(LaufendesVelmora::Optionen{
             .einstellungen = {{u"onboardingDone"_s, true}, {u"launchAtLogin"_s, false}, {u"playSounds"_s, false}},
         });
@@ -84,9 +99,10 @@ void BM_VelmoraInRuhe(benchmark::State& state)
         const double startMs = double(uhr.nsecsElapsed()) / 1e6;
         rasten();
         melde(state, speicherVon(velmora.pid()), startMs);
+        state.counters["notizen_MB"] = double(notizen.size()) / 1e6;
     }
 }
-BENCHMARK(BM_VelmoraInRuhe)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_VelmoraInRuhe)->Arg(0)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_Baseline_QtFenster(benchmark::State& state)
 {

@@ -194,5 +194,7 @@ NotizStore* HubSeiten::notizAblage() const
     // collect the shared store and leave every later caller a dangling pointer.
     NotizStore* ablage = NotizStore::geteilt();
     QQmlEngine::setObjectOwnership(ablage, QQmlEngine::CppOwnership);
+    // A notes page opened before the start read the notes reads them now; it lists them once read.
+    ablage->laden();
     return ablage;
 }

@@ -41,8 +41,10 @@ void MitschreiberModell::setAblage(NotizStore* ablage)
         disconnect(m_ablage, nullptr, this, nullptr);
     m_ablage = ablage;
     m_klein.clear();
-    if (m_ablage)
+    if (m_ablage) {
         connect(m_ablage, &NotizStore::notizenChanged, this, &MitschreiberModell::veroeffentlichen);
+        connect(m_ablage, &NotizStore::geladenChanged, this, &MitschreiberModell::listeChanged);
+    }
     Q_EMIT teileChanged();
     veroeffentlichen();
 }

@@ -31,7 +31,7 @@ class MitschreiberModell : public QObject
     Q_PROPERTY(Mitschreiber* schreiber READ schreiber WRITE setSchreiber NOTIFY teileChanged)
     Q_PROPERTY(QString frage READ frage WRITE setFrage NOTIFY frageChanged)
     Q_PROPERTY(QVariantList gruppen READ gruppen NOTIFY listeChanged)
-    /// No meeting note passes the search.
+    /// No meeting note passes the search, once the notes are read.
     Q_PROPERTY(bool leer READ leer NOTIFY listeChanged)
 
 public:
@@ -52,7 +52,8 @@ public:
     QString frage() const { return m_frage; }
     void setFrage(const QString& frage);
     QVariantList gruppen() const { return m_gruppen; }
-    bool leer() const { return m_gruppen.isEmpty(); }
+    /// No note to list, once the notes are read (until then the page says nothing).
+    bool leer() const { return m_gruppen.isEmpty() && (!m_ablage || m_ablage->geladen()); }
 
     /// "Neue Notiz": an empty meeting note, saved now; its id.
     Q_INVOKABLE QString neu();

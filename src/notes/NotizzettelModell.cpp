@@ -21,10 +21,17 @@ void NotizzettelModell::setAblage(NotizStore* ablage)
     if (m_ablage)
         disconnect(m_ablage, nullptr, this, nullptr);
     m_ablage = ablage;
-    if (m_ablage)
+    if (m_ablage) {
         connect(m_ablage, &NotizStore::notizenChanged, this, &NotizzettelModell::veroeffentlichen);
+        connect(m_ablage, &NotizStore::geladenChanged, this, &NotizzettelModell::listeChanged);
+    }
     Q_EMIT ablageChanged();
     veroeffentlichen();
+}
+
+bool NotizzettelModell::leer() const
+{
+    return m_zettel.isEmpty() && (!m_ablage || m_ablage->geladen());
 }
 
 void NotizzettelModell::setZone(const QTimeZone& zone)

@@ -17,6 +17,8 @@ class NotizzettelModell : public QObject
     QML_ELEMENT
     Q_PROPERTY(NotizStore* ablage READ ablage WRITE setAblage NOTIFY ablageChanged)
     Q_PROPERTY(QVariantList zettel READ zettel NOTIFY listeChanged)
+    /// No scratch note to list, once the notes are read (until then the page says nothing).
+    Q_PROPERTY(bool leer READ leer NOTIFY listeChanged)
 
 public:
     explicit NotizzettelModell(QObject* parent = nullptr);
@@ -24,6 +26,7 @@ public:
     NotizStore* ablage() const { return m_ablage; }
     void setAblage(NotizStore* ablage);
     QVariantList zettel() const { return m_zettel; }
+    bool leer() const;
     /// The zone the dates are shown in (the user's own unless a test sets another).
     void setZone(const QTimeZone& zone);
 

@@ -198,7 +198,7 @@ HeftSeite {
         Layout.fillWidth: true
         Layout.topMargin: 72
         Layout.bottomMargin: 60
-        visible: modell.zettel.length === 0
+        visible: modell.leer
         horizontalAlignment: Text.AlignHCenter
         text: "Keine Notizen gefunden"
         textFormat: Text.PlainText

@@ -1,6 +1,7 @@
 // A crash in the middle of saving: a process of its own saves all seven stores over and over and
 // is killed at random moments. Every file must then hold one whole version, old or new, and no
-// temporary file of the cut-short save may outlive the next start.
+// temporary file of the cut-short save may outlive the next start. And a meeting recorded into
+// the notes, killed: the file is whole and holds what the store said was written.
 #include "core/Config.h"
 #include "core/ConfigStore.h"
 #include "core/DataStore.h"
@@ -154,4 +155,58 @@ TEST(AbsturzTest, AKillDuringSavesLeavesEveryFileWholeAndNoTemporaryFileOutlives
     EXPECT_EQ(QDir(home.data()).entryList({u"*.unlesbar-*"_s}), QStringList());
     // How often a kill cut a save short and left its temporary file.
     RecordProperty("mit_temporaeren_dateien", mitTemporaeren);
+}
+
+// Killed while a meeting is recorded into a store of long notes (each piece one change, written in
+// the background): the notes file is always whole, and holds the transcript at least up to the
+// last piece the store said was written, every piece before it in its place.
+TEST(AbsturzTest, AKillWhileAMeetingIsRecordedKeepsTheFileWholeUpToTheLastWrittenPiece)
+{
+    const quint32 saat = QRandomGenerator::global()->generate();
+    RecordProperty("saat", std::to_string(saat));
+    QRandomGenerator zufall(saat);
+    for (int runde = 0; runde < 8; ++runde) {
+        SCOPED_TRACE("Runde " + std::to_string(runde) + ", Saat " + std::to_string(saat));
+        const TempHome home;
+        QProcess probe;
+        probe.start(QStringLiteral(VELMORA_SPEICHERPROBE), {u"0"_s, u"mitschrift"_s});
+        ASSERT_TRUE(zeile(probe, "bereit")) << probe.readAllStandardError().toStdString();
+        // A few writes, a random number of them, then the kill in the middle of what follows.
+        const int bis = int(zufall.bounded(1, 12));
+        int geschrieben = 0;
+        while (geschrieben < bis) {
+            if (!probe.canReadLine() && !probe.waitForReadyRead(20'000))
+                break;
+            while (probe.canReadLine()) {
+                const QByteArray text = probe.readLine().trimmed();
+                if (text.startsWith("geschrieben "))
+                    geschrieben = std::max(geschrieben, text.mid(12).toInt());
+            }
+        }
+        ASSERT_GE(geschrieben, bis);
+        ::kill(pid_t(probe.processId()), SIGKILL);
+        probe.waitForFinished(20'000);
+        // Lines the store printed before the kill may still wait in the pipe.
+        while (probe.canReadLine()) {
+            const QByteArray text = probe.readLine().trimmed();
+            if (text.startsWith("geschrieben "))
+                geschrieben = std::max(geschrieben, text.mid(12).toInt());
+        }
+
+        QJsonParseError fehler{};
+        const QJsonDocument dokument = QJsonDocument::fromJson(TempHome::read(home.data(u"notizen.json"_s)), &fehler);
+        ASSERT_EQ(fehler.error, QJsonParseError::NoError);
+        const QJsonArray notizen = dokument.array();
+        ASSERT_EQ(notizen.size(), 21);
+        const auto meeting = Notiz::fromJson(notizen.first().toObject());
+        ASSERT_TRUE(meeting.has_value());
+        QString erwartet;
+        int stuecke = 0;
+        while (erwartet.size() < meeting->mitschrift.size())
+            erwartet += u"Stück %1. "_s.arg(++stuecke);
+        EXPECT_EQ(meeting->mitschrift, erwartet);
+        EXPECT_GE(stuecke, geschrieben);
+        for (qsizetype i = 1; i < notizen.size(); ++i)
+            EXPECT_EQ(notizen.at(i)[u"mitschrift"_s].toString().size(), 120'000);
+    }
 }

@@ -7,6 +7,10 @@
 //   datei <pfad> <bytes>     files::writeAtomically with that many bytes
 //   woerterbuch <eintraege>  DataStore::setDictionary with that many entries
 //   notizen <anzahl>         NotizStore::setNotizen with that many notes, written at once
+//   mitschrift               a meeting recorded into a store of 20 two-hour notes: every 2 ms a
+//                            piece "Stück <n>. " is added to the meeting note's transcript; prints
+//                            "bereit" once the store is written, then "geschrieben <n>" each time
+//                            the store says a write holding piece n has ended
 //   einstellungen <sprache>  ConfigStore::save with that language
 //   vorgabe <text>           UserDefaults::setzen of the e-mail key
 //   schleife <erste>         saves all seven stores over and over, one version after another,
@@ -22,6 +26,7 @@
 #include "core/UserDefaults.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <array>
 #include <csignal>
@@ -162,6 +167,32 @@ int main(int argc, char* argv[])
         store.setNotizen(liste);
         const bool gesichert = store.abschliessen().ok();
         melde(gesichert, satz);
+    } else if (befehl == "mitschrift"_L1) {
+        NotizStore store;
+        QList<Notiz> fruehere;
+        for (int i = 0; i < 20; ++i) {
+            Notiz notiz;
+            notiz.titel = u"Meeting %1"_s.arg(i);
+            notiz.mitschrift = QString(120'000, QChar(u'a' + i));
+            fruehere.append(notiz);
+        }
+        store.setNotizen(fruehere);
+        Notiz meeting = store.neu(u"mitschrift"_s);
+        store.abschliessen();
+        melde(u"bereit"_s);
+        int stueck = 0;
+        QTimer takt;
+        takt.setInterval(2);
+        QObject::connect(&takt, &QTimer::timeout, &store, [&] {
+            meeting.mitschrift += u"Stück %1. "_s.arg(++stueck);
+            store.aktualisieren(meeting);
+            store.nachDemSchreiben(&store, [stueck](const Schreibergebnis& ergebnis) {
+                if (ergebnis)
+                    melde(u"geschrieben %1"_s.arg(stueck));
+            });
+        });
+        takt.start();
+        return QCoreApplication::exec();
     } else if (befehl == "einstellungen"_L1) {
         AppConfig config;
         config.language = argument;

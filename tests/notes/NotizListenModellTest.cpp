@@ -208,6 +208,28 @@ TEST_F(NotizListenModell, AWriteThatChangesNoRowRebuildsNone)
     EXPECT_EQ(zettel.zettel().first().toMap().value(u"titel"_s), u"Einkauf"_s);
 }
 
+// Right after the start the notes are still being read: the pages say "no notes" only once they are.
+TEST_F(NotizListenModell, ThePagesSayTheyHaveNoNotesOnlyOnceTheNotesAreRead)
+{
+    NotizStore spaeter(NotizStore::Laden::spaeter);
+    MitschreiberModell meetings(
+        zeit, [this] { return jetzt(); }, listenZone);
+    meetings.setAblage(&spaeter);
+    NotizzettelModell zettel;
+    zettel.setAblage(&spaeter);
+    EXPECT_FALSE(meetings.leer());
+    EXPECT_FALSE(zettel.leer());
+
+    const QSignalSpy meetingListe(&meetings, &MitschreiberModell::listeChanged);
+    const QSignalSpy zettelListe(&zettel, &NotizzettelModell::listeChanged);
+    spaeter.laden();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spaeter.geladen(); }, 30'000));
+    EXPECT_TRUE(meetings.leer());
+    EXPECT_TRUE(zettel.leer());
+    EXPECT_GE(meetingListe.count(), 1);
+    EXPECT_GE(zettelListe.count(), 1);
+}
+
 TEST_F(NotizListenModell, TodaysMeetingsConnectTickAndStartTheNoteTaker)
 {
     HeuteMeetingsModell m(
