@@ -3,6 +3,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace json {
 
 namespace {
@@ -19,6 +23,37 @@ void escape(QByteArray& ziel, char16_t zeichen)
     ziel.append(kurz, sizeof kurz);
 }
 
+bool besonders(char16_t z)
+{
+    return z < 0x20 || z == u'"' || z == u'\\' || (z & 0xf800) == 0xd800;
+}
+
+// The first character from `von` on that is not simply converted: a control character, the quote,
+// the backslash or a surrogate. A transcript has hardly any, so this walk is most of the writing;
+// eight characters at a time where the processor offers it.
+const char16_t* naechstesBesonderes(const char16_t* von, const char16_t* bis)
+{
+#if defined(__SSE2__)
+    const __m128i steuer = _mm_set1_epi16(0x1f);
+    const __m128i anfuehrung = _mm_set1_epi16(u'"');
+    const __m128i rueckstrich = _mm_set1_epi16(u'\\');
+    const __m128i maske = _mm_set1_epi16(short(0xf800));
+    const __m128i surrogat = _mm_set1_epi16(short(0xd800));
+    const __m128i null = _mm_setzero_si128();
+    for (; bis - von >= 8; von += 8) {
+        const __m128i acht = _mm_loadu_si128(reinterpret_cast<const __m128i*>(von));
+        const __m128i treffer = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi16(_mm_subs_epu16(acht, steuer), null), _mm_cmpeq_epi16(acht, anfuehrung)),
+            _mm_or_si128(_mm_cmpeq_epi16(acht, rueckstrich), _mm_cmpeq_epi16(_mm_and_si128(acht, maske), surrogat)));
+        if (const int bits = _mm_movemask_epi8(treffer); bits != 0)
+            return von + __builtin_ctz(unsigned(bits)) / 2;
+    }
+#endif
+    while (von != bis && !besonders(*von))
+        ++von;
+    return von;
+}
+
 } // namespace
 
 void zeichenkette(QByteArray& ziel, QStringView text)
@@ -31,9 +66,7 @@ void zeichenkette(QByteArray& ziel, QStringView text)
     const char16_t* const ende = zeichen + text.size();
     while (zeichen != ende) {
         // A run that needs nothing but the conversion to UTF-8 is converted in one go.
-        const char16_t* lauf = zeichen;
-        while (lauf != ende && *lauf >= 0x20 && *lauf != u'"' && *lauf != u'\\' && (*lauf < 0xd800 || *lauf > 0xdfff))
-            ++lauf;
+        const char16_t* lauf = naechstesBesonderes(zeichen, ende);
         if (lauf != zeichen) {
             ziel.append(QStringView(zeichen, lauf).toUtf8());
             zeichen = lauf;

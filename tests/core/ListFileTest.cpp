@@ -1,4 +1,5 @@
 // The text of a list file is the array as Qt's indented writer writes it, whatever the records hold.
+#include "core/JsonText.h"
 #include "core/ListFile.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 
 using namespace Qt::StringLiterals;
 
@@ -76,5 +78,24 @@ TEST(ListFileTest, ReadingRecordByRecordAgreesWithQtsParser)
         if (liste && qtListe) {
             EXPECT_EQ(gelesen, ganz.array()) << text.toStdString();
         }
+    }
+}
+
+// Strings of every kind of character at every place (the control characters, quote, backslash,
+// surrogates alone and in pairs, letters beyond Latin) come out as Qt's writer writes them.
+TEST(ListFileTest, ANoteWrittenByItselfEscapesEveryCharacterAsQtDoes)
+{
+    const std::vector<char16_t> zeichen{u'a', u'ä', u' ', u'"', u'\\', u'/', u'\n', u'\t', 0x01, 0x1f, 0x7f,
+                                        0x20ac, 0x8000, 0xd83d, 0xde00, 0xdbff, 0xdc00, 0xfffd, 0xffff};
+    QRandomGenerator zufall(20261217);
+    for (int fall = 0; fall < 500; ++fall) {
+        QString text;
+        const int laenge = int(zufall.bounded(0, 40));
+        for (int i = 0; i < laenge; ++i)
+            text += QChar(zeichen[zufall.bounded(quint32(zeichen.size()))]);
+        QByteArray eigen;
+        json::zeichenkette(eigen, text);
+        const QByteArray qt = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+        ASSERT_EQ(eigen, qt.mid(1, qt.size() - 2)) << fall;
     }
 }
