@@ -107,6 +107,27 @@ void zaehlen(benchmark::State& state, double cpu)
     state.counters["cpu_ms"] = benchmark::Counter(cpu * 1000 / double(state.iterations()));
 }
 
+// Each iteration runs `tun` and waits for the shown hub's next frame; the main thread's processor
+// time beside the wall time.
+void bisZumBild(benchmark::State& state, Hub& hub, const std::function<void()>& tun)
+{
+    double cpu = 0;
+    for (auto _ : state) {
+        QElapsedTimer uhr;
+        uhr.start();
+        const double vorher = threadZeit();
+        const double sekunden = bisZumErstenBild(*hub.fenster, tun, uhr);
+        cpu += threadZeit() - vorher;
+        if (sekunden < 0) {
+            state.SkipWithError("no frame");
+            return;
+        }
+        state.SetIterationTime(sekunden);
+        ruhen(100);
+    }
+    zaehlen(state, cpu);
+}
+
 void BM_NeuerEintragAufDerVerlaufsseite(benchmark::State& state)
 {
     Hub hub(state.range(0));
@@ -114,22 +135,7 @@ void BM_NeuerEintragAufDerVerlaufsseite(benchmark::State& state)
         state.SkipWithError("the hub's view could not be made");
         return;
     }
-    double cpu = 0;
-    for (auto _ : state) {
-        QElapsedTimer uhr;
-        uhr.start();
-        const double vorher = threadZeit();
-        const double sekunden = bisZumErstenBild(
-            *hub.fenster, [&] { hub.store.addHistory(neuerEintrag()); }, uhr);
-        cpu += threadZeit() - vorher;
-        if (sekunden < 0) {
-            state.SkipWithError("no frame after the new entry");
-            return;
-        }
-        state.SetIterationTime(sekunden);
-        ruhen(100);
-    }
-    zaehlen(state, cpu);
+    bisZumBild(state, hub, [&] { hub.store.addHistory(neuerEintrag()); });
 }
 
 // Beside the shown hub, a store of as many entries that nothing follows takes the entry, and the hub
@@ -143,27 +149,10 @@ void BM_Baseline_EintragOhneBeobachterUndEinBild(benchmark::State& state)
     }
     DataStore allein;
     allein.setHistory(vollerVerlauf(state.range(0), abstand));
-    double cpu = 0;
-    for (auto _ : state) {
-        QElapsedTimer uhr;
-        uhr.start();
-        const double vorher = threadZeit();
-        const double sekunden = bisZumErstenBild(
-            *hub.fenster,
-            [&] {
-                allein.addHistory(neuerEintrag());
-                hub.fenster->update();
-            },
-            uhr);
-        cpu += threadZeit() - vorher;
-        if (sekunden < 0) {
-            state.SkipWithError("no frame");
-            return;
-        }
-        state.SetIterationTime(sekunden);
-        ruhen(100);
-    }
-    zaehlen(state, cpu);
+    bisZumBild(state, hub, [&] {
+        allein.addHistory(neuerEintrag());
+        hub.fenster->update();
+    });
 }
 
 void BM_NeuerEintragBeiVerstecktemHub(benchmark::State& state)
