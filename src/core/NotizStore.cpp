@@ -186,12 +186,17 @@ void NotizStore::wiederherstellen(const Notiz& notiz)
 void NotizStore::loeschen(const Notiz& notiz)
 {
     m_geloescht.insert(notiz.id);
-    aendern([id = notiz.id](QList<Notiz>& liste) { liste.removeIf([&id](const Notiz& n) { return n.id == id; }); });
+    entfernen(notiz.id);
 }
 
 void NotizStore::leerEntfernen(const Notiz& notiz)
 {
-    aendern([id = notiz.id](QList<Notiz>& liste) { liste.removeIf([&id](const Notiz& n) { return n.id == id; }); });
+    entfernen(notiz.id);
+}
+
+void NotizStore::entfernen(const QUuid& id)
+{
+    aendern([id](QList<Notiz>& liste) { liste.removeIf([&id](const Notiz& n) { return n.id == id; }); });
 }
 
 void NotizStore::sichern()

@@ -101,6 +101,8 @@ private:
     // Makes a change on the list, signals it and has it written; before the file is read, the
     // change is also kept to be made again on the list read.
     void aendern(const Aenderung& aenderung);
+    // Removes every note with this id (saves also when none was found).
+    void entfernen(const QUuid& id);
     // Takes up what the thread reported: the list read, the writes ended.
     void abholen();
     void uebernehmen(QList<Notiz> gelesen);
