@@ -137,7 +137,13 @@ void NufoMark::setLebt(bool lebt)
 
 void NufoMark::paint(QPainter* painter)
 {
-    const Masse m = masse(size());
+    malen(*painter, size(), m_lebt);
+}
+
+void NufoMark::malen(QPainter& maler, QSizeF raum, bool lebt)
+{
+    QPainter* const painter = &maler;
+    const Masse m = masse(raum);
     if (m.d <= 0)
         return;
     const QPointF c = m.mitte;
@@ -149,7 +155,7 @@ void NufoMark::paint(QPainter* painter)
     painter->setPen(Qt::NoPen);
 
     // The glow: transparent from 1.6 r outwards, hidden by the body inside 0.9 r.
-    if (m_lebt) {
+    if (lebt) {
         QRadialGradient halo(c, m.halo());
         const qreal innen = 0.9 * r / m.halo();
         halo.setColorAt(innen, farbe(0x9686FF, 0.55));

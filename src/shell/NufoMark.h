@@ -40,6 +40,9 @@ public:
     void setLebt(bool lebt);
 
     void paint(QPainter* painter) override;
+    /// Paints the mark into a space of the size `raum` at the painter's origin, as the item does:
+    /// also for pictures of it outside any window (the launcher's icon).
+    static void malen(QPainter& painter, QSizeF raum, bool lebt);
 
 Q_SIGNALS:
     void colorChanged();

@@ -68,8 +68,16 @@ LaufendesVelmora::LaufendesVelmora(const Optionen& optionen)
             m_vorleserbus = antwort.arguments().constFirst().toString();
         umgebung.insert(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
     }
-    if (optionen.dienst.isValid())
-        umgebung.insert(u"VELMORA_INSTALLATION"_s, installieren(optionen.dienst));
+    if (optionen.dienst.isValid()) {
+        const QString datei = installieren(optionen.dienst);
+        if (optionen.programm.isEmpty()) {
+            umgebung.insert(u"VELMORA_INSTALLATION"_s, datei);
+        } else {
+            const QString ziel = QFileInfo(optionen.programm).absolutePath() + u"/../share/velmora/installation.ini"_s;
+            QFile::remove(ziel);
+            QFile::copy(datei, ziel);
+        }
+    }
     for (auto it = optionen.umgebung.cbegin(); it != optionen.umgebung.cend(); ++it)
         umgebung.insert(it.key(), it.value());
     m_prozess.setProcessEnvironment(umgebung);
@@ -79,7 +87,8 @@ LaufendesVelmora::LaufendesVelmora(const Optionen& optionen)
         m_fehlerausgabe += neu;
         std::fwrite(neu.constData(), 1, size_t(neu.size()), stderr);
     });
-    m_prozess.start(QStringLiteral(VELMORA_PROGRAMM), optionen.argumente);
+    m_programm = optionen.programm.isEmpty() ? QStringLiteral(VELMORA_PROGRAMM) : optionen.programm;
+    m_prozess.start(m_programm, optionen.argumente);
     m_prozess.waitForStarted(10000);
 }
 
@@ -383,7 +392,7 @@ LaufendesVelmora::Lauf LaufendesVelmora::weitererStart(const QStringList& argume
     QProcess start;
     start.setProcessEnvironment(m_prozess.processEnvironment());
     start.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-    start.start(QStringLiteral(VELMORA_PROGRAMM), argumente);
+    start.start(m_programm, argumente);
     // Waits with the event loop running: the tray host on this bus answers meanwhile, as a
     // desktop's does.
     if (!QTest::qWaitFor([&start] { return start.state() == QProcess::NotRunning; }, 10000)) {

@@ -55,6 +55,10 @@ public:
         /// The session's accessibility bus up before the program starts, and the program's
         /// accessibility on, as for a screen reader (see Vorleser).
         bool vorleser = false;
+        /// The program to start (an installed one); the build's when empty. With `dienst`, the
+        /// installation file then goes where that program looks for it (share/velmora beside its
+        /// folder), not into its environment.
+        QString programm{};
     };
 
     /// Starts a private session bus with a tray host, then the program. The test's home (data and
@@ -134,5 +138,6 @@ private:
     QDBusConnection m_bus{QString()};
     TrayWaechter m_waechter;
     QProcess m_prozess;
+    QString m_programm;
     QByteArray m_fehlerausgabe;
 };
