@@ -5,6 +5,7 @@
 #include "../shell/Bilder.h"
 #include "../shell/Buehne.h"
 #include "NotizFensterUmgebung.h"
+#include "notes/NotizRegeln.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,24 @@ TEST_F(NotizFensterView, RecordingIntoANoteDeletedMeanwhileStoresItAgain)
     EXPECT_EQ(danach->titel, u"Planung"_s);
     store.abschliessen();
     EXPECT_EQ(NotizStore().finde(notiz.id)->mitschrift, danach->mitschrift) << "and in the file";
+}
+
+// A long transcript is one paragraph as the note-taker writes it: the tab shows it broken after a
+// sentence every 1,200 characters or so, and the whole text stands there, scrolled.
+TEST_F(NotizFensterView, ALongTranscriptShowsInParagraphs)
+{
+    QString text;
+    for (int i = 0; text.size() < 4'000; ++i)
+        text += u"Anna: Punkt %1 ist besprochen, die Zahlen liegen über Plan. "_s.arg(i);
+    const Notiz notiz = neueNotiz(text.trimmed(), u"Quartalsplanung"_s);
+    ASSERT_NE(zeige(notiz), nullptr);
+    bild(u"notizfenster-lang"_s);
+    QMetaObject::invokeMethod(buehne.teil(u"mitschriftFlaeche"_s), "positionViewAtEnd");
+    const QString gezeigt = mitschrift();
+    EXPECT_TRUE(text.trimmed().endsWith(gezeigt.split(u'\n').last()));
+    EXPECT_EQ(NotizRegeln::mitschriftFeld(text.trimmed()).count(u'\n'), 3);
+    QString alles = NotizRegeln::mitschriftFeld(text.trimmed());
+    EXPECT_EQ(alles.replace(u'\n', u' '), text.trimmed()) << "only spaces become line breaks";
 }
 
 TEST_F(NotizFensterView, TheAnswerBoxAndTheShareMenu)
