@@ -154,10 +154,14 @@ QList<Griff> HotkeyTap::griffe() const
     if (defaults->schalter(DefaultsKey::zettelKurzbefehl))
         liste.append(Griff{KeyCode::s, ModifierFlag::option});
     if (m_session && takeLaeuft(m_session->state())) {
-        // By themselves, as the session takes them: with a modifier they belong to the application
-        // or the desktop (Alt+Escape, Super+Escape).
+        // While a take records or is processed the user may be holding the hotkey's modifiers, or
+        // others: the keys count with whatever is held (a combination the desktop holds stays its
+        // own). An agent answer on screen takes them by themselves: with a modifier they stay the
+        // application's.
+        const SessionState& zustand = m_session->state();
+        const quint64 auchMit = zustand.ist(SessionState::Art::agentResult) ? quint64(0) : zaehlendeFlags;
         for (const qint64 taste : {KeyCode::returnKey, KeyCode::keypadEnter, KeyCode::escape})
-            liste.append(Griff{taste, 0});
+            liste.append(Griff{taste, 0, auchMit});
     }
     return liste;
 }

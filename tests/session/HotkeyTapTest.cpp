@@ -222,13 +222,30 @@ TEST_F(HotkeyTapTest, TheSourceHoldsBackOnlyWhatMayBeSwallowed)
     // Idle: the key hotkeys and the two shortcuts; the modifier-only hotkeys are only watched.
     EXPECT_EQ(quelle->griffe, (QList<Griff>{handsFree, agentHandsFree, meetingTaste, zettelTaste}));
 
-    EXPECT_FALSE(modifier(K::rightControl, F::control));
+    const QList<Griff> inRuhe{handsFree, agentHandsFree, meetingTaste, zettelTaste};
+    const auto mitDenTastenDerAufnahme = [&](quint64 auchMit) {
+        return inRuhe
+               + QList<Griff>{Griff{K::returnKey, 0, auchMit}, Griff{K::keypadEnter, 0, auchMit},
+                              Griff{K::escape, 0, auchMit}};
+    };
+    // A take recording and processed: Return, keypad Enter and Escape whatever modifiers are held
+    // with them; an agent answer shown: by themselves.
+    const quint64 jederModifier = F::shift | F::control | F::option | F::command | F::function;
+    peer().antworte(u"/api/transcribe"_s, PeerAntwort::json(200, R"({"text":"Schreib eine Absage"})"));
+    peer().antworte(u"/api/llm"_s, PeerAntwort::json(200, R"({"text":"Leider nein."})"));
+    EXPECT_FALSE(modifier(K::rightCommand, F::command));
     ASSERT_TRUE(laeuftMikrofon());
-    EXPECT_EQ(quelle->griffe,
-              (QList<Griff>{handsFree, agentHandsFree, meetingTaste, zettelTaste, Griff{K::returnKey, 0},
-                            Griff{K::keypadEnter, 0}, Griff{K::escape, 0}}));
-    sitzung->cancel(true);
-    EXPECT_EQ(quelle->griffe.size(), 4);
+    ASSERT_TRUE(mikrofon.spiele(0.6));
+    EXPECT_EQ(quelle->griffe, mitDenTastenDerAufnahme(jederModifier));
+    zeit->vorspulen(1);
+    EXPECT_FALSE(modifier(K::rightCommand, 0));
+    ASSERT_TRUE(state().ist(Art::processing));
+    EXPECT_EQ(quelle->griffe, mitDenTastenDerAufnahme(jederModifier));
+    ASSERT_TRUE(warteAufEnde());
+    ASSERT_EQ(state(), SessionState::agentResult());
+    EXPECT_EQ(quelle->griffe, mitDenTastenDerAufnahme(0));
+    EXPECT_TRUE(runter(K::escape));
+    EXPECT_EQ(quelle->griffe, inRuhe);
 
     // The two shortcuts' switches are followed as they change.
     UserDefaults::geteilt()->setzen(DefaultsKey::zettelKurzbefehl, false);
