@@ -25,7 +25,8 @@ class Tastatur
 public:
     /// Gets each key event; returns true to swallow it. Only a grabbed key can be swallowed: any
     /// other key comes marked `durchgelassen`, and the answer for it is ignored. Modifier changes
-    /// are never swallowed.
+    /// are never swallowed. A held key's auto-repeat comes as further key-downs, with no key-up
+    /// between them.
     using Empfaenger = std::function<bool(const KeyEvent&)>;
 
     virtual ~Tastatur();

@@ -89,6 +89,28 @@ private:
     static inline QtMessageHandler s_vorher = nullptr;
 };
 
+/// The tap's key source, noting on the way every event it reports.
+class MitschreibendeTastatur : public X11Tastatur
+{
+public:
+    bool starte(Empfaenger empfaenger) override
+    {
+        return X11Tastatur::starte([this, empfaenger = std::move(empfaenger)](const KeyEvent& e) {
+            gemeldet.append(e);
+            return empfaenger(e);
+        });
+    }
+    /// How often a key came down with exactly these flags, its repeats included.
+    qsizetype unten(qint64 taste, quint64 flags) const
+    {
+        return std::count_if(gemeldet.cbegin(), gemeldet.cend(), [&](const KeyEvent& e) {
+            return e.type == KeyEvent::Type::keyDown && e.keyCode == taste && e.modifierFlags == flags;
+        });
+    }
+
+    QList<KeyEvent> gemeldet;
+};
+
 class TapX11Test : public SitzungTest
 {
 public:
@@ -140,7 +162,8 @@ public:
     /// How often the window of the other process printed `zeile` in all.
     qsizetype wieOft(const QString& zeile) { return fenster.zeilen().count(zeile); }
 
-    HotkeyTap tap{std::make_shared<X11Tastatur>()};
+    std::shared_ptr<MitschreibendeTastatur> quelle = std::make_shared<MitschreibendeTastatur>();
+    HotkeyTap tap{quelle};
     FremdesFenster fenster;
     qsizetype gesehen = 0;
 };
@@ -306,4 +329,52 @@ TEST_F(TapX11Test, EscapeAndReturnWithModifiersDuringALatchedTakeAndItsProcessin
     EXPECT_EQ(wieOft(returnImFenster), 0);
     EXPECT_EQ(wieOft(enterImFenster), 0);
     EXPECT_EQ(wieOft(escapeImFenster), 1);
+}
+
+TEST_F(TapX11Test, AKeyHotkeyHeldOnAfterItsModifiersRecordsUntilItComesUp)
+{
+    // Control+Option+D pressed for a take; Option and Control let go at once, D held on.
+    einstellungen.dictationShortcut = Shortcut{2, ModifierFlag::control | ModifierFlag::option, false};
+    tap.griffeAktualisieren();
+    sende({u"druecke"_s, u"Control_L"_s, u"druecke"_s, u"Alt_L"_s, u"druecke"_s, u"d"_s, u"loslasse"_s, u"Alt_L"_s,
+           u"loslasse"_s, u"Control_L"_s});
+    ASSERT_TRUE(warteBis([this] { return klaenge().contains(Klang::Pop); }));
+    ASSERT_TRUE(mikrofon.spiele(0.6));
+    zeit->vorspulen(1);
+    // The X server repeats D after its delay, without the modifiers.
+    ASSERT_TRUE(warteBis([this] { return quelle->unten(2, 0) > 0; }));
+    EXPECT_TRUE(state().ist(SessionState::Art::recording));
+    // Escape meanwhile asks, and a second one hides the question again.
+    sende({u"tippe"_s, u"Escape"_s});
+    ASSERT_TRUE(warteBis([this] { return sitzung->confirmingCancel(); }));
+    sende({u"tippe"_s, u"Escape"_s});
+    ASSERT_TRUE(warteBis([this] { return !sitzung->confirmingCancel(); }));
+
+    sende({u"loslasse"_s, u"d"_s, u"tippe"_s, u"a"_s});
+    ASSERT_TRUE(warteBis([this] { return hat(tasteA); }));
+    ASSERT_TRUE(warteAufEnde());
+    EXPECT_EQ(einfueger->eingefuegt.size(), 1);
+    EXPECT_FALSE(hat(tasteD));
+    EXPECT_FALSE(hat(losD));
+    EXPECT_EQ(wieOft(escapeImFenster), 0);
+}
+
+TEST_F(TapX11Test, AHeldEscapeOrReturnActsOnceAndItsRepeatsReachNoWindow)
+{
+    ASSERT_TRUE(nimmFreihaendigAuf());
+    // Escape held until it repeats: one question, one sound.
+    sende({u"druecke"_s, u"Escape"_s});
+    ASSERT_TRUE(warteBis([this] { return quelle->unten(KeyCode::escape, 0) > 1; }));
+    sende({u"loslasse"_s, u"Escape"_s});
+    ASSERT_TRUE(warteBis([this] { return klaenge().contains(Klang::Tink); }));
+    // Return held on the question: cancelled once; its repeats go nowhere after the take.
+    sende({u"druecke"_s, u"Return"_s});
+    ASSERT_TRUE(warteBis([this] { return quelle->unten(KeyCode::returnKey, 0) > 1; }));
+    EXPECT_EQ(state(), SessionState::idle());
+    EXPECT_EQ(klaenge().count(Klang::Tink), 1);
+    EXPECT_EQ(klaenge().count(Klang::Basso), 1);
+    sende({u"loslasse"_s, u"Return"_s, u"tippe"_s, u"a"_s});
+    ASSERT_TRUE(warteBis([this] { return hat(tasteA); }));
+    EXPECT_EQ(wieOft(escapeImFenster), 0);
+    EXPECT_EQ(wieOft(returnImFenster), 0);
 }

@@ -179,6 +179,8 @@ struct X11Tastatur::Verbindung {
     /// A grabbed key was swallowed and is still down: the keyboard is ours until it comes up.
     bool halten = false;
     unsigned int haltTaste = 0;
+    /// The keys swallowed during the hold and still down.
+    QSet<unsigned int> geschluckt;
     std::vector<Wartend> wartend;
     QSet<qint64> modifierUnten;
 
@@ -633,13 +635,15 @@ void X11Tastatur::verarbeiteKern(bool gedrueckt, unsigned int x11Taste, unsigned
     if (!gedrueckt && (!hieltSchon || x11Taste == v.haltTaste)) {
         // The release of the key that started the grab ends it by itself.
         v.halten = false;
+        v.geschluckt.clear();
         return;
     }
     // A modifier let go (or pressed) while a swallowed key is down stays with us: passing it on
     // would end the grab, and the swallowed key's release would reach the window. The server's
     // keyboard state follows the modifier all the same, so the next key the window gets carries
-    // the right modifiers.
-    if (hieltSchon && modifier)
+    // the right modifiers. So does the release of another key swallowed meanwhile (Escape while a
+    // hotkey's key is held): the window never got its press.
+    if (hieltSchon && (modifier || (!gedrueckt && v.geschluckt.contains(x11Taste))))
         schlucken = true;
     if (schlucken) {
         // Keep the keyboard, and see its next event before anyone else.
@@ -648,10 +652,15 @@ void X11Tastatur::verarbeiteKern(bool gedrueckt, unsigned int x11Taste, unsigned
             v.halten = true;
             v.haltTaste = x11Taste;
         }
+        if (gedrueckt)
+            v.geschluckt.insert(x11Taste);
+        else
+            v.geschluckt.remove(x11Taste);
     } else {
         // Give the event to its window as if we had not held it; that ends our grab.
         XAllowEvents(v.display, ReplayKeyboard, zeit);
         v.halten = false;
+        v.geschluckt.clear();
     }
     XFlush(v.display);
 }

@@ -20,8 +20,9 @@
 /// up: every key event in between (its repeats, its release, other keys) reaches the receiver as a
 /// grabbed one and is swallowed or passed on to its window as the receiver answers; a modifier
 /// change in between is kept back (so a hotkey's release is swallowed whatever order its keys come
-/// up in), and the first key passed on ends the hold, so the rest goes to the windows again. A
-/// held-back key passed on reaches its window as if nothing had held it.
+/// up in), as is the release of another key swallowed meanwhile; the first key passed on ends the
+/// hold, so the rest goes to the windows again. A held-back key passed on reaches its window as if
+/// nothing had held it.
 ///
 /// Each modifier state a griff covers is a passive grab of its own, and a change of the Griffe asks
 /// the server only for the grabs that change (none while they stay the same), without waiting for
