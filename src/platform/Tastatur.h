@@ -7,11 +7,14 @@
 #include <functional>
 
 /// A key the source holds back until the receiver has decided: it can be swallowed. Exactly
-/// these modifiers (of Shift, Control, Option, Command, Fn) must be held; Caps Lock and Num Lock
-/// do not matter.
+/// these modifiers (of Shift, Control, Option, Command, Fn) must be held, and any of `auchMit` may
+/// be held besides; Caps Lock and Num Lock do not matter.
 struct Griff {
     qint64 keyCode = 0;
     quint64 modifiers = 0;
+    /// Modifiers the user may be holding as well, in any combination. A combination of them that
+    /// another program holds stays with it, unsaid: only `modifiers` alone is the griff's own.
+    quint64 auchMit = 0;
 
     bool operator==(const Griff&) const = default;
 };
@@ -22,7 +25,8 @@ class Tastatur
 public:
     /// Gets each key event; returns true to swallow it. Only a grabbed key can be swallowed: any
     /// other key comes marked `durchgelassen`, and the answer for it is ignored. Modifier changes
-    /// are never swallowed.
+    /// are never swallowed. A held key's auto-repeat comes as further key-downs, with no key-up
+    /// between them.
     using Empfaenger = std::function<bool(const KeyEvent&)>;
 
     virtual ~Tastatur();

@@ -73,6 +73,7 @@ HotkeyTap::HotkeyTap(std::shared_ptr<Tastatur> tastatur, QObject* parent)
     // hotkeys of that moment. It keeps running: a stopped tap would be started again.
     connect(TastenPause::geteilt(), &TastenPause::geaendert, this, [this](bool) {
         m_down.clear();
+        m_unten.clear();
         griffeAktualisieren();
     });
     // The two fixed shortcuts are held back from the moment they are switched on, not from the
@@ -115,6 +116,8 @@ bool HotkeyTap::start()
         return false;
     if (m_tastatur->laeuft())
         return true;
+    // Keys let go while no source ran were never seen to come up.
+    m_unten.clear();
     QPointer<HotkeyTap> selbst(this);
     const bool gestartet =
         m_tastatur->starte([selbst](const KeyEvent& event) { return selbst ? selbst->handle(event) : false; });
@@ -154,10 +157,14 @@ QList<Griff> HotkeyTap::griffe() const
     if (defaults->schalter(DefaultsKey::zettelKurzbefehl))
         liste.append(Griff{KeyCode::s, ModifierFlag::option});
     if (m_session && takeLaeuft(m_session->state())) {
-        // By themselves, as the session takes them: with a modifier they belong to the application
-        // or the desktop (Alt+Escape, Super+Escape).
+        // While a take records or is processed the user may be holding the hotkey's modifiers, or
+        // others: the keys count with whatever is held (a combination the desktop holds stays its
+        // own). An agent answer on screen takes them by themselves: with a modifier they stay the
+        // application's.
+        const SessionState& zustand = m_session->state();
+        const quint64 auchMit = zustand.ist(SessionState::Art::agentResult) ? quint64(0) : zaehlendeFlags;
         for (const qint64 taste : {KeyCode::returnKey, KeyCode::keypadEnter, KeyCode::escape})
-            liste.append(Griff{taste, 0});
+            liste.append(Griff{taste, 0, auchMit});
     }
     return liste;
 }
@@ -173,6 +180,24 @@ bool HotkeyTap::handle(const KeyEvent& event)
     SessionController* session = m_session.data();
     if (!session || TastenPause::geteilt()->aktiv())
         return false;
+    const qint64 code = event.keyCode;
+    if (event.type == KeyEvent::Type::keyDown) {
+        // A key that is down already presses again only by auto-repeat: the repeat belongs to the
+        // held key and shares its press's fate, whatever the modifiers did meanwhile. It is no new
+        // key that could end a take, nor one that reaches the window after its press was swallowed.
+        if (const auto gehalten = m_unten.constFind(code); gehalten != m_unten.cend())
+            return *gehalten;
+        const bool geschluckt = entscheide(*session, event);
+        m_unten.insert(code, geschluckt && !event.durchgelassen);
+        return geschluckt;
+    }
+    if (event.type == KeyEvent::Type::keyUp)
+        m_unten.remove(code);
+    return entscheide(*session, event);
+}
+
+bool HotkeyTap::entscheide(SessionController& session, const KeyEvent& event)
+{
     const AppConfig einstellungen = config();
     const auto alle = paare(einstellungen);
     const qint64 code = event.keyCode;
@@ -185,10 +210,10 @@ bool HotkeyTap::handle(const KeyEvent& event)
             if (gedrueckt) {
                 if (!m_down.contains(code)) {
                     m_down.insert(code);
-                    druecken(*session, paar.aktion);
+                    druecken(session, paar.aktion);
                 }
             } else if (m_down.remove(code)) {
-                loslassen(*session, paar.aktion);
+                loslassen(session, paar.aktion);
             }
         }
         return false;
@@ -219,17 +244,17 @@ bool HotkeyTap::handle(const KeyEvent& event)
             || (paar.hotkey.modifiers & zaehlendeFlags) != flags)
             continue;
         if (druck) {
-            // Auto-repeat of a held hotkey.
+            // A hotkey never seen to come up does not act again until it has.
             if (m_down.contains(code))
                 return true;
             if (nurGesehen)
                 break;
             m_down.insert(code);
-            druecken(*session, paar.aktion);
+            druecken(session, paar.aktion);
             return true;
         }
         if (m_down.remove(code)) {
-            loslassen(*session, paar.aktion);
+            loslassen(session, paar.aktion);
             return true;
         }
     }
@@ -240,7 +265,7 @@ bool HotkeyTap::handle(const KeyEvent& event)
             return false;
         for (const Paar& paar : alle) {
             if (!paar.hotkey.isModifierOnly && paar.hotkey.keyCode == code)
-                loslassen(*session, paar.aktion);
+                loslassen(session, paar.aktion);
         }
         return true;
     }
@@ -254,14 +279,14 @@ bool HotkeyTap::handle(const KeyEvent& event)
             },
             Qt::QueuedConnection);
 
-    if (!takeLaeuft(session->state()))
+    if (!takeLaeuft(session.state()))
         return false;
     if (!nurGesehen) {
         if (code == KeyCode::returnKey || code == KeyCode::keypadEnter)
-            return session->enterPressed();
+            return session.enterPressed();
         if (code == KeyCode::escape)
-            return session->escapePressed();
+            return session.escapePressed();
     }
-    session->otherKeyDuringPress();
+    session.otherKeyDuringPress();
     return false;
 }

@@ -4,6 +4,7 @@
 #include "core/KeyEvent.h"
 #include "platform/Tastatur.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -18,7 +19,9 @@ class SessionController;
 /// Enter, Escape and every other key to it while a take records, is processed or an agent answer
 /// is shown, offers Option-M (meeting note) and Option-S (scratch notes) anywhere, and notices the
 /// user's own paste. The key source holds back only the keys that may have to be swallowed; the
-/// tap tells it which ones whenever the settings or the session's state change. Main thread.
+/// tap tells it which ones whenever the settings or the session's state change. A held key's
+/// auto-repeat belongs to its press: it is swallowed or passed on as the press was and means
+/// nothing of its own. Main thread.
 class HotkeyTap : public QObject
 {
     Q_OBJECT
@@ -46,10 +49,14 @@ public:
 
 private:
     AppConfig config() const;
+    /// What one key event means, its repeats aside: true to swallow it.
+    bool entscheide(SessionController& session, const KeyEvent& event);
 
     std::shared_ptr<Tastatur> m_tastatur;
     QPointer<SessionController> m_session;
     std::function<AppConfig()> m_config;
     QSet<qint64> m_down;
+    /// Every key down now (modifiers aside), with whether its press was swallowed.
+    QHash<qint64, bool> m_unten;
     QMetaObject::Connection m_zustandsVerbindung;
 };

@@ -284,6 +284,8 @@ TEST_F(X11TastaturFensterTest, AGrabTakesItsKeyWithExactlyItsModifiersWhateverTh
 {
     const Griff ctrlOptSpace{KeyCode::space, control | option};
     const Griff a{KeyCode::a, 0};
+    const Griff escapeMitAllem{KeyCode::escape, 0, shift | control | option | command};
+    const Griff ctrlReturnAuchShift{KeyCode::returnKey, control, shift};
     const std::vector<GriffFall> faelle = {
         {"Control Option Space, left keys",
          ctrlOptSpace,
@@ -334,6 +336,30 @@ TEST_F(X11TastaturFensterTest, AGrabTakesItsKeyWithExactlyItsModifiersWhateverTh
          {u"druecke"_s, u"Alt_R"_s, u"tippe"_s, u"m"_s, u"loslasse"_s, u"Alt_R"_s},
          option,
          true},
+        {"Escape allowing any modifier, by itself", escapeMitAllem, {u"tippe"_s, u"Escape"_s}, 0, true},
+        {"Escape allowing any modifier, with Shift and Super",
+         escapeMitAllem,
+         {u"druecke"_s, u"Shift_L"_s, u"druecke"_s, u"Super_L"_s, u"tippe"_s, u"Escape"_s, u"loslasse"_s, u"Super_L"_s,
+          u"loslasse"_s, u"Shift_L"_s},
+         shift | command,
+         true},
+        {"Escape allowing any modifier, with right Control and AltGr and Caps Lock on",
+         escapeMitAllem,
+         {u"tippe"_s, u"Caps_Lock"_s, u"druecke"_s, u"Control_R"_s, u"druecke"_s, u"Alt_R"_s, u"tippe"_s, u"Escape"_s,
+          u"loslasse"_s, u"Alt_R"_s, u"loslasse"_s, u"Control_R"_s, u"tippe"_s, u"Caps_Lock"_s},
+         control | option,
+         true},
+        {"Control Return allowing Shift, with Shift",
+         ctrlReturnAuchShift,
+         {u"druecke"_s, u"Control_L"_s, u"druecke"_s, u"Shift_L"_s, u"tippe"_s, u"Return"_s, u"loslasse"_s,
+          u"Shift_L"_s, u"loslasse"_s, u"Control_L"_s},
+         control | shift,
+         true},
+        {"Control Return allowing Shift, with Shift alone",
+         ctrlReturnAuchShift,
+         {u"druecke"_s, u"Shift_L"_s, u"tippe"_s, u"Return"_s, u"loslasse"_s, u"Shift_L"_s},
+         shift,
+         false},
     };
     const auto qtTaste = [](qint64 taste) {
         switch (taste) {
@@ -345,6 +371,8 @@ TEST_F(X11TastaturFensterTest, AGrabTakesItsKeyWithExactlyItsModifiersWhateverTh
             return int(Qt::Key_Return);
         case KeyCode::v:
             return int(Qt::Key_V);
+        case KeyCode::escape:
+            return int(Qt::Key_Escape);
         default:
             return int(Qt::Key_M);
         }

@@ -55,6 +55,13 @@ public:
     bool modifier(qint64 code, quint64 flags) { return taste(Typ::flagsChanged, code, flags); }
     bool runter(qint64 code, quint64 flags = 0) { return taste(Typ::keyDown, code, flags); }
     bool hoch(qint64 code, quint64 flags = 0) { return taste(Typ::keyUp, code, flags); }
+    /// A key pressed and let go; whether its press was swallowed.
+    bool tippe(qint64 code, quint64 flags = 0, bool marker = false)
+    {
+        const bool geschluckt = taste(Typ::keyDown, code, flags, marker);
+        taste(Typ::keyUp, code, flags, marker);
+        return geschluckt;
+    }
     bool laeuftMikrofon()
     {
         return warteBis([this] { return klaenge().contains(Klang::Pop); });
@@ -109,7 +116,8 @@ TEST_F(HotkeyTapTest, AKeyHotkeyIsSwallowedItsRepeatIgnoredItsLateReleaseStillSe
     EXPECT_TRUE(runter(K::space, ctrlAlt | capsLock));
     EXPECT_EQ(state(), SessionState::recording(SessionMode::dictate));
     EXPECT_TRUE(sitzung->handsFree());
-    EXPECT_TRUE(runter(K::space, ctrlAlt)); // auto-repeat
+    EXPECT_TRUE(runter(K::space, ctrlAlt));    // auto-repeat
+    EXPECT_TRUE(runter(K::space, F::control)); // auto-repeat after Option went up
     EXPECT_EQ(state(), SessionState::recording(SessionMode::dictate));
     // Released after its modifiers: still its release, swallowed.
     EXPECT_TRUE(hoch(K::space, 0));
@@ -162,19 +170,23 @@ TEST_F(HotkeyTapTest, OptionMAndOptionS)
 TEST_F(HotkeyTapTest, ReturnEscapeAndOtherKeysGoToTheSessionOnlyWhileATakeRuns)
 {
     // Idle: nothing but the hotkeys is swallowed.
-    EXPECT_FALSE(runter(K::escape));
-    EXPECT_FALSE(runter(K::returnKey));
-    EXPECT_FALSE(runter(K::a));
+    EXPECT_FALSE(tippe(K::escape));
+    EXPECT_FALSE(tippe(K::returnKey));
+    EXPECT_FALSE(tippe(K::a));
 
     // A latched take: Escape asks, Return confirms; both swallowed.
     EXPECT_TRUE(runter(K::space, F::control | F::option));
     EXPECT_TRUE(hoch(K::space, F::control | F::option));
     ASSERT_TRUE(laeuftMikrofon());
-    EXPECT_FALSE(runter(K::a));
+    EXPECT_FALSE(tippe(K::a));
     EXPECT_TRUE(state().ist(Art::recording));
+    // Escape held: its repeats ask nothing again.
     EXPECT_TRUE(runter(K::escape));
+    EXPECT_TRUE(runter(K::escape));
+    EXPECT_FALSE(hoch(K::escape));
     EXPECT_TRUE(sitzung->confirmingCancel());
-    EXPECT_TRUE(runter(K::keypadEnter));
+    EXPECT_EQ(klaenge().count(Klang::Tink), 1);
+    EXPECT_TRUE(tippe(K::keypadEnter));
     EXPECT_EQ(state(), SessionState::idle());
 
     // Return with Shift during the first 20 s of processing is swallowed.
@@ -185,8 +197,8 @@ TEST_F(HotkeyTapTest, ReturnEscapeAndOtherKeysGoToTheSessionOnlyWhileATakeRuns)
     zeit->vorspulen(1);
     EXPECT_FALSE(modifier(K::rightControl, 0));
     ASSERT_TRUE(state().ist(Art::processing));
-    EXPECT_TRUE(runter(K::returnKey, F::shift));
-    EXPECT_FALSE(runter(K::escape));
+    EXPECT_TRUE(tippe(K::returnKey, F::shift));
+    EXPECT_FALSE(tippe(K::escape));
 }
 
 TEST_F(HotkeyTapTest, AKeyTypedWhileTheHoldHotkeyIsDownCancelsAndStillReachesTheApplication)
@@ -203,12 +215,12 @@ TEST_F(HotkeyTapTest, AKeyTypedWhileTheHoldHotkeyIsDownCancelsAndStillReachesThe
 
 TEST_F(HotkeyTapTest, OnlyTheUsersOwnPasteRunsAPendingRestore)
 {
-    EXPECT_FALSE(taste(Typ::keyDown, K::v, F::control, true));
-    EXPECT_FALSE(taste(Typ::keyDown, K::v, 0));
+    EXPECT_FALSE(tippe(K::v, F::control, true));
+    EXPECT_FALSE(tippe(K::v, 0));
     QCoreApplication::processEvents();
     EXPECT_EQ(userPastes, 0);
-    EXPECT_FALSE(taste(Typ::keyDown, K::v, F::control));
-    EXPECT_FALSE(taste(Typ::keyDown, K::v, F::control | F::shift));
+    EXPECT_FALSE(tippe(K::v, F::control));
+    EXPECT_FALSE(tippe(K::v, F::control | F::shift));
     QCoreApplication::processEvents();
     EXPECT_EQ(userPastes, 2);
 }
@@ -222,13 +234,30 @@ TEST_F(HotkeyTapTest, TheSourceHoldsBackOnlyWhatMayBeSwallowed)
     // Idle: the key hotkeys and the two shortcuts; the modifier-only hotkeys are only watched.
     EXPECT_EQ(quelle->griffe, (QList<Griff>{handsFree, agentHandsFree, meetingTaste, zettelTaste}));
 
-    EXPECT_FALSE(modifier(K::rightControl, F::control));
+    const QList<Griff> inRuhe{handsFree, agentHandsFree, meetingTaste, zettelTaste};
+    const auto mitDenTastenDerAufnahme = [&](quint64 auchMit) {
+        return inRuhe
+               + QList<Griff>{Griff{K::returnKey, 0, auchMit}, Griff{K::keypadEnter, 0, auchMit},
+                              Griff{K::escape, 0, auchMit}};
+    };
+    // A take recording and processed: Return, keypad Enter and Escape whatever modifiers are held
+    // with them; an agent answer shown: by themselves.
+    const quint64 jederModifier = F::shift | F::control | F::option | F::command | F::function;
+    peer().antworte(u"/api/transcribe"_s, PeerAntwort::json(200, R"({"text":"Schreib eine Absage"})"));
+    peer().antworte(u"/api/llm"_s, PeerAntwort::json(200, R"({"text":"Leider nein."})"));
+    EXPECT_FALSE(modifier(K::rightCommand, F::command));
     ASSERT_TRUE(laeuftMikrofon());
-    EXPECT_EQ(quelle->griffe,
-              (QList<Griff>{handsFree, agentHandsFree, meetingTaste, zettelTaste, Griff{K::returnKey, 0},
-                            Griff{K::keypadEnter, 0}, Griff{K::escape, 0}}));
-    sitzung->cancel(true);
-    EXPECT_EQ(quelle->griffe.size(), 4);
+    ASSERT_TRUE(mikrofon.spiele(0.6));
+    EXPECT_EQ(quelle->griffe, mitDenTastenDerAufnahme(jederModifier));
+    zeit->vorspulen(1);
+    EXPECT_FALSE(modifier(K::rightCommand, 0));
+    ASSERT_TRUE(state().ist(Art::processing));
+    EXPECT_EQ(quelle->griffe, mitDenTastenDerAufnahme(jederModifier));
+    ASSERT_TRUE(warteAufEnde());
+    ASSERT_EQ(state(), SessionState::agentResult());
+    EXPECT_EQ(quelle->griffe, mitDenTastenDerAufnahme(0));
+    EXPECT_TRUE(tippe(K::escape));
+    EXPECT_EQ(quelle->griffe, inRuhe);
 
     // The two shortcuts' switches are followed as they change.
     UserDefaults::geteilt()->setzen(DefaultsKey::zettelKurzbefehl, false);
@@ -255,7 +284,9 @@ TEST_F(HotkeyTapTest, AKeyThatReachedItsWindowAlreadyStartsNothing)
     };
     // The desktop holds the hands-free combination and Alt+M: the program leaves them to it.
     gesehen(Typ::keyDown, K::space, ctrlAlt);
+    gesehen(Typ::keyUp, K::space, ctrlAlt);
     gesehen(Typ::keyDown, K::m, F::option);
+    gesehen(Typ::keyUp, K::m, F::option);
     QCoreApplication::processEvents();
     EXPECT_EQ(state(), SessionState::idle());
     EXPECT_EQ(meeting, 0);
@@ -265,8 +296,9 @@ TEST_F(HotkeyTapTest, AKeyThatReachedItsWindowAlreadyStartsNothing)
     ASSERT_TRUE(laeuftMikrofon());
     gesehen(Typ::keyUp, K::space, ctrlAlt);
     gesehen(Typ::keyDown, K::escape, 0);
+    gesehen(Typ::keyUp, K::escape, 0);
     EXPECT_FALSE(sitzung->confirmingCancel());
-    EXPECT_TRUE(runter(K::escape));
+    EXPECT_TRUE(tippe(K::escape));
     EXPECT_TRUE(sitzung->confirmingCancel());
     sitzung->cancel(true);
     ASSERT_EQ(state(), SessionState::idle());

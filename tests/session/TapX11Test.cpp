@@ -24,6 +24,7 @@ namespace {
 // Qt's key numbers as the window prints them.
 const QString escapeImFenster = u"taste 16777216"_s;
 const QString returnImFenster = u"taste 16777220"_s;
+const QString enterImFenster = u"taste 16777221"_s;
 const QString tasteA = u"taste 65"_s;
 const QString tasteD = u"taste 68"_s;
 const QString losD = u"los 68"_s;
@@ -88,6 +89,28 @@ private:
     static inline QtMessageHandler s_vorher = nullptr;
 };
 
+/// The tap's key source, noting on the way every event it reports.
+class MitschreibendeTastatur : public X11Tastatur
+{
+public:
+    bool starte(Empfaenger empfaenger) override
+    {
+        return X11Tastatur::starte([this, empfaenger = std::move(empfaenger)](const KeyEvent& e) {
+            gemeldet.append(e);
+            return empfaenger(e);
+        });
+    }
+    /// How often a key came down with exactly these flags, its repeats included.
+    qsizetype unten(qint64 taste, quint64 flags) const
+    {
+        return std::count_if(gemeldet.cbegin(), gemeldet.cend(), [&](const KeyEvent& e) {
+            return e.type == KeyEvent::Type::keyDown && e.keyCode == taste && e.modifierFlags == flags;
+        });
+    }
+
+    QList<KeyEvent> gemeldet;
+};
+
 class TapX11Test : public SitzungTest
 {
 public:
@@ -125,7 +148,22 @@ public:
         return ::testing::AssertionSuccess();
     }
 
-    HotkeyTap tap{std::make_shared<X11Tastatur>()};
+    /// Starts a take held by right Control and speaks into it.
+    ::testing::AssertionResult halteRechteStrg()
+    {
+        const qsizetype pops = klaenge().count(Klang::Pop);
+        sende({u"druecke"_s, u"Control_R"_s});
+        if (!warteBis([&] { return klaenge().count(Klang::Pop) > pops; }))
+            return ::testing::AssertionFailure() << "the take did not start";
+        if (!mikrofon.spiele(0.6))
+            return ::testing::AssertionFailure() << "the microphone took no sound";
+        return ::testing::AssertionSuccess();
+    }
+    /// How often the window of the other process printed `zeile` in all.
+    qsizetype wieOft(const QString& zeile) { return fenster.zeilen().count(zeile); }
+
+    std::shared_ptr<MitschreibendeTastatur> quelle = std::make_shared<MitschreibendeTastatur>();
+    HotkeyTap tap{quelle};
     FremdesFenster fenster;
     qsizetype gesehen = 0;
 };
@@ -161,6 +199,8 @@ TEST_F(TapX11Test, EscapeAndReturnAreSwallowedOnlyWhereTheSessionTakesThem)
     vergiss();
 
     // Processing: Return is swallowed during its first 20 s; Escape means nothing there and passes.
+    // (A take under 0.4 s would be dropped at once, before the keys arrive.)
+    zeit->vorspulen(1);
     sitzung->handsFreeTogglePressed(SessionMode::dictate);
     ASSERT_TRUE(state().ist(SessionState::Art::processing));
     sende({u"tippe"_s, u"Return"_s, u"tippe"_s, u"Escape"_s});
@@ -171,13 +211,17 @@ TEST_F(TapX11Test, EscapeAndReturnAreSwallowedOnlyWhereTheSessionTakesThem)
 TEST_F(TapX11Test, EscapeIsHeldBackBesideTheDesktopsOwnEscapeCombinations)
 {
     // openbox holds Alt+Escape; another client holds Super+Escape.
-    const FremderGriff superEscape(XK_Escape, Mod4Mask);
+    FremderGriff superEscape(XK_Escape, Mod4Mask);
     const Warnungen warnungen;
     ASSERT_TRUE(nimmFreihaendigAuf());
 
     sende({u"tippe"_s, u"Escape"_s, u"tippe"_s, u"a"_s});
     ASSERT_TRUE(warteBis([this] { return hat(tasteA); }));
     EXPECT_FALSE(hat(escapeImFenster));
+    EXPECT_TRUE(sitzung->confirmingCancel());
+    // The other client's combination stays its own during the take.
+    sende({u"druecke"_s, u"Super_L"_s, u"tippe"_s, u"Escape"_s, u"loslasse"_s, u"Super_L"_s});
+    EXPECT_TRUE(warteBis([&] { return superEscape.bekam(); }));
     EXPECT_TRUE(sitzung->confirmingCancel());
     EXPECT_EQ(Warnungen::alle.filter(u"Tastenkombination"_s), QStringList());
     sitzung->cancel(true);
@@ -233,4 +277,104 @@ TEST_F(TapX11Test, AHotkeysReleaseIsSwallowedWhateverOrderItsKeysComeUpIn)
     EXPECT_FALSE(hat(tasteD));
     EXPECT_FALSE(hat(losD));
     ASSERT_TRUE(warteAufEnde());
+}
+
+TEST_F(TapX11Test, EscapeAndReturnDuringATakeHeldByAModifierActAsByThemselves)
+{
+    // Right Control is down for the take: Escape and Return come with Control.
+    peer().antworte(u"/api/transcribe"_s, PeerAntwort::mit(PeerAntwort::Art::zurueckhalten));
+    ASSERT_TRUE(halteRechteStrg());
+    sende({u"tippe"_s, u"Escape"_s});
+    ASSERT_TRUE(warteBis([this] { return sitzung->confirmingCancel(); }));
+    sende({u"tippe"_s, u"Escape"_s});
+    ASSERT_TRUE(warteBis([this] { return !sitzung->confirmingCancel(); }));
+    // Return without the question reaches the window, and the take goes on.
+    sende({u"tippe"_s, u"Return"_s});
+    ASSERT_TRUE(warteBis([this] { return hat(returnImFenster); }));
+    EXPECT_TRUE(state().ist(SessionState::Art::recording));
+    EXPECT_EQ(klaenge().count(Klang::Tink), 1);
+    EXPECT_FALSE(klaenge().contains(Klang::Basso));
+
+    // Escape asks, Return confirms: cancelled.
+    sende({u"tippe"_s, u"Escape"_s, u"tippe"_s, u"Return"_s});
+    ASSERT_TRUE(warteBis([this] { return state() == SessionState::idle(); }));
+    EXPECT_EQ(klaenge().count(Klang::Tink), 2);
+    EXPECT_TRUE(klaenge().contains(Klang::Basso));
+    sende({u"loslasse"_s, u"Control_R"_s, u"tippe"_s, u"a"_s});
+    ASSERT_TRUE(warteBis([this] { return hat(tasteA); }));
+    EXPECT_EQ(wieOft(returnImFenster), 1);
+    EXPECT_EQ(wieOft(escapeImFenster), 0);
+}
+
+TEST_F(TapX11Test, EscapeAndReturnWithModifiersDuringALatchedTakeAndItsProcessing)
+{
+    ASSERT_TRUE(nimmFreihaendigAuf());
+    sende({u"druecke"_s, u"Shift_L"_s, u"tippe"_s, u"Escape"_s, u"loslasse"_s, u"Shift_L"_s});
+    ASSERT_TRUE(warteBis([this] { return sitzung->confirmingCancel(); }));
+    sende({u"druecke"_s, u"Super_L"_s, u"tippe"_s, u"Return"_s, u"loslasse"_s, u"Super_L"_s});
+    ASSERT_TRUE(warteBis([this] { return state() == SessionState::idle(); }));
+    EXPECT_TRUE(klaenge().contains(Klang::Basso));
+
+    // The first 20 s of processing: Return and keypad Enter are swallowed whatever is held with them.
+    ASSERT_TRUE(halteRechteStrg());
+    zeit->vorspulen(1);
+    sende({u"loslasse"_s, u"Control_R"_s});
+    ASSERT_TRUE(warteBis([this] { return state().ist(SessionState::Art::processing); }));
+    sende({u"druecke"_s, u"Shift_L"_s, u"tippe"_s,  u"Return"_s,   u"loslasse"_s, u"Shift_L"_s,   u"druecke"_s,
+           u"Super_L"_s, u"tippe"_s,   u"Return"_s, u"loslasse"_s, u"Super_L"_s,  u"druecke"_s,   u"Control_L"_s,
+           u"tippe"_s,   u"Return"_s,  u"tippe"_s,  u"KP_Enter"_s, u"loslasse"_s, u"Control_L"_s, u"druecke"_s,
+           u"Alt_L"_s,   u"tippe"_s,   u"Return"_s, u"loslasse"_s, u"Alt_L"_s,    u"tippe"_s,     u"Escape"_s});
+    // Escape means nothing there and passes: everything before it has been decided.
+    ASSERT_TRUE(warteBis([this] { return hat(escapeImFenster); }));
+    EXPECT_EQ(wieOft(returnImFenster), 0);
+    EXPECT_EQ(wieOft(enterImFenster), 0);
+    EXPECT_EQ(wieOft(escapeImFenster), 1);
+}
+
+TEST_F(TapX11Test, AKeyHotkeyHeldOnAfterItsModifiersRecordsUntilItComesUp)
+{
+    // Control+Option+D pressed for a take; Option and Control let go at once, D held on.
+    einstellungen.dictationShortcut = Shortcut{2, ModifierFlag::control | ModifierFlag::option, false};
+    tap.griffeAktualisieren();
+    sende({u"druecke"_s, u"Control_L"_s, u"druecke"_s, u"Alt_L"_s, u"druecke"_s, u"d"_s, u"loslasse"_s, u"Alt_L"_s,
+           u"loslasse"_s, u"Control_L"_s});
+    ASSERT_TRUE(warteBis([this] { return klaenge().contains(Klang::Pop); }));
+    ASSERT_TRUE(mikrofon.spiele(0.6));
+    zeit->vorspulen(1);
+    // The X server repeats D after its delay, without the modifiers.
+    ASSERT_TRUE(warteBis([this] { return quelle->unten(2, 0) > 0; }));
+    EXPECT_TRUE(state().ist(SessionState::Art::recording));
+    // Escape meanwhile asks, and a second one hides the question again.
+    sende({u"tippe"_s, u"Escape"_s});
+    ASSERT_TRUE(warteBis([this] { return sitzung->confirmingCancel(); }));
+    sende({u"tippe"_s, u"Escape"_s});
+    ASSERT_TRUE(warteBis([this] { return !sitzung->confirmingCancel(); }));
+
+    sende({u"loslasse"_s, u"d"_s, u"tippe"_s, u"a"_s});
+    ASSERT_TRUE(warteBis([this] { return hat(tasteA); }));
+    ASSERT_TRUE(warteAufEnde());
+    EXPECT_EQ(einfueger->eingefuegt.size(), 1);
+    EXPECT_FALSE(hat(tasteD));
+    EXPECT_FALSE(hat(losD));
+    EXPECT_EQ(wieOft(escapeImFenster), 0);
+}
+
+TEST_F(TapX11Test, AHeldEscapeOrReturnActsOnceAndItsRepeatsReachNoWindow)
+{
+    ASSERT_TRUE(nimmFreihaendigAuf());
+    // Escape held until it repeats: one question, one sound.
+    sende({u"druecke"_s, u"Escape"_s});
+    ASSERT_TRUE(warteBis([this] { return quelle->unten(KeyCode::escape, 0) > 1; }));
+    sende({u"loslasse"_s, u"Escape"_s});
+    ASSERT_TRUE(warteBis([this] { return klaenge().contains(Klang::Tink); }));
+    // Return held on the question: cancelled once; its repeats go nowhere after the take.
+    sende({u"druecke"_s, u"Return"_s});
+    ASSERT_TRUE(warteBis([this] { return quelle->unten(KeyCode::returnKey, 0) > 1; }));
+    EXPECT_EQ(state(), SessionState::idle());
+    EXPECT_EQ(klaenge().count(Klang::Tink), 1);
+    EXPECT_EQ(klaenge().count(Klang::Basso), 1);
+    sende({u"loslasse"_s, u"Return"_s, u"tippe"_s, u"a"_s});
+    ASSERT_TRUE(warteBis([this] { return hat(tasteA); }));
+    EXPECT_EQ(wieOft(escapeImFenster), 0);
+    EXPECT_EQ(wieOft(returnImFenster), 0);
 }

@@ -122,9 +122,36 @@ struct Grab {
     unsigned int taste;
     unsigned int zustand;
     qsizetype griff;
+    /// The state holds none of the modifiers the griff only allows: it is the griff's own.
+    bool eigen;
+    /// The number of the request that asked for it.
+    unsigned long anfrage = 0;
 
-    bool gleich(const Grab& andere) const { return taste == andere.taste && zustand == andere.zustand; }
+    quint64 schluessel() const { return quint64(taste) << 32 | zustand; }
 };
+
+/// A grab asked for whose answer has not come yet: the server refuses one with an error.
+struct Anfrage {
+    unsigned long nummer;
+    Griff griff;
+    bool eigen;
+};
+
+/// Every union of a non-empty choice of these modifier bits.
+std::vector<unsigned int> auswahlen(const std::vector<unsigned int>& bits)
+{
+    std::vector<unsigned int> ergebnis;
+    for (unsigned int wahl = 1; wahl < (1u << bits.size()); ++wahl) {
+        unsigned int vereint = 0;
+        for (std::size_t i = 0; i < bits.size(); ++i) {
+            if (wahl & (1u << i))
+                vereint |= bits[i];
+        }
+        if (std::find(ergebnis.begin(), ergebnis.end(), vereint) == ergebnis.end())
+            ergebnis.push_back(vereint);
+    }
+    return ergebnis;
+}
 
 /// A raw event of a key whose core event (from a grab) is still to come.
 struct Wartend {
@@ -147,10 +174,13 @@ struct X11Tastatur::Verbindung {
     std::array<unsigned int, 256> modifierBits{};
     unsigned int numLock = Mod2Mask;
     std::vector<Grab> grabs;
+    std::vector<Anfrage> offen;
     QSet<unsigned int> gegriffeneTasten;
     /// A grabbed key was swallowed and is still down: the keyboard is ours until it comes up.
     bool halten = false;
     unsigned int haltTaste = 0;
+    /// The keys swallowed during the hold and still down.
+    QSet<unsigned int> geschluckt;
     std::vector<Wartend> wartend;
     QSet<qint64> modifierUnten;
 
@@ -246,6 +276,7 @@ struct X11Tastatur::Verbindung {
         int kleinste = 0, groesste = 0;
         XDisplayKeycodes(display, &kleinste, &groesste);
         std::vector<Grab> ergebnis;
+        QHash<quint64, std::size_t> stelle;
         for (qsizetype index = 0; index < griffe.size(); ++index) {
             const Griff& griff = griffe[index];
             // Modifier changes are never swallowed.
@@ -254,37 +285,42 @@ struct X11Tastatur::Verbindung {
             // Fn never reaches X11, so a griff that needs it can never be held.
             if (griff.modifiers & ModifierFlag::function)
                 continue;
-            std::vector<unsigned int> zustaende;
-            std::vector<unsigned int> basis{0};
+            struct Zustand {
+                unsigned int bits;
+                bool eigen;
+            };
+            std::vector<Zustand> basis{{0, true}};
             for (const auto& [flag, ersatz] : griffFlags) {
-                if (!(griff.modifiers & flag))
+                const bool noetig = griff.modifiers & flag;
+                if (!noetig && !(griff.auchMit & flag))
                     continue;
-                // Any non-empty choice of the keys that give this flag.
-                const std::vector<unsigned int> eigene = masken(flag, ersatz);
-                std::vector<unsigned int> neu;
-                for (unsigned int wahl = 1; wahl < (1u << eigene.size()); ++wahl) {
-                    unsigned int bits = 0;
-                    for (std::size_t i = 0; i < eigene.size(); ++i) {
-                        if (wahl & (1u << i))
-                            bits |= eigene[i];
-                    }
-                    for (const unsigned int b : basis)
-                        neu.push_back(b | bits);
+                // Any non-empty choice of the keys that give this flag; an allowed flag may also be absent.
+                const std::vector<unsigned int> wahlen = auswahlen(masken(flag, ersatz));
+                std::vector<Zustand> neu;
+                for (const Zustand& b : basis) {
+                    if (!noetig)
+                        neu.push_back(b);
+                    for (const unsigned int bits : wahlen)
+                        neu.push_back({b.bits | bits, b.eigen && noetig});
                 }
                 basis = std::move(neu);
-            }
-            // Caps Lock and Num Lock never matter.
-            for (const unsigned int b : basis) {
-                for (const unsigned int sperre : {0u, unsigned(LockMask), numLock, LockMask | numLock})
-                    zustaende.push_back(b | sperre);
             }
             for (const unsigned int taste : X11Tastenpositionen::x11Tasten(griff.keyCode)) {
                 if (int(taste) < kleinste || int(taste) > groesste)
                     continue;
-                for (const unsigned int zustand : zustaende) {
-                    const Grab grab{taste, zustand, index};
-                    if (std::none_of(ergebnis.begin(), ergebnis.end(), [&](const Grab& g) { return g.gleich(grab); }))
-                        ergebnis.push_back(grab);
+                // Caps Lock and Num Lock never matter.
+                for (const Zustand& b : basis) {
+                    for (const unsigned int sperre : {0u, unsigned(LockMask), numLock, LockMask | numLock}) {
+                        const Grab grab{taste, b.bits | sperre, index, b.eigen};
+                        const auto schon = stelle.constFind(grab.schluessel());
+                        if (schon == stelle.cend()) {
+                            stelle.insert(grab.schluessel(), ergebnis.size());
+                            ergebnis.push_back(grab);
+                        } else if (grab.eigen && !ergebnis[*schon].eigen) {
+                            // A griff's own state belongs to it, not to one that only allows it.
+                            ergebnis[*schon] = grab;
+                        }
+                    }
                 }
             }
         }
@@ -390,6 +426,9 @@ bool X11Tastatur::laeuft() const
 
 void X11Tastatur::setzeGriffe(const QList<Griff>& griffe)
 {
+    // The same keys again (a take going from recording to processing) ask the server nothing.
+    if (d && griffe == m_griffe)
+        return;
     m_griffe = griffe;
     greife();
 }
@@ -398,35 +437,82 @@ void X11Tastatur::greife()
 {
     if (!d)
         return;
-    for (const Grab& grab : d->grabs)
-        XUngrabKey(d->display, int(grab.taste), grab.zustand, d->wurzel);
-    const std::vector<Grab> gewollt = d->grabsFuer(m_griffe);
-    std::vector<unsigned long> anfragen;
-    d->fehlerstand.abgelehnt.clear();
-    for (const Grab& grab : gewollt) {
-        anfragen.push_back(NextRequest(d->display));
-        XGrabKey(d->display, int(grab.taste), grab.zustand, d->wurzel, False, GrabModeAsync, GrabModeSync);
-    }
-    // Every refusal has arrived after this; events read meanwhile wait in Xlib's queue.
-    XSync(d->display, False);
-
-    d->grabs.clear();
-    d->gegriffeneTasten.clear();
-    QList<Griff> abgelehnt;
-    for (std::size_t i = 0; i < gewollt.size(); ++i) {
-        const Grab& grab = gewollt[i];
-        const auto& refused = d->fehlerstand.abgelehnt;
-        if (std::find(refused.begin(), refused.end(), anfragen[i]) != refused.end()) {
-            if (!abgelehnt.contains(m_griffe[grab.griff]))
-                abgelehnt.append(m_griffe[grab.griff]);
-            continue;
+    // Refusals read already belong to the grabs asked for before.
+    nimmAbgelehnte();
+    Verbindung& v = *d;
+    const std::vector<Grab> gewollt = v.grabsFuer(m_griffe);
+    QSet<quint64> bleibt;
+    for (const Grab& grab : gewollt)
+        bleibt.insert(grab.schluessel());
+    // Only the grabs that change are asked for: a take's keys come and go without touching the
+    // hotkeys' grabs.
+    QHash<quint64, unsigned long> gehalten;
+    bool geschickt = false;
+    for (const Grab& grab : v.grabs) {
+        if (bleibt.contains(grab.schluessel())) {
+            gehalten.insert(grab.schluessel(), grab.anfrage);
+        } else {
+            XUngrabKey(v.display, int(grab.taste), grab.zustand, v.wurzel);
+            geschickt = true;
         }
-        d->grabs.push_back(grab);
-        d->gegriffeneTasten.insert(grab.taste);
     }
+    // A grab refused before is asked for again whenever the Griffe change: the other client may
+    // have let it go.
+    std::vector<Grab> grabs;
+    for (Grab grab : gewollt) {
+        if (const auto schon = gehalten.constFind(grab.schluessel()); schon != gehalten.cend()) {
+            grab.anfrage = *schon;
+        } else {
+            grab.anfrage = NextRequest(v.display);
+            v.offen.push_back({grab.anfrage, m_griffe[grab.griff], grab.eigen});
+            XGrabKey(v.display, int(grab.taste), grab.zustand, v.wurzel, False, GrabModeAsync, GrabModeSync);
+            geschickt = true;
+        }
+        grabs.push_back(grab);
+    }
+    if (!geschickt)
+        return;
+    v.grabs = std::move(grabs);
+    v.gegriffeneTasten.clear();
+    for (const Grab& grab : v.grabs)
+        v.gegriffeneTasten.insert(grab.taste);
+    // No round trip: a take's grabs keep the server busy for a few milliseconds, which the main
+    // thread does not wait for. A refusal comes back as an error and is taken up as it is read;
+    // until then a key whose grab was refused costs one round trip to learn that no grab took it.
+    XFlush(v.display);
+    if (v.fehlerstand.verloren && m_leseTiefe == 0)
+        schliesse();
+    else
+        leseSpaeter();
+}
+
+void X11Tastatur::nimmAbgelehnte()
+{
+    Verbindung& v = *d;
+    QList<Griff> fremde;
+    if (!v.fehlerstand.abgelehnt.empty()) {
+        for (const unsigned long nummer : v.fehlerstand.abgelehnt) {
+            const auto anfrage =
+                std::find_if(v.offen.begin(), v.offen.end(), [&](const Anfrage& a) { return a.nummer == nummer; });
+            if (anfrage == v.offen.end())
+                continue;
+            std::erase_if(v.grabs, [&](const Grab& g) { return g.anfrage == nummer; });
+            if (anfrage->eigen && !fremde.contains(anfrage->griff))
+                fremde.append(anfrage->griff);
+        }
+        v.fehlerstand.abgelehnt.clear();
+        v.gegriffeneTasten.clear();
+        for (const Grab& grab : v.grabs)
+            v.gegriffeneTasten.insert(grab.taste);
+    }
+    // Every answer up to the last request the server is known to have handled has come.
+    const unsigned long erledigt = LastKnownRequestProcessed(v.display);
+    std::erase_if(v.offen, [&](const Anfrage& a) { return a.nummer <= erledigt; });
+
     // The key goes to the client that holds it: the program never gets to swallow it, and the
-    // user learns why it does nothing. Once per combination and run.
-    for (const Griff& griff : abgelehnt) {
+    // user learns why it does nothing. Once per combination and run; a combination the griff only
+    // allows (Alt+Escape during a take) is the desktop's to keep and goes unsaid.
+    for (const Griff& griff : fremde) {
         const QString name = Shortcut{griff.keyCode, griff.modifiers, false}.label();
         if (m_gemeldet.contains(name))
             continue;
@@ -436,10 +522,6 @@ void X11Tastatur::greife()
                                                "und reagiert nicht darauf.")
                                     .arg(name);
     }
-    if (d->fehlerstand.verloren && m_leseTiefe == 0)
-        schliesse();
-    else
-        leseSpaeter();
 }
 
 void X11Tastatur::schliesse()
@@ -506,6 +588,7 @@ void X11Tastatur::lese()
     --m_leseTiefe;
     if (!nochDieselbe())
         return;
+    nimmAbgelehnte();
     // No flush here: XFlush reads the socket as well, and what it read would lie unseen.
     if (d->fehlerstand.verloren)
         schliesse();
@@ -552,13 +635,15 @@ void X11Tastatur::verarbeiteKern(bool gedrueckt, unsigned int x11Taste, unsigned
     if (!gedrueckt && (!hieltSchon || x11Taste == v.haltTaste)) {
         // The release of the key that started the grab ends it by itself.
         v.halten = false;
+        v.geschluckt.clear();
         return;
     }
     // A modifier let go (or pressed) while a swallowed key is down stays with us: passing it on
     // would end the grab, and the swallowed key's release would reach the window. The server's
     // keyboard state follows the modifier all the same, so the next key the window gets carries
-    // the right modifiers.
-    if (hieltSchon && modifier)
+    // the right modifiers. So does the release of another key swallowed meanwhile (Escape while a
+    // hotkey's key is held): the window never got its press.
+    if (hieltSchon && (modifier || (!gedrueckt && v.geschluckt.contains(x11Taste))))
         schlucken = true;
     if (schlucken) {
         // Keep the keyboard, and see its next event before anyone else.
@@ -567,10 +652,15 @@ void X11Tastatur::verarbeiteKern(bool gedrueckt, unsigned int x11Taste, unsigned
             v.halten = true;
             v.haltTaste = x11Taste;
         }
+        if (gedrueckt)
+            v.geschluckt.insert(x11Taste);
+        else
+            v.geschluckt.remove(x11Taste);
     } else {
         // Give the event to its window as if we had not held it; that ends our grab.
         XAllowEvents(v.display, ReplayKeyboard, zeit);
         v.halten = false;
+        v.geschluckt.clear();
     }
     XFlush(v.display);
 }

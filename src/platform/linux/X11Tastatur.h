@@ -20,11 +20,16 @@
 /// up: every key event in between (its repeats, its release, other keys) reaches the receiver as a
 /// grabbed one and is swallowed or passed on to its window as the receiver answers; a modifier
 /// change in between is kept back (so a hotkey's release is swallowed whatever order its keys come
-/// up in), and the first key passed on ends the hold, so the rest goes to the windows again. A
-/// held-back key passed on reaches its window as if nothing had held it.
+/// up in), as is the release of another key swallowed meanwhile; the first key passed on ends the
+/// hold, so the rest goes to the windows again. A held-back key passed on reaches its window as if
+/// nothing had held it.
 ///
-/// A combination another client holds already (the desktop's Alt+Escape, say) cannot be held back:
-/// its keys come marked `durchgelassen`, and the first refusal of each is said once on stderr.
+/// Each modifier state a griff covers is a passive grab of its own, and a change of the Griffe asks
+/// the server only for the grabs that change (none while they stay the same), without waiting for
+/// its answer. A combination another client holds already (the desktop's Alt+Escape, say) cannot be
+/// held back: its keys come marked `durchgelassen`, and the first refusal of a griff's own
+/// combination is said once on stderr (one with modifiers the griff only allows is left to that
+/// client unsaid).
 ///
 /// The X server repeats a held key by itself: a held-back key's repeats reach the receiver as
 /// further key-downs (X.Org stops repeating a grabbed key after its first repeat); the repeats of
@@ -53,6 +58,8 @@ private:
     void verarbeiteKern(bool gedrueckt, unsigned int x11Taste, unsigned long zeit, unsigned int zustand);
     bool melde(bool gedrueckt, unsigned int x11Taste, bool marker, std::optional<unsigned int> zustand);
     void greife();
+    /// Takes up the grabs the server refused since the last look, and says whose they are.
+    void nimmAbgelehnte();
     void schliesse();
 
     QByteArray m_display;
