@@ -269,8 +269,9 @@ QString MeetingWache::saubereTitel(const QString& titel)
     while (!text.isEmpty() && marken.contains(text.front()))
         text = waagrechtGetrimmt(text.mid(1));
     if (text.startsWith(u'(')) {
+        // The place of ")" in characters as the user sees them, as the title rules count.
         const qsizetype zu = text.indexOf(u')');
-        if (zu >= 0 && zu <= 4)
+        if (zu >= 0 && zeichen::anzahl(text.left(zu)) <= 4)
             text = waagrechtGetrimmt(text.mid(zu + 1));
     }
     for (const QString& anfang : anfaenge) {

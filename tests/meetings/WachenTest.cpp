@@ -320,6 +320,11 @@ TEST(MeetingTitelTest, WindowTitlesLoseWhatTheApplicationsAddToThem)
         {u"Weekly - 3 neue Elemente - Slack"_s, u"Weekly"_s},
         {u"Huddle - Slack - Google Chrome"_s, u"Huddle - Slack"_s},
         {u"  !• Anruf mit Jana\t"_s, u"Anruf mit Jana"_s},
+        // The place of ")" in characters: two emoji are two, whatever they take in UTF-16.
+        {u"(😀) Planung"_s, u"Planung"_s},
+        {u"(😀😀) Planung"_s, u"Planung"_s},
+        {u"(👍🏽👍🏽😀) Planung"_s, u"Planung"_s},
+        {u"(😀😀😀😀) Planung"_s, u"(😀😀😀😀) Planung"_s},
     };
     for (const auto& [roh, sauber] : faelle)
         EXPECT_EQ(MeetingWache::saubereTitel(roh), sauber) << roh.toStdString();
