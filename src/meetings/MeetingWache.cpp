@@ -252,6 +252,15 @@ std::optional<QString> MeetingWache::meetingTitel() const
     return std::nullopt;
 }
 
+QCoro::Task<std::optional<QString>> MeetingWache::meetingTitelAbwarten(QPointer<MeetingWache> wache)
+{
+    if (wache && wache->m_teile.kalender) {
+        QCoro::Task<void> bereit = wache->m_teile.kalender->wennBereit();
+        co_await std::move(bereit);
+    }
+    co_return wache ? wache->meetingTitel() : std::nullopt;
+}
+
 QString MeetingWache::saubereTitel(const QString& titel)
 {
     static const QStringList endungen{u" - Slack"_s,           u" – Slack"_s,           u" - Zoom"_s,
