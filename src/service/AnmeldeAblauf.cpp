@@ -39,7 +39,10 @@ AnmeldeAblauf::AnmeldeAblauf(QObject* parent)
 
 bool AnmeldeAblauf::angemeldet() const
 {
-    return VelmoraAPI::isSignedIn();
+    // While the typed code is checked the page stays at the code: its sign-in is done (tokens and
+    // address stored) only when the check ends.
+    const bool prueftCode = m_laeuft && m_codeGesendet;
+    return !prueftCode && VelmoraAPI::isSignedIn();
 }
 
 void AnmeldeAblauf::setzeWortung(Wortung neu)

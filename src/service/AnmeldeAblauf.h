@@ -24,7 +24,8 @@ class AnmeldeAblauf : public QObject
     Q_PROPERTY(bool laeuft READ laeuft NOTIFY zustandChanged)
     Q_PROPERTY(QString fehler READ fehler NOTIFY zustandChanged)
     /// Signed in, as the service client counts it now (`VelmoraAPI::isSignedIn`): it follows the
-    /// keychain's first reading after the start, and sign-ins and sign-outs anywhere.
+    /// keychain's first reading after the start, and sign-ins and sign-outs anywhere. The page's own
+    /// sign-in counts once its check of the code has ended.
     Q_PROPERTY(bool angemeldet READ angemeldet NOTIFY zustandChanged)
     /// The signed-in account's address ("kontoEmail"), empty when none is stored.
     Q_PROPERTY(QString email READ email NOTIFY zustandChanged)
