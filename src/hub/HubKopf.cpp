@@ -2,6 +2,7 @@
 
 #include "core/Statistik.h"
 #include "core/UserDefaults.h"
+#include "service/Sitzungsmelder.h"
 #include "service/VelmoraAPI.h"
 #include "session/SessionController.h"
 
@@ -40,6 +41,8 @@ HubKopf::HubKopf(UserDefaults* defaults, QObject* parent)
         if (std::find(beobachteteSchluessel.begin(), beobachteteSchluessel.end(), key) != beobachteteSchluessel.end())
             auffrischen();
     });
+    // The keychain read after the start, and sign-ins and sign-outs anywhere.
+    connect(Sitzungsmelder::geteilt(), &Sitzungsmelder::angemeldetChanged, this, &HubKopf::auffrischen);
     auffrischen();
 }
 

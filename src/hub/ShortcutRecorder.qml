@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Velmora.Shell
 import Velmora.Hub
 
@@ -27,6 +28,10 @@ Item {
         onAufgenommen: (neu) => recorder.aufgenommen(neu)
     }
     Component.onDestruction: aufnahme.stop()
+    // Closing its sheet or hiding its window ends the recording: no key of another window is
+    // swallowed and the global hotkeys come back.
+    readonly property bool sichtbar: visible && Window.visibility !== Window.Hidden
+    onSichtbarChanged: if (!sichtbar) aufnahme.stop()
 
     Rectangle {
         anchors.fill: parent

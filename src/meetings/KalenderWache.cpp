@@ -64,14 +64,22 @@ KalenderWache::KalenderWache(Teile teile, QObject* parent)
         m_teile.defaults = UserDefaults::geteilt();
     if (!m_teile.zeit)
         m_teile.zeit = Zeitgeber::echt();
-    if (m_teile.quelle)
-        connect(m_teile.quelle.get(), &Kalenderquelle::geaendert, this, &KalenderWache::geaendert);
+    if (m_teile.quelle) {
+        connect(m_teile.quelle.get(), &Kalenderquelle::geaendert, this, [this] {
+            // The events are in: the first reading after the connection answers the waits.
+            if (!m_verbindet)
+                bereitWerden();
+            Q_EMIT geaendert();
+        });
+    }
 }
 
 KalenderWache::~KalenderWache()
 {
     m_uhr.absagen();
     m_teile.karte->schliesse();
+    for (const auto& wecker : std::as_const(m_wartende))
+        wecker->wecken();
 }
 
 QDateTime KalenderWache::jetzt() const
@@ -107,8 +115,32 @@ void KalenderWache::start()
     if (m_gestartet)
         return;
     m_gestartet = true;
+    // Without a calendar to read there is nothing to wait for.
+    if (!m_teile.quelle || stand() == Stand::ungefragt)
+        bereitWerden();
     auffrischen();
     uhrStellen();
+}
+
+void KalenderWache::bereitWerden()
+{
+    if (!m_gestartet || m_bereit)
+        return;
+    m_bereit = true;
+    for (const auto& wecker : std::exchange(m_wartende, {}))
+        wecker->wecken();
+}
+
+QCoro::Task<void> KalenderWache::wennBereit()
+{
+    if (m_bereit)
+        co_return;
+    auto wecker = std::make_shared<Wecker>();
+    m_wartende.append(wecker);
+    ::Termin frist = m_teile.zeit->nach(bereitFrist, this, [wecker] { wecker->wecken(); });
+    co_await *wecker;
+    // The watcher may be gone: nothing of it is touched any more.
+    frist.absagen();
 }
 
 void KalenderWache::uhrStellen()
@@ -142,6 +174,9 @@ QCoro::Task<void> KalenderWache::verbindenUndAuffrischen()
     if (!selbst)
         co_return;
     m_verbindet = false;
+    // A calendar that does not answer is an answer too.
+    if (!verbunden)
+        bereitWerden();
     Q_EMIT geaendert();
     if (verbunden)
         auffrischen();

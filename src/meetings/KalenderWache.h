@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Wecker.h"
 #include "core/Zeitgeber.h"
 #include "meetings/Angebotskarte.h"
 #include "platform/Kalenderquelle.h"
@@ -81,8 +82,18 @@ public:
     /// Starts the note-taker; the shell installs its open-meeting-note action.
     std::function<void()> meetingStarten;
 
+    /// How long a wait for the calendar's first answer lasts at most.
+    static constexpr std::chrono::seconds bereitFrist{10};
+
     /// Connects the calendar when the user asked for it before, and checks every 20 seconds. Once.
     void start();
+    /// Whether the calendar has answered since `start()`: connected and read once, or found not
+    /// answering; at once when there is nothing to read (never asked for, no calendar).
+    bool bereit() const { return m_bereit; }
+    /// Waits until `bereit()`, at most `bereitFrist` on the watcher's clock: what reads the
+    /// calendar right after the start (the switches' reports, a new meeting note's title) then
+    /// finds it as it is. Ends as well when the watcher goes meanwhile.
+    QCoro::Task<void> wennBereit();
     /// One check: a meeting within its lead time that was not offered yet gets the card.
     void pruefe();
 
@@ -132,11 +143,15 @@ private:
     void auffrischen();
     QCoro::Task<void> verbindenUndAuffrischen();
     void uhrStellen();
+    /// The calendar has answered after the start: the waits end.
+    void bereitWerden();
 
     Teile m_teile;
     QSet<QString> m_gemeldet;
     ::Termin m_uhr; ///< the next check
     bool m_gestartet = false;
     bool m_verbindet = false;
+    bool m_bereit = false;
+    QList<std::shared_ptr<Wecker>> m_wartende;
 };
 

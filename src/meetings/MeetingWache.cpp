@@ -252,6 +252,15 @@ std::optional<QString> MeetingWache::meetingTitel() const
     return std::nullopt;
 }
 
+QCoro::Task<std::optional<QString>> MeetingWache::meetingTitelAbwarten(QPointer<MeetingWache> wache)
+{
+    if (wache && wache->m_teile.kalender) {
+        QCoro::Task<void> bereit = wache->m_teile.kalender->wennBereit();
+        co_await std::move(bereit);
+    }
+    co_return wache ? wache->meetingTitel() : std::nullopt;
+}
+
 QString MeetingWache::saubereTitel(const QString& titel)
 {
     static const QStringList endungen{u" - Slack"_s,           u" – Slack"_s,           u" - Zoom"_s,
@@ -269,8 +278,9 @@ QString MeetingWache::saubereTitel(const QString& titel)
     while (!text.isEmpty() && marken.contains(text.front()))
         text = waagrechtGetrimmt(text.mid(1));
     if (text.startsWith(u'(')) {
+        // The place of ")" in characters as the user sees them, as the title rules count.
         const qsizetype zu = text.indexOf(u')');
-        if (zu >= 0 && zu <= 4)
+        if (zu >= 0 && zeichen::anzahl(text.left(zu)) <= 4)
             text = waagrechtGetrimmt(text.mid(zu + 1));
     }
     for (const QString& anfang : anfaenge) {

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -93,6 +94,9 @@ public:
 
     /// The title of the meeting going on now, cleaned: the calendar's, else a meeting window's.
     std::optional<QString> meetingTitel() const;
+    /// The same once the calendar has answered after the start (`KalenderWache::wennBereit`), for
+    /// a recording that starts now; none when the watcher is gone by then.
+    static QCoro::Task<std::optional<QString>> meetingTitelAbwarten(QPointer<MeetingWache> wache);
     /// A window title without what the applications add to it ("Zoom Meeting - ", " - Slack", "(2) ").
     static QString saubereTitel(const QString& titel);
     /// The window-title report ("--titel"): written to its report file, and returned.

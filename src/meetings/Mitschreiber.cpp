@@ -75,6 +75,10 @@ struct Mitschreiber::Lauf {
     /// The note's transcript when the run started.
     QString vorlauf;
     std::optional<QString> erkannterTitel;
+    /// The meeting's title is still being asked; a write waits for it (the first write names the note).
+    bool titelOffen = false;
+    /// What waits for the title: a write after the stop outranks one while recording.
+    enum class Aufschub { keiner, spaeter, jetzt } aufgeschoben = Aufschub::keiner;
     /// The latest whole on-device transcript, or the accepted re-recognition.
     QString lokalerText;
     /// The accepted cloud texts by piece index.
@@ -110,6 +114,11 @@ Mitschreiber* Mitschreiber::geteilt()
         return schreiber;
     }();
     return instanz;
+}
+
+QCoro::Task<std::optional<QString>> Mitschreiber::keinTitel()
+{
+    co_return std::nullopt;
 }
 
 Mitschreiber::Mitschreiber(Teile teile, QObject* parent)
@@ -194,12 +203,13 @@ void Mitschreiber::start(const Notiz& notiz)
     lauf->nummer = ++m_laeufe;
     lauf->notizId = notiz.id;
     lauf->vorlauf = notiz.mitschrift;
-    lauf->erkannterTitel = meetingTitel();
     lauf->schreiber = std::make_unique<Mitschriftschreiber>(m_teile.notizen);
     lauf->schreiber->darfSchreiben = [selbst = QPointer<Mitschreiber>(this), schwach = std::weak_ptr<Lauf>(lauf)] {
         const auto lauf = schwach.lock();
         return selbst && lauf && selbst->darfSchreiben(*lauf);
     };
+    lauf->titelOffen = true;
+    titelSuchen(lauf);
     const std::shared_ptr<Lauf> vorher = std::exchange(m_lauf, lauf);
     setSekunden(0);
     setNotizID(notiz.id);
@@ -374,14 +384,44 @@ bool Mitschreiber::darfSchreiben(const Lauf& lauf) const
     return istAktuell(lauf) || !m_lauf || m_lauf->verworfen || m_lauf->notizId != lauf.notizId;
 }
 
-void Mitschreiber::schreibeInNotiz(const Lauf& lauf)
+QCoro::Task<void> Mitschreiber::titelSuchen(std::shared_ptr<Lauf> lauf)
 {
+    const QPointer<Mitschreiber> selbst(this);
+    QCoro::Task<std::optional<QString>> suche = meetingTitel();
+    std::optional<QString> titel = co_await std::move(suche);
+    if (!selbst || !lauf->titelOffen)
+        co_return;
+    lauf->erkannterTitel = std::move(titel);
+    lauf->titelOffen = false;
+    switch (std::exchange(lauf->aufgeschoben, Lauf::Aufschub::keiner)) {
+    case Lauf::Aufschub::jetzt:
+        schreibeInNotiz(*lauf);
+        break;
+    case Lauf::Aufschub::spaeter:
+        schreibeLive(*lauf);
+        break;
+    case Lauf::Aufschub::keiner:
+        break;
+    }
+}
+
+void Mitschreiber::schreibeInNotiz(Lauf& lauf)
+{
+    if (lauf.titelOffen) {
+        lauf.aufgeschoben = Lauf::Aufschub::jetzt;
+        return;
+    }
     if (lauf.schreiber)
         lauf.schreiber->jetzt({lauf.notizId, lauf.vorlauf, lauf.zusammengesetzt(), lauf.erkannterTitel, woerterbuch()});
 }
 
-void Mitschreiber::schreibeLive(const Lauf& lauf)
+void Mitschreiber::schreibeLive(Lauf& lauf)
 {
+    if (lauf.titelOffen) {
+        if (lauf.aufgeschoben == Lauf::Aufschub::keiner)
+            lauf.aufgeschoben = Lauf::Aufschub::spaeter;
+        return;
+    }
     if (lauf.schreiber)
         lauf.schreiber->spaeter({lauf.notizId, lauf.vorlauf, lauf.zusammengesetzt(), lauf.erkannterTitel, woerterbuch()});
 }
@@ -517,6 +557,8 @@ void Mitschreiber::beenden()
         const std::optional<QString> datei = anhalten();
         if (auto lokal = std::exchange(lauf->lokal, nullptr))
             lokal->abbrechen();
+        // Quitting waits for no title: the note is named after what is known now.
+        lauf->titelOffen = false;
         schreibeInNotiz(*lauf);
         if (datei)
             dateiLoeschen(*datei);

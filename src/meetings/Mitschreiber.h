@@ -64,6 +64,8 @@ public:
 
     /// The program's one note-taker, made with the program's parts on first use. Main thread.
     static Mitschreiber* geteilt();
+    /// A meeting title that is none, at once.
+    static QCoro::Task<std::optional<QString>> keinTitel();
 
     explicit Mitschreiber(Teile teile, QObject* parent = nullptr);
     /// A running run ends as at quitting (`beenden`).
@@ -72,9 +74,11 @@ public:
     /// The current settings and dictionary; the shell installs its getters at launch.
     std::function<AppConfig()> config = [] { return AppConfig(); };
     std::function<QList<DictEntry>()> woerterbuch = [] { return QList<DictEntry>(); };
-    /// The title of the meeting going on now (calendar or meeting window), read at every start;
-    /// none while nothing installs one.
-    std::function<std::optional<QString>()> meetingTitel = [] { return std::optional<QString>(); };
+    /// The title of the meeting going on now (calendar or meeting window), asked at every start;
+    /// none while nothing installs one. The answer may take a moment right after the program's
+    /// start (the calendar is read then): the run records meanwhile and writes its note once the
+    /// answer is in, so the note is named after the meeting.
+    std::function<QCoro::Task<std::optional<QString>>()> meetingTitel = keinTitel;
 
     bool laeuft() const { return m_laeuft; }
     std::optional<QUuid> notizID() const { return m_notizID; }
@@ -141,11 +145,13 @@ private:
     /// Whether the run still writes its note: not once it was discarded, nor while a newer run
     /// records the same note.
     bool darfSchreiben(const Lauf& lauf) const;
+    /// Asks the meeting's title and writes what waited for it.
+    QCoro::Task<void> titelSuchen(std::shared_ptr<Lauf> lauf);
     /// Writes the run's transcript into its note now; nothing when the note is gone or the run may
-    /// not write (`darfSchreiben`).
-    void schreibeInNotiz(const Lauf& lauf);
+    /// not write (`darfSchreiben`). Until the meeting's title is known, the write waits for it.
+    void schreibeInNotiz(Lauf& lauf);
     /// The same while the meeting is recorded: the clean-up runs on a worker thread.
-    void schreibeLive(const Lauf& lauf);
+    void schreibeLive(Lauf& lauf);
     /// Stops the recorder and the clock; the run's whole recording, if any.
     std::optional<QString> anhalten();
     void nachbessern(std::shared_ptr<Lauf> lauf);

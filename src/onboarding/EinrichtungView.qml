@@ -36,15 +36,14 @@ Item {
         onMikrofonEinstellungen: wurzel.app.mikrofonEinstellungen()
         onHilfenEinstellungen: wurzel.app.hilfenEinstellungen()
     }
-    // The sign-in keeps what was typed while the user goes back and forth.
+    // The sign-in keeps what was typed while the user goes back and forth. A sign-in by code on
+    // its step moves on to the name; one the keychain turns up only shows the signed-in variant.
     AnmeldeAblauf {
         id: anmeldung
-    }
-    // A sign-in that succeeds on its step moves on to the name.
-    readonly property bool angemeldet: anmeldung.angemeldet
-    onAngemeldetChanged: {
-        if (angemeldet && einrichtung.schritt === Einrichtung.Anmelden)
-            einrichtung.weiter(Einrichtung.Name)
+        onAnmeldungGelungen: {
+            if (einrichtung.schritt === Einrichtung.Anmelden)
+                einrichtung.weiter(Einrichtung.Name)
+        }
     }
 
     Rectangle {

@@ -2,6 +2,7 @@
 
 #include "core/Fehler.h"
 #include "core/UserDefaults.h"
+#include "service/Sitzungsmelder.h"
 #include "service/VelmoraAPI.h"
 
 #include <QTextBoundaryFinder>
@@ -31,8 +32,18 @@ AnmeldeAblauf::Wortung& wortung()
 
 AnmeldeAblauf::AnmeldeAblauf(QObject* parent)
     : QObject(parent)
-    , m_angemeldet(VelmoraAPI::isSignedIn())
-{}
+{
+    // Built right after the start, the page learns of the sign-in once the keychain has been read.
+    connect(Sitzungsmelder::geteilt(), &Sitzungsmelder::angemeldetChanged, this, &AnmeldeAblauf::zustandChanged);
+}
+
+bool AnmeldeAblauf::angemeldet() const
+{
+    // While the typed code is checked the page stays at the code: its sign-in is done (tokens and
+    // address stored) only when the check ends.
+    const bool prueftCode = m_laeuft && m_codeGesendet;
+    return !prueftCode && VelmoraAPI::isSignedIn();
+}
 
 void AnmeldeAblauf::setzeWortung(Wortung neu)
 {
@@ -108,8 +119,8 @@ void AnmeldeAblauf::anmelden()
 {
     if (kannAnmelden() && beginnen()) {
         schritt(QPointer(this), VelmoraAPI::verifyCode(m_adresse, m_code), [](AnmeldeAblauf& a) {
-            a.m_angemeldet = true;
             a.m_codeGesendet = false;
+            Q_EMIT a.anmeldungGelungen();
         });
     }
 }
@@ -119,6 +130,7 @@ void AnmeldeAblauf::andereAdresse()
     if (m_laeuft || !m_codeGesendet)
         return;
     m_codeGesendet = false;
+    m_code.clear();
     Q_EMIT zustandChanged();
 }
 
@@ -148,19 +160,15 @@ QCoro::Task<void> AnmeldeAblauf::vergessen(QPointer<AnmeldeAblauf> selbst)
 {
     std::exception_ptr fehler;
     try {
-        // Memory and the older token file are cleared at once; the keychain follows.
+        // The calls stop using the tokens at once; the page shows a sign-out once the keychain has
+        // removed them.
         auto abmeldung = VelmoraAPI::signOut();
-        if (selbst) {
-            selbst->m_angemeldet = VelmoraAPI::isSignedIn();
-            Q_EMIT selbst->zustandChanged();
-        }
         co_await std::move(abmeldung);
     } catch (...) {
         fehler = std::current_exception();
     }
     if (!selbst)
         co_return;
-    selbst->m_angemeldet = VelmoraAPI::isSignedIn();
     // A sign-out that went through leaves the last error standing, as every other step does.
     if (fehler)
         selbst->m_fehler = wortung()(fehler);

@@ -23,7 +23,9 @@ class AnmeldeAblauf : public QObject
     Q_PROPERTY(bool codeGesendet READ codeGesendet NOTIFY zustandChanged)
     Q_PROPERTY(bool laeuft READ laeuft NOTIFY zustandChanged)
     Q_PROPERTY(QString fehler READ fehler NOTIFY zustandChanged)
-    /// Signed in, as of the page's start and its own sign-in and sign-out.
+    /// Signed in, as the service client counts it now (`VelmoraAPI::isSignedIn`): it follows the
+    /// keychain's first reading after the start, and sign-ins and sign-outs anywhere. The page's own
+    /// sign-in counts once its check of the code has ended.
     Q_PROPERTY(bool angemeldet READ angemeldet NOTIFY zustandChanged)
     /// The signed-in account's address ("kontoEmail"), empty when none is stored.
     Q_PROPERTY(QString email READ email NOTIFY zustandChanged)
@@ -49,7 +51,7 @@ public:
     bool codeGesendet() const { return m_codeGesendet; }
     bool laeuft() const { return m_laeuft; }
     QString fehler() const { return m_fehler; }
-    bool angemeldet() const { return m_angemeldet; }
+    bool angemeldet() const;
     QString email() const;
     bool kannSenden() const;
     bool kannAnmelden() const;
@@ -61,7 +63,8 @@ public:
     Q_INVOKABLE void codeSenden();
     /// Signs in with the typed address and code.
     Q_INVOKABLE void anmelden();
-    /// Goes back from the code to the address (the code is kept).
+    /// Goes back from the code to the address: the code is emptied, the address and the last
+    /// error sentence stay.
     Q_INVOKABLE void andereAdresse();
     /// Signs out. Whatever the keychain does, `angemeldet` then tells whether a token remains, and
     /// a failure shows its sentence.
@@ -69,6 +72,8 @@ public:
 
 Q_SIGNALS:
     void zustandChanged();
+    /// The typed code signed the user in (not sent for a sign-in found in the keychain).
+    void anmeldungGelungen();
 
 private:
     // Each awaits a call already started with copies of the page's values, and re-checks the page
@@ -86,5 +91,4 @@ private:
     bool m_codeGesendet = false;
     bool m_laeuft = false;
     QString m_fehler;
-    bool m_angemeldet = false;
 };

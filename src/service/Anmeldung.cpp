@@ -104,7 +104,6 @@ QCoro::Task<QString> refreshEinmal(Abbruch abbruch)
             // The tokens are refused either way and already gone from memory; the keychain's
             // failure is the sign-out's to report.
         }
-        UserDefaults::geteilt()->setzen(DefaultsKey::kontoEmail, QString());
         throw APIError::notSignedIn();
     }
     throw APIError::http(antwort.status, Rahmen::utf8OderLeer(antwort.inhalt));
@@ -214,7 +213,7 @@ QCoro::Task<void> signOut()
     // A refresh under way would sign the user in again with its answer.
     if (const std::shared_ptr<LaufenderRefresh> lauf = std::exchange(g_laufenderRefresh, nullptr))
         lauf->abbruch.ausloesen();
-    UserDefaults::geteilt()->setzen(DefaultsKey::kontoEmail, QString());
+    // The address goes with the last stored token: while one remains, the account is still this one.
     co_await Sitzung::vergessen();
 }
 

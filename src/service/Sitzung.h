@@ -13,7 +13,8 @@
 /// erreichbar" (its call goes on, and its answer is used when it comes). The token files
 /// "session.json" that earlier builds wrote (into the data folder, and into the folder of the
 /// builds before them) are read as they were written; their tokens move into the keychain at the
-/// first reading and then leave the file (a file goes when nothing else is left in it). Main
+/// first reading and then leave the file (a file goes when nothing else is left in it). Whether the
+/// user counts as signed in follows what is stored; `Sitzungsmelder` tells its changes. Main
 /// thread only.
 namespace Sitzung {
 
@@ -28,7 +29,10 @@ QCoro::Task<std::optional<QString>> laden(QLatin1StringView key);
 /// Starts the first reading of the keychain, if none ran yet, without waiting for it.
 void vorladen();
 
-/// Whether a token is known; false until the keychain has been read.
+/// Whether a token is stored: one read from the keychain or stored there since, one a sign-out
+/// has not yet removed from the keychain (the calls no longer use it), or, while the keychain
+/// cannot be read, one in the older token file (which the calls then use). False until the
+/// keychain has been read or its time limit has passed.
 bool angemeldet();
 
 /// Counts the sign-outs of this run. Work that began before a sign-out (a refresh, a sign-in)
@@ -37,12 +41,14 @@ quint64 abmeldungen();
 
 /// Stores `value` under `key` in the keychain (an empty value removes it), then in memory, unless
 /// the user signed out since `abmeldungenVorher`: then `APIError::notSignedIn` is thrown and
-/// nothing stays stored. Throws `SchluesselbundFehler` when the keychain does not take it in time:
-/// tokens are never kept in a plain file.
+/// nothing stays stored. Throws `SchluesselbundFehler` when the keychain does not take it in time
+/// (tokens are never kept in a plain file); should it take it later, it is then taken into memory.
 QCoro::Task<void> speichern(QLatin1StringView key, QString value, quint64 abmeldungenVorher);
 
 /// Signs out: forgets both tokens in memory and in the older token file at once, whatever the
-/// keychain does, then removes them from the keychain. Throws the keychain's failure, after that.
+/// keychain does, so no call uses them any more; then removes them from the keychain. Until it
+/// has, the user counts as signed in. Once no token is left stored, the account's address
+/// ("kontoEmail") goes too. Throws the keychain's failure, after that.
 QCoro::Task<void> vergessen();
 
 /// Forgets what is in memory, as at the start of the program: the next call reads the keychain

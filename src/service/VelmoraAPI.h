@@ -35,8 +35,9 @@ struct Freigabe {
 
 // Sign-in
 
-/// True when a refresh token or an access token is stored. Answers from memory: until the keychain
-/// has been read (which this starts), false.
+/// True when a refresh token or an access token is stored (`Sitzung::angemeldet`). Answers from
+/// memory: until the keychain has been read (which this starts), false. `Sitzungsmelder` tells
+/// when the answer changes.
 bool isSignedIn();
 /// Asks the sign-in service to e-mail a one-time code to `email` (sent exactly as given).
 QCoro::Task<void> requestCode(QString email);
@@ -47,9 +48,10 @@ QCoro::Task<void> verifyCode(QString email, QString code);
 /// Only a refusal by the sign-in service (400, 401, 403) signs the user out (`notSignedIn`);
 /// any other failure keeps the tokens and is thrown.
 QCoro::Task<QString> refresh();
-/// Forgets the tokens and the account e-mail on this computer, at once, and cancels a refresh under
-/// way; no network call. Then removes the tokens from the keychain; throws `SchluesselbundFehler`
-/// when it could not (the user is signed out anyway).
+/// Forgets the tokens on this computer at once (no call uses them any more) and cancels a refresh
+/// under way; no network call. Then removes the tokens from the keychain, and the account e-mail
+/// once none is left there; throws `SchluesselbundFehler` when it could not. While a token remains
+/// in the keychain the user counts as signed in, as the next start would find.
 QCoro::Task<void> signOut();
 
 // Recognition

@@ -71,6 +71,8 @@ Column {
     EWarnung {
         id: warnung
         objectName: "loeschWarnung"
+        // Takes the keys when it opens, so Escape cancels it.
+        focus: true
         titel: "Wirklich den ganzen Verlauf löschen?"
         nachricht: "Das löscht sofort alle Mitschriften und Tonaufnahmen auf diesem Rechner. Das lässt sich nicht rückgängig machen."
         aktion: "Alles löschen"

@@ -110,7 +110,7 @@ QString Einstellungshilfe::verlaufLoeschen(DataStore* store) const
     if (!geschrieben)
         fehler.append(satz.isEmpty() ? u"history.json konnte nicht geschrieben werden."_s : satz);
     if (!uebrig.isEmpty())
-        fehler.append(u"%1 Aufnahmen konnten nicht gelöscht werden."_s.arg(uebrig.size()));
+        fehler.append(Einstellungsregeln::nichtGeloescht(uebrig.size()));
     return fehler.join(u' ');
 }
 

@@ -101,4 +101,11 @@ QList<Shortcut> andere(const AppConfig& config, const Shortcut& eigener)
     return liste;
 }
 
+QString nichtGeloescht(qsizetype anzahl)
+{
+    if (anzahl == 1)
+        return u"1 Aufnahme konnte nicht gelöscht werden."_s;
+    return u"%1 Aufnahmen konnten nicht gelöscht werden."_s.arg(anzahl);
+}
+
 } // namespace Einstellungsregeln

@@ -36,6 +36,9 @@ QString arbeitsbereichHinweis(const QString& arbeitsbereich, const QString& chat
 /// The share-link row, naming the web service's host (left out when there is none).
 QString linkHinweis(const QString& dienstHost);
 
+/// The history deletion's report of `anzahl` recordings (one or more) it could not delete.
+QString nichtGeloescht(qsizetype anzahl);
+
 /// The hotkeys the recorder of `eigener` refuses: the four hotkeys of the record (dictation,
 /// hands-free, agent, agent hands-free) without every one equal to `eigener`, in that order.
 QList<Shortcut> andere(const AppConfig& config, const Shortcut& eigener);

@@ -15,6 +15,8 @@ Popup {
     width: 440
     modal: true
     padding: 22
+    // Takes the keys when it opens, so Escape closes it.
+    focus: true
     closePolicy: Popup.CloseOnEscape
     background: Rectangle {
         color: Heft.grund

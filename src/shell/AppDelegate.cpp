@@ -721,6 +721,22 @@ void AppDelegate::befehlszeileAusfuehren()
 
 void AppDelegate::schalterAusfuehren(const QStringList& argumente)
 {
+    schalterWennBereit(QPointer<AppDelegate>(this), argumente);
+}
+
+QCoro::Task<void> AppDelegate::schalterWennBereit(QPointer<AppDelegate> selbst, QStringList argumente)
+{
+    // Right after the start the calendar may still be connecting: its report, the title report and
+    // a new meeting note's title would miss it.
+    selbst->meetingWachenBauen();
+    QCoro::Task<void> bereit = selbst->m_kalenderWache->wennBereit();
+    co_await std::move(bereit);
+    if (selbst)
+        selbst->schalterJetzt(argumente);
+}
+
+void AppDelegate::schalterJetzt(const QStringList& argumente)
+{
     // The reports run on by themselves; nothing waits for them.
     const Befehlszeile zeile(argumente);
     // The meeting note first, then the scratch notes, both above the other windows.
@@ -814,6 +830,6 @@ void AppDelegate::meetingWachenBauen()
     m_kalenderWache->meetingStarten = oeffnen;
     // A new meeting note is named after the meeting going on now.
     schreiber->meetingTitel = [wache = QPointer<MeetingWache>(m_meetingWache.get())] {
-        return wache ? wache->meetingTitel() : std::nullopt;
+        return MeetingWache::meetingTitelAbwarten(wache);
     };
 }

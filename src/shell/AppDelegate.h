@@ -4,6 +4,7 @@
 #include "notes/NotizFensterModell.h"
 #include "shell/Dockpolitik.h"
 
+#include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -139,7 +140,12 @@ private:
     void meetingWachenStarten();
     void befehlszeileAusfuehren();
     /// The switches of `argumente` (the program first), in their order; files are not among them.
+    /// They run once the calendar watcher has answered after the start (at most its wait): their
+    /// reports and a meeting note read the watchers.
     void schalterAusfuehren(const QStringList& argumente);
+    // Takes its arguments by value, as it may outlive the delegate.
+    static QCoro::Task<void> schalterWennBereit(QPointer<AppDelegate> selbst, QStringList argumente);
+    void schalterJetzt(const QStringList& argumente);
     /// "--transkribieren" on the first start's command line.
     void transkribierenAusBefehlszeile();
     // The two note actions, once the notes are read.

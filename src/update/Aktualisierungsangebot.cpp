@@ -62,6 +62,7 @@ std::variant<Aktualisierungsangebot, QString> Aktualisierungsangebot::lies(const
 
 bool Aktualisierungsangebot::istNeuer(const QString& laufend) const
 {
-    const QVersionNumber jetzt = QVersionNumber::fromString(laufend);
-    return !version.isNull() && QVersionNumber::compare(version, jetzt) > 0;
+    // "1.0.0.0" is "1.0.0": trailing zero segments name no newer build.
+    const QVersionNumber jetzt = QVersionNumber::fromString(laufend).normalized();
+    return !version.isNull() && QVersionNumber::compare(version.normalized(), jetzt) > 0;
 }

@@ -27,6 +27,7 @@ struct Aktualisierungsangebot {
     /// loopback address, for tests) of a sensible size counts.
     static std::variant<Aktualisierungsangebot, QString> lies(const QByteArray& json, const QByteArray& schluessel);
 
-    /// True when the offer is strictly newer than `laufend` (the running program's version).
+    /// True when the offer is strictly newer than `laufend` (the running program's version);
+    /// trailing zero segments count for nothing ("1.0.0.0" equals "1.0.0").
     bool istNeuer(const QString& laufend) const;
 };

@@ -44,31 +44,6 @@ public Q_SLOTS:
     void oeffne(const QUrl& url) { geoeffnet.append(url); }
 };
 
-/// The real keychain, except that it refuses to delete.
-class LoeschVerweigerer : public Schluesselbund
-{
-public:
-    explicit LoeschVerweigerer(std::shared_ptr<Schluesselbund> echt)
-        : m_echt(std::move(echt))
-    {}
-    QCoro::Task<std::optional<QString>> lesen(QString service, QString account, Abbruch abbruch) const override
-    {
-        return m_echt->lesen(std::move(service), std::move(account), std::move(abbruch));
-    }
-    QCoro::Task<void> schreiben(QString service, QString account, QString geheimnis, Abbruch abbruch) override
-    {
-        return m_echt->schreiben(std::move(service), std::move(account), std::move(geheimnis), std::move(abbruch));
-    }
-    QCoro::Task<void> loeschen(QString, QString, Abbruch) override
-    {
-        throw SchluesselbundFehler(u"Der Schlüsselbund hat das Löschen verweigert."_s);
-        co_return;
-    }
-
-private:
-    std::shared_ptr<Schluesselbund> m_echt;
-};
-
 } // namespace
 
 TEST(HubKontoAbzeichen, ThePlanNameOrFreeWithoutARecord)
@@ -212,16 +187,27 @@ TEST_F(DienstTest, AFailedSignOutIsToldAndTheMenuShowsTheStateAsItIs)
         [this](Dienstumgebung& u) { u.schluesselbund = std::make_shared<LoeschVerweigerer>(m_schluesselbund); });
     ASSERT_TRUE(angemeldet());
     UserDefaults defaults(UserDefaults::standardPath());
+    defaults.setzen(DefaultsKey::kontoEmail, u"anna@example.org"_s);
     HubKopf kopf(&defaults);
     ASSERT_TRUE(kopf.angemeldet());
+    // Every subtitle the header shows while the sign-out runs.
+    QStringList untertitel;
+    QObject::connect(&kopf, &HubKopf::geaendert, [&] { untertitel.append(kopf.untertitel()); });
 
     QSignalSpy abgemeldet(&kopf, &HubKopf::abgemeldet);
     kopf.abmelden();
     ASSERT_TRUE(abgemeldet.size() == 1 || abgemeldet.wait(10000));
     EXPECT_EQ(abgemeldet.at(0).at(0).toString(), u"Der Schlüsselbund hat das Löschen verweigert."_s);
     EXPECT_EQ(kopf.abmeldeFehler(), u"Der Schlüsselbund hat das Löschen verweigert."_s);
-    EXPECT_EQ(kopf.angemeldet(), VelmoraAPI::isSignedIn());
-    EXPECT_EQ(kopf.untertitel() == u"Nicht angemeldet"_s, !VelmoraAPI::isSignedIn());
+    // The tokens stay in the keychain, so the next start finds the user signed in: so does the header.
+    EXPECT_EQ(imSchluesselbund(Sitzung::refreshToken), u"erneuerung-0"_s);
+    EXPECT_TRUE(VelmoraAPI::isSignedIn());
+    EXPECT_TRUE(kopf.angemeldet());
+    EXPECT_EQ(kopf.untertitel(), u"anna@example.org"_s);
+    EXPECT_FALSE(untertitel.contains(u"Nicht angemeldet"_s)) << untertitel.join(u" | "_s).toStdString();
+    EXPECT_EQ(defaults.text(DefaultsKey::kontoEmail), u"anna@example.org"_s);
+    // No call uses the tokens any more.
+    EXPECT_EQ(geladen(Sitzung::accessToken), std::nullopt);
 }
 
 #include "HubDienstTest.moc"

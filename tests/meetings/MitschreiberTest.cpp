@@ -40,6 +40,12 @@ PeerAntwort text(const QString& t)
     return PeerAntwort::json(200, QJsonDocument(textAntwort(t)).toJson(QJsonDocument::Compact));
 }
 
+/// A meeting title known at once.
+QCoro::Task<std::optional<QString>> titel(std::optional<QString> erkannt)
+{
+    co_return erkannt;
+}
+
 QStringList tempDateien(const QString& muster)
 {
     return QDir(files::temporaryDirectory()).entryList({muster}, QDir::Files, QDir::Name);
@@ -284,7 +290,7 @@ TEST_F(MitschreiberTest, ANoteWithoutTitleIsNamedAfterTheMeetingOrItsDate)
         {u"Planung"_s, std::nullopt, u"Planung"_s},
     };
     for (const Fall& fall : faelle) {
-        schreiber->meetingTitel = [&fall] { return fall.erkannt; };
+        schreiber->meetingTitel = [&fall] { return titel(fall.erkannt); };
         Notiz notiz = neueNotiz({}, fall.titel);
         notiz.datum = QDateTime(QDate(2026, 12, 15), QTime(13, 30), Qt::UTC);
         store.aktualisieren(notiz);

@@ -7,6 +7,7 @@
 
 #include "core/NotizStore.h"
 #include "core/UserDefaults.h"
+#include "core/Wecker.h"
 #include "platform/Fensterliste.h"
 #include "platform/Mikrofonbelegung.h"
 #include "platform/Prozesse.h"
@@ -16,6 +17,7 @@
 #include "support/Zuspielgeraet.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -106,6 +108,54 @@ public:
 private:
     bool m_erreichbar = false;
 };
+
+/// A calendar whose connection answers when the test lets it (`antwort`), and whose readings come
+/// in when the test says so (`gelesen`).
+class ZoegerndeQuelle : public Kalenderquelle
+{
+public:
+    QCoro::Task<bool> verbinden() override
+    {
+        co_await antwort;
+        m_erreichbar = antwortet;
+        co_return antwortet;
+    }
+    bool erreichbar() const override { return m_erreichbar; }
+    void auffrischen(const QDateTime&, const QDateTime&) override { ++lesungen; }
+    QList<Kalendereintrag> eintraege(const QDateTime& von, const QDateTime& bis) const override
+    {
+        QList<Kalendereintrag> treffer;
+        std::copy_if(liste.begin(), liste.end(), std::back_inserter(treffer),
+                     [&](const Kalendereintrag& e) { return ueberlappt(e, von, bis); });
+        return treffer;
+    }
+    void gelesen() { Q_EMIT geaendert(); }
+
+    Wecker antwort;
+    bool antwortet = true;
+    int lesungen = 0;
+    QList<Kalendereintrag> liste;
+
+private:
+    bool m_erreichbar = false;
+};
+
+/// Sets `fertig` once the watcher's wait for its calendar has ended.
+QCoro::Task<void> wartenAuf(KalenderWache& wache, bool& fertig)
+{
+    co_await wache.wennBereit();
+    fertig = true;
+}
+
+/// Turns the event loop until `bedingung` holds, at most 10 s.
+bool dreht(const std::function<bool()>& bedingung)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung() && uhr.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return bedingung();
+}
 
 Teilnehmer person(const QString& name, Teilnehmer::Status status = Teilnehmer::Status::zugesagt, bool selbst = false)
 {
@@ -320,6 +370,11 @@ TEST(MeetingTitelTest, WindowTitlesLoseWhatTheApplicationsAddToThem)
         {u"Weekly - 3 neue Elemente - Slack"_s, u"Weekly"_s},
         {u"Huddle - Slack - Google Chrome"_s, u"Huddle - Slack"_s},
         {u"  !• Anruf mit Jana\t"_s, u"Anruf mit Jana"_s},
+        // The place of ")" in characters: two emoji are two, whatever they take in UTF-16.
+        {u"(😀) Planung"_s, u"Planung"_s},
+        {u"(😀😀) Planung"_s, u"Planung"_s},
+        {u"(👍🏽👍🏽😀) Planung"_s, u"Planung"_s},
+        {u"(😀😀😀😀) Planung"_s, u"(😀😀😀😀) Planung"_s},
     };
     for (const auto& [roh, sauber] : faelle)
         EXPECT_EQ(MeetingWache::saubereTitel(roh), sauber) << roh.toStdString();
@@ -563,4 +618,123 @@ TEST_F(KalenderWacheTest, ACalendarThatDoesNotAnswerIsRefusedAndTheReportSaysSo)
                                          "  → 13:35  Quartalsgespräch  (Karte)\n"
                                          "    13:45  Zahnarzt  (kein Meeting)"_s))
         << wache.bericht().toStdString();
+}
+
+namespace {
+
+/// A calendar watcher as the program has it right after its start: the calendar was allowed before,
+/// and its connection and first reading answer when the test lets them.
+class KalenderStartTest : public KalenderWacheTest
+{
+protected:
+    KalenderStartTest() { defaults.setzen(DefaultsKey::kalenderZugriff, true); }
+
+    std::shared_ptr<ZoegerndeQuelle> zoegernd = std::make_shared<ZoegerndeQuelle>();
+    KalenderWache spaet{KalenderWache::Teile{.quelle = zoegernd,
+                                             .karte = karten,
+                                             .defaults = &defaults,
+                                             .zeit = zeit,
+                                             .schreiber = &schreiber,
+                                             .jetzt = [this] { return jetzt(); },
+                                             .zone = QTimeZone("Europe/Berlin")}};
+};
+
+} // namespace
+
+TEST_F(KalenderStartTest, AWaitForTheCalendarEndsOnceItHasAnsweredAfterTheStart)
+{
+    zoegernd->liste = {besprechung(u"Planung"_s, -600)};
+    bool fertig = false;
+    wartenAuf(spaet, fertig);
+    spaet.start();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(fertig) << "the connection is still being made";
+    EXPECT_TRUE(spaet.bericht().startsWith(u"Kalender-Freigabe: verweigert\n"_s)) << "what a report would read now";
+
+    // Connected: the events are being read, and the report would still miss them.
+    zoegernd->antwort.wecken();
+    ASSERT_TRUE(dreht([&] { return zoegernd->lesungen == 1; }));
+    EXPECT_FALSE(fertig);
+    EXPECT_FALSE(spaet.bereit());
+
+    zoegernd->gelesen();
+    ASSERT_TRUE(dreht([&] { return fertig; }));
+    EXPECT_TRUE(spaet.bereit());
+    EXPECT_TRUE(spaet.bericht().startsWith(u"Kalender-Freigabe: erlaubt\n"_s));
+    EXPECT_EQ(spaet.laufenderTitel(), u"Planung"_s);
+    // Later waits end at once.
+    bool nochmal = false;
+    wartenAuf(spaet, nochmal);
+    EXPECT_TRUE(nochmal);
+}
+
+TEST_F(KalenderStartTest, ACalendarThatIsNotAskedForOrDoesNotAnswerEndsTheWaitToo)
+{
+    const struct {
+        const char* fall;
+        bool gefragt;
+        bool antwortet;
+    } faelle[] = {{"never asked for", false, true}, {"refusing", true, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        defaults.setzen(DefaultsKey::kalenderZugriff, f.gefragt);
+        auto quelle = std::make_shared<ZoegerndeQuelle>();
+        quelle->antwortet = f.antwortet;
+        KalenderWache wache{KalenderWache::Teile{.quelle = quelle,
+                                                 .karte = karten,
+                                                 .defaults = &defaults,
+                                                 .zeit = zeit,
+                                                 .schreiber = &schreiber,
+                                                 .jetzt = {},
+                                                 .zone = {}}};
+        bool fertig = false;
+        wartenAuf(wache, fertig);
+        wache.start();
+        quelle->antwort.wecken();
+        EXPECT_TRUE(dreht([&] { return fertig; }));
+        EXPECT_EQ(quelle->lesungen, 0);
+    }
+}
+
+TEST_F(KalenderStartTest, ACalendarThatNeverAnswersEndsTheWaitAfterItsTime)
+{
+    bool fertig = false;
+    wartenAuf(spaet, fertig);
+    spaet.start();
+    zeit->vorspulen(KalenderWache::bereitFrist - std::chrono::milliseconds(1));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(fertig);
+    zeit->vorspulen(std::chrono::milliseconds(1));
+    EXPECT_TRUE(dreht([&] { return fertig; }));
+    EXPECT_FALSE(spaet.bereit());
+}
+
+TEST_F(KalenderStartTest, AMeetingNoteStartedBeforeTheCalendarAnsweredIsNamedAfterTheCalendarsMeeting)
+{
+    defaults.setzen(DefaultsKey::kalenderErinnern, true);
+    zoegernd->liste = {besprechung(u"Planung"_s, -600)};
+    spaet.start();
+    MeetingWache meetings{MeetingWache::Teile{.mikrofon = nullptr,
+                                              .fenster = nullptr,
+                                              .prozesse = nullptr,
+                                              .karte = karten,
+                                              .defaults = &defaults,
+                                              .zeit = zeit,
+                                              .schreiber = &schreiber,
+                                              .kalender = &spaet}};
+    schreiber.meetingTitel = [&meetings] { return MeetingWache::meetingTitelAbwarten(&meetings); };
+
+    // Recorded and stopped while the calendar still connects: the note waits for its title.
+    const Notiz notiz = store.neu(u"mitschrift"_s);
+    schreiber.start(notiz);
+    ASSERT_TRUE(schreiber.laeuft());
+    ASSERT_TRUE(dreht([&] { return schreiber.weg() == u"über die Cloud"_s; }));
+    schreiber.stopp();
+    EXPECT_EQ(store.finde(notiz.id)->titel, QString());
+
+    zoegernd->antwort.wecken();
+    ASSERT_TRUE(dreht([&] { return zoegernd->lesungen == 1; }));
+    zoegernd->gelesen();
+    ASSERT_TRUE(dreht([&] { return !store.finde(notiz.id)->titel.isEmpty(); }));
+    EXPECT_EQ(store.finde(notiz.id)->titel, u"Planung"_s);
 }

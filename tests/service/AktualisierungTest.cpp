@@ -2,12 +2,13 @@
 // strictly newer build whose bytes match replaces the running file, with its mode; everything else
 // leaves it as it was and says why in German.
 #include "update/Aktualisierung.h"
-#include "update/AppImageTausch.h"
 #include "support/TempHome.h"
 #include "support/TestZeitgeber.h"
 #include "support/Updatefeed.h"
 #include "support/Warte.h"
 #include "support/WebPeer.h"
+#include "update/Aktualisierungsangebot.h"
+#include "update/AppImageTausch.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -135,6 +136,8 @@ TEST_F(AktualisierungTest, WhatIsNotAGoodNewerBuildChangesNothingAndSaysWhy)
          u"Velmora 1.0.0 ist die neueste Version."_s},
         {"an older version", mit([](Feed& f) { f.version = u"0.9.12"_s; }), Aktualisierung::Zustand::Aktuell,
          u"neueste Version"_s},
+        {"the same version with a zero more", mit([](Feed& f) { f.version = u"1.0.0.0"_s; }),
+         Aktualisierung::Zustand::Aktuell, u"neueste Version"_s},
         {"an impossible size", mit([](Feed& f) { f.groesse = Aktualisierungsangebot::hoechstens + 1; }),
          Aktualisierung::Zustand::Fehler, u"unmögliche Größe"_s},
         {"a build on plain http elsewhere", mit([](Feed& f) { f.adresse = u"http://example.org/v.AppImage"_s; }),
@@ -156,6 +159,23 @@ TEST_F(AktualisierungTest, WhatIsNotAGoodNewerBuildChangesNothingAndSaysWhy)
         EXPECT_EQ(TempHome::read(m_appimage), "die alte Fassung");
         EXPECT_EQ(TempHome::mode(m_appimage), 0755);
         EXPECT_TRUE(reste().isEmpty());
+    }
+}
+
+TEST(AktualisierungsangebotTest, OnlyAStrictlyNewerVersionIsNewerWhateverItsZeros)
+{
+    const struct {
+        const char* angeboten;
+        const char* laufend;
+        bool neuer;
+    } faelle[] = {
+        {"1.0.0.0", "1.0.0", false}, {"1.0", "1.0.0", false},    {"1", "1.0.0.0", false}, {"1.0.0", "1.0.0.0", false},
+        {"1.0.0.1", "1.0", true},    {"1.0.1", "1.0.0.0", true}, {"2", "1.9.9", true},    {"0.9.12", "1.0.0", false},
+    };
+    for (const auto& f : faelle) {
+        Aktualisierungsangebot angebot;
+        angebot.version = QVersionNumber::fromString(QString::fromLatin1(f.angeboten));
+        EXPECT_EQ(angebot.istNeuer(QString::fromLatin1(f.laufend)), f.neuer) << f.angeboten << " against " << f.laufend;
     }
 }
 

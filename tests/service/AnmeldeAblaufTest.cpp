@@ -59,10 +59,12 @@ TEST_F(DienstTest, SignInSendsTheAddressAsTypedAndOnlyTheDigitsAndStoresTheToken
     EXPECT_TRUE(ablauf.codeGesendet());
     EXPECT_EQ(ablauf.fehler(), QString());
 
+    QSignalSpy perCode(&ablauf, &AnmeldeAblauf::anmeldungGelungen);
     ablauf.setCode(u"12 34-56"_s);
     ablauf.anmelden();
     ASSERT_TRUE(ablaufWartet([&] { return !ablauf.laeuft(); }));
     EXPECT_TRUE(ablauf.angemeldet());
+    EXPECT_EQ(perCode.size(), 1);
     EXPECT_FALSE(ablauf.codeGesendet());
     EXPECT_EQ(ablauf.email(), u" Anna@Example.org "_s);
     EXPECT_EQ(imSchluesselbund(Sitzung::refreshToken), u"erneuerung-1"_s);
@@ -99,9 +101,37 @@ TEST_F(DienstTest, AFailedSendStaysAtTheAddressAndAFailedVerifyKeepsTheCode)
     EXPECT_EQ(ablauf.code(), u"999999"_s);
     EXPECT_FALSE(ablauf.fehler().isEmpty());
 
+    // Back to the address: the code is gone (so "Anmelden" waits for a new one), the address and
+    // the last sentence stay.
+    const QString satz = ablauf.fehler();
     ablauf.andereAdresse();
     EXPECT_FALSE(ablauf.codeGesendet());
     EXPECT_EQ(ablauf.adresse(), u"a@b.de"_s);
+    EXPECT_EQ(ablauf.code(), QString());
+    EXPECT_FALSE(ablauf.kannAnmelden());
+    EXPECT_EQ(ablauf.fehler(), satz);
+}
+
+TEST_F(DienstTest, APageBuiltBeforeTheKeychainAnsweredFollowsTheSignIn)
+{
+    // Tokens in the keychain, not read yet, as right after the program's start.
+    anmelden();
+    UserDefaults::geteilt()->setzen(DefaultsKey::kontoEmail, u"anna@example.org"_s);
+    AnmeldeAblauf ablauf;
+    QSignalSpy perCode(&ablauf, &AnmeldeAblauf::anmeldungGelungen);
+    QSignalSpy geaendert(&ablauf, &AnmeldeAblauf::zustandChanged);
+    EXPECT_FALSE(ablauf.angemeldet());
+    // The page is told, so its view shows the signed-in variant.
+    ASSERT_TRUE(ablaufWartet([&] { return !geaendert.isEmpty(); }));
+    EXPECT_TRUE(ablauf.angemeldet());
+    EXPECT_EQ(ablauf.email(), u"anna@example.org"_s);
+    EXPECT_TRUE(perCode.isEmpty()) << "found in the keychain, not signed in by a code";
+
+    // A sign-out elsewhere (the hub's menu) shows here too.
+    geaendert.clear();
+    ASSERT_TRUE(warte(VelmoraAPI::signOut()).ok());
+    EXPECT_FALSE(ablauf.angemeldet());
+    EXPECT_FALSE(geaendert.isEmpty());
 }
 
 TEST_F(DienstTest, ThePageGoneDuringAHeldVerifyStillLeavesTheTokensStored)
@@ -132,10 +162,10 @@ TEST_F(DienstTest, SignOutForgetsTheTokensAndLeavesTheAddressAndTheLastError)
     ablauf.setAdresse(u"anna@example.org"_s);
 
     ablauf.abmelden();
-    EXPECT_FALSE(ablauf.angemeldet()) << "signed out at once";
-    ASSERT_TRUE(ablaufWartet([&] { return !imSchluesselbund(Sitzung::accessToken); }));
+    EXPECT_EQ(geladen(Sitzung::accessToken), std::nullopt) << "no call uses the tokens from the press on";
+    ASSERT_TRUE(ablaufWartet([&] { return !ablauf.angemeldet(); }));
+    EXPECT_FALSE(imSchluesselbund(Sitzung::accessToken));
     EXPECT_FALSE(imSchluesselbund(Sitzung::refreshToken));
-    EXPECT_FALSE(ablauf.angemeldet());
     EXPECT_EQ(ablauf.email(), QString());
     EXPECT_EQ(ablauf.fehler(), QString());
     EXPECT_EQ(ablauf.adresse(), u"anna@example.org"_s);

@@ -1,7 +1,10 @@
 #include "core/ConfigStore.h"
 #include "core/UserDefaults.h"
+#include "service/AnmeldeAblauf.h"
 #include "service/DienstTest.h"
 #include "service/VelmoraAPI.h"
+
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +29,17 @@ public:
     {
         throw SchluesselbundFehler(u"gesperrt"_s);
         co_return;
+    }
+};
+
+/// A keychain that cannot be read or changed at all, as a broken Secret Service.
+class KaputterSchluesselbund : public VerweigernderSchluesselbund
+{
+public:
+    QCoro::Task<std::optional<QString>> lesen(QString, QString, Abbruch) const override
+    {
+        throw SchluesselbundFehler(u"Der Schlüsselbund antwortet mit einem Fehler."_s);
+        co_return std::nullopt;
     }
 };
 
@@ -253,6 +267,26 @@ TEST_F(DienstTest, WithoutAReachableKeychainTheTokenFileIsStillRead)
     TempHome::write(m_home.data(u"session.json"_s), R"({"accessToken":"datei-zugang"})");
     EXPECT_EQ(geladen(Sitzung::accessToken), u"datei-zugang"_s);
     EXPECT_TRUE(QFile::exists(m_home.data(u"session.json"_s))) << "kept until the keychain takes it";
+}
+
+TEST_F(DienstTest, WithABrokenKeychainTheTokenFileSignsInForTheCallsAndThePagesAlike)
+{
+    umgebungAendern([](Dienstumgebung& u) { u.schluesselbund = std::make_shared<KaputterSchluesselbund>(); });
+    TempHome::write(m_home.data(u"session.json"_s),
+                    R"({"accessToken":"datei-zugang","refreshToken":"datei-erneuerung"})");
+    AnmeldeAblauf ablauf;
+    // The keychain's reading fails: the calls take the file's token, and so does every answer.
+    ASSERT_TRUE(QTest::qWaitFor([] { return VelmoraAPI::isSignedIn(); }, 10000));
+    EXPECT_TRUE(ablauf.angemeldet());
+    const auto frage = warte(VelmoraAPI::llm(u"System"_s, {{u"user"_s, u"Hallo"_s}}));
+    ASSERT_TRUE(frage.ok()) << frage.beschreibung().toStdString();
+    ASSERT_EQ(m_peer.anfragen(u"/api/llm"_s).size(), 1);
+    EXPECT_EQ(m_peer.anfragen(u"/api/llm"_s)[0].kopfWert("authorization"), "Bearer datei-zugang");
+
+    // Signed out, the file's tokens go and no answer counts them any more.
+    (void)warte(VelmoraAPI::signOut());
+    EXPECT_FALSE(VelmoraAPI::isSignedIn());
+    EXPECT_FALSE(ablauf.angemeldet());
 }
 
 TEST_F(DienstTest, SignOutForgetsTheOlderTokenFileWhateverTheKeychainDoes)

@@ -17,6 +17,31 @@ inline QJsonObject jsonVon(const PeerAnfrage& anfrage)
     return QJsonDocument::fromJson(anfrage.inhalt).object();
 }
 
+/// The real keychain, except that it refuses to delete.
+class LoeschVerweigerer : public Schluesselbund
+{
+public:
+    explicit LoeschVerweigerer(std::shared_ptr<Schluesselbund> echt)
+        : m_echt(std::move(echt))
+    {}
+    QCoro::Task<std::optional<QString>> lesen(QString service, QString account, Abbruch abbruch) const override
+    {
+        return m_echt->lesen(std::move(service), std::move(account), std::move(abbruch));
+    }
+    QCoro::Task<void> schreiben(QString service, QString account, QString geheimnis, Abbruch abbruch) override
+    {
+        return m_echt->schreiben(std::move(service), std::move(account), std::move(geheimnis), std::move(abbruch));
+    }
+    QCoro::Task<void> loeschen(QString, QString, Abbruch) override
+    {
+        throw SchluesselbundFehler(QStringLiteral("Der Schlüsselbund hat das Löschen verweigert."));
+        co_return;
+    }
+
+private:
+    std::shared_ptr<Schluesselbund> m_echt;
+};
+
 /// The service client against the loopback peer, which stands for both the web service and the
 /// sign-in service, with the tokens in the real Secret Service under a service name of its own.
 /// Pauses between retries are recorded, not waited for.

@@ -117,20 +117,23 @@ TEST_F(StummerSchluesselbund, SignOutForgetsAtOnceAndSaysTheKeychainDidNotAnswer
     AngehaltenerSchluesselbund halt;
     ASSERT_TRUE(halt.angehalten());
     QCoro::Task<void> abmelden = VelmoraAPI::signOut();
-    EXPECT_FALSE(VelmoraAPI::isSignedIn()) << "signed out before the keychain answers";
     const auto ausgang = warte(std::move(abmelden));
     ASSERT_NE(ausgang.fehlerAls<SchluesselbundFehler>(), nullptr);
     EXPECT_TRUE(ausgang.beschreibung().startsWith(u"Schlüsselbund nicht erreichbar"_s));
+    // No call uses the tokens from the sign-out on, while they count as stored until the keychain
+    // has removed them: a start now would find them.
     m_peer.vergiss();
     const auto frageDanach = warte(frage());
     ASSERT_NE(frageDanach.fehlerAls<APIError>(), nullptr);
     EXPECT_EQ(frageDanach.fehlerAls<APIError>()->art(), APIError::Art::notSignedIn);
     EXPECT_TRUE(m_peer.anfragen().isEmpty());
+    EXPECT_TRUE(VelmoraAPI::isSignedIn());
 
-    // The removal went on and is done once the keyring answers again.
+    // The removal went on and is done once the keyring answers again; then the user is signed out.
     halt.weiter();
-    EXPECT_TRUE(QTest::qWaitFor(
-        [this] { return !imSchluesselbund(Sitzung::accessToken) && !imSchluesselbund(Sitzung::refreshToken); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !VelmoraAPI::isSignedIn(); }, 10000));
+    EXPECT_FALSE(imSchluesselbund(Sitzung::accessToken));
+    EXPECT_FALSE(imSchluesselbund(Sitzung::refreshToken));
 }
 
 TEST_F(StummerSchluesselbund, SignOutOnTheAccountPageLeavesNoTokenWhenTheKeychainDoesNotAnswer)
@@ -145,15 +148,16 @@ TEST_F(StummerSchluesselbund, SignOutOnTheAccountPageLeavesNoTokenWhenTheKeychai
     ASSERT_TRUE(ablauf.angemeldet());
 
     ablauf.abmelden();
-    EXPECT_FALSE(ablauf.angemeldet());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !ablauf.fehler().isEmpty(); }, 10000));
     EXPECT_TRUE(ablauf.fehler().startsWith(u"Schlüsselbund nicht erreichbar"_s)) << ablauf.fehler().toStdString();
-    EXPECT_FALSE(ablauf.angemeldet());
-    EXPECT_FALSE(VelmoraAPI::isSignedIn());
+    // The keychain took the tokens over at the first reading and has not removed them yet.
+    EXPECT_TRUE(ablauf.angemeldet());
     const QJsonObject datei = QJsonDocument::fromJson(TempHome::read(m_home.data(u"session.json"_s))).object();
     EXPECT_FALSE(datei.contains(u"accessToken"_s) || datei.contains(u"refreshToken"_s));
 
+    // Once the keyring answers the removal is done, and the page follows.
     halt.weiter();
-    EXPECT_TRUE(QTest::qWaitFor(
-        [this] { return !imSchluesselbund(Sitzung::accessToken) && !imSchluesselbund(Sitzung::refreshToken); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ablauf.angemeldet(); }, 10000));
+    EXPECT_FALSE(imSchluesselbund(Sitzung::accessToken));
+    EXPECT_FALSE(imSchluesselbund(Sitzung::refreshToken));
 }

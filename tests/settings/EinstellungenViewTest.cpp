@@ -5,7 +5,9 @@
 
 #include "core/ConfigStore.h"
 #include "core/DataStore.h"
+#include "core/TastenPause.h"
 #include "core/UserDefaults.h"
+#include "hub/Tastenaufnahme.h"
 #include "meetings/KalenderWache.h"
 #include "platform/linux/EdsKalenderquelle.h"
 #include "session/Paster.h"
@@ -22,9 +24,13 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QQmlProperty>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QTest>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -75,6 +81,16 @@ bool istMerkschalter(QQuickItem* item)
            && item->metaObject()->indexOfProperty("standard") >= 0
            && item->metaObject()->indexOfProperty("checked") >= 0;
 }
+
+/// A window that counts the keys it gets.
+class Tastenzaehler : public QWindow
+{
+public:
+    int tasten = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent*) override { ++tasten; }
+};
 
 class EinstellungenViewTest : public ::testing::Test
 {
@@ -279,6 +295,60 @@ TEST_F(EinstellungenViewTest, AHistoryFileThatCannotBeWrittenIsReported)
     EXPECT_TRUE(fehler->isVisible());
     EXPECT_FALSE(fehler->property("text").toString().isEmpty());
     EXPECT_TRUE(store.history().isEmpty());
+}
+
+TEST_F(EinstellungenViewTest, EscapeClosesTheHotkeySheetAndTheDeletionQuestion)
+{
+    HistoryItem eintrag;
+    eintrag.cleaned = u"Hallo"_s;
+    ASSERT_TRUE(store.setHistory({eintrag}));
+    const struct {
+        QString seite;
+        QString knopf;
+        QString imBlatt;
+    } faelle[] = {{u"allgemein"_s, u"kurzbefehleAendern"_s, u"fertig"_s},
+                  {u"daten"_s, u"verlaufLoeschen"_s, u"abbrechen"_s}};
+    ASSERT_NE(zeigeFenster(), nullptr);
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.seite.toStdString());
+        waehle(fall.seite);
+        buehne.klicke(buehne.teil(fall.knopf));
+        QPointer<QQuickItem> blatt;
+        ASSERT_TRUE(wartet([&] {
+            blatt = imFenster(fall.imBlatt);
+            return blatt && blatt->isVisible();
+        }));
+        QTest::keyClick(&buehne.fenster(), Qt::Key_Escape);
+        EXPECT_TRUE(wartet([&] { return !blatt || !blatt->isVisible(); }));
+    }
+    EXPECT_EQ(store.history().size(), 1);
+}
+
+TEST_F(EinstellungenViewTest, HidingTheWindowWhileAHotkeyIsRecordedEndsTheRecording)
+{
+    ASSERT_NE(zeigeFenster(), nullptr);
+    waehle(u"allgemein"_s);
+    buehne.klicke(buehne.teil(u"kurzbefehleAendern"_s));
+    QPointer<QQuickItem> recorder;
+    ASSERT_TRUE(wartet([&] {
+        recorder = imFenster(u"recorder_dictationShortcut"_s);
+        return recorder && recorder->isVisible();
+    }));
+    buehne.ordnen();
+    buehne.klicke(recorder);
+    auto* aufnahme = recorder->findChild<Tastenaufnahme*>();
+    ASSERT_TRUE(aufnahme->recording());
+    ASSERT_TRUE(TastenPause::geteilt()->aktiv());
+
+    // Closing the settings window only hides it.
+    buehne.fenster().hide();
+    EXPECT_FALSE(aufnahme->recording());
+    EXPECT_FALSE(TastenPause::geteilt()->aktiv()) << "the global hotkeys are back";
+    // A key in another window of the program reaches it.
+    Tastenzaehler anderes;
+    anderes.show();
+    QTest::keyClick(&anderes, Qt::Key_A);
+    EXPECT_EQ(anderes.tasten, 1);
 }
 
 TEST_F(EinstellungenViewTest, AFailedLoginItemIsShownInRedAndTheSettingKeepsTheNewValue)

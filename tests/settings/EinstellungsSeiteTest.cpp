@@ -141,6 +141,17 @@ TEST(EinstellungsregelnTest, TheCalendarBadgeHasThreeStates)
         EXPECT_EQ(kalenderMarke(f.an, f.erlaubt, f.verweigert), f.marke) << f.an << f.erlaubt << f.verweigert;
 }
 
+TEST(EinstellungsregelnTest, RecordingsLeftByTheDeletionAreCountedInGerman)
+{
+    const std::pair<qsizetype, QString> faelle[] = {
+        {1, u"1 Aufnahme konnte nicht gelöscht werden."_s},
+        {2, u"2 Aufnahmen konnten nicht gelöscht werden."_s},
+        {21, u"21 Aufnahmen konnten nicht gelöscht werden."_s},
+    };
+    for (const auto& [anzahl, satz] : faelle)
+        EXPECT_EQ(Einstellungsregeln::nichtGeloescht(anzahl), satz);
+}
+
 TEST(EinstellungsregelnTest, EachRecorderRefusesTheOtherHotkeys)
 {
     const Shortcut diktat = Shortcut::modifierOnly(KeyCode::rightControl);

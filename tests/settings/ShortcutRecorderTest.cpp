@@ -224,6 +224,18 @@ TEST_F(ShortcutRecorderTest, ATakenHotkeyIsRefusedForOnePointSixSeconds)
     EXPECT_TRUE(aufnahme(recorder)->conflict());
     zeit->vorspulen(0.1);
     EXPECT_FALSE(aufnahme(recorder)->conflict());
+
+    // Each refused press shows the message for its own 1.6 s, also one while it shows.
+    sende({u"tippe"_s, u"Control_R"_s});
+    ASSERT_TRUE(wartet([&] { return aufnahme(recorder)->conflict(); }));
+    zeit->vorspulen(1.0);
+    const int geplant = zeit->geplant();
+    sende({u"tippe"_s, u"Control_R"_s});
+    ASSERT_TRUE(wartet([&] { return zeit->geplant() > geplant; })) << "the second press was taken";
+    zeit->vorspulen(1.5);
+    EXPECT_TRUE(aufnahme(recorder)->conflict()) << "0.1 s before the second press's end";
+    zeit->vorspulen(0.1);
+    EXPECT_FALSE(aufnahme(recorder)->conflict());
     buehne.klicke(recorder);
 }
 

@@ -179,9 +179,14 @@ TEST_F(HeftTest, TabsWithoutAChosenTitleUnderlineNothing)
     struct Fall {
         QStringList titel;
         int auswahl;
+        /// The titles shown first, replaced by `titel` once drawn.
+        QStringList vorher;
     };
-    for (const Fall& fall : {Fall{{}, 0}, Fall{{u"Alle"_s, u"Eigene"_s}, 2}, Fall{{u"Alle"_s, u"Eigene"_s}, -1}}) {
-        SCOPED_TRACE(testing::Message() << fall.titel.size() << " titles, choice " << fall.auswahl);
+    const QStringList zwei{u"Alle"_s, u"Eigene"_s};
+    for (const Fall& fall :
+         {Fall{{}, 0, {}}, Fall{zwei, 2, zwei}, Fall{zwei, -1, zwei}, Fall{{}, 0, zwei}, Fall{{u"Alle"_s}, 1, zwei}}) {
+        SCOPED_TRACE(testing::Message() << fall.vorher.size() << " then " << fall.titel.size() << " titles, choice "
+                                        << fall.auswahl);
         Buehne buehne;
         ASSERT_TRUE(zeigeQml(buehne, R"(
             Item {
@@ -198,7 +203,11 @@ TEST_F(HeftTest, TabsWithoutAChosenTitleUnderlineNothing)
                     auswahl: parent.auswahl
                 }
             })",
-                             {{u"titel"_s, fall.titel}, {u"auswahl"_s, fall.auswahl}}));
+                             {{u"titel"_s, fall.vorher}, {u"auswahl"_s, fall.auswahl}}));
+        if (fall.vorher != fall.titel) {
+            buehne.ansicht()->setProperty("titel", fall.titel);
+            buehne.ordnen();
+        }
         EXPECT_FALSE(buehne.teil(u"strich"_s)->isVisible());
         const QQuickItem* linie = buehne.teil(u"haarlinie"_s);
         EXPECT_TRUE(linie->isVisible());

@@ -1,5 +1,6 @@
 // Pictures of the hub for people to look at: the whole content at 1080 × 700 with the plan badge
-// "Pro" and a page not built yet, and each of the two header menus open. PNG files in the folder
+// "Pro" and a page not built yet, and each of the two header menus open, the account menu also
+// after a sign-out the keychain refused. PNG files in the folder
 // named by VELMORA_BILDER, else in the build folder's "bilder".
 #include "Bilder.h"
 #include "Buehne.h"
@@ -62,4 +63,13 @@ TEST_F(HubBilder, TheHubWithItsBadgeAPlaceholderAndBothMenus)
     buehne.klicke(buehne.teil(u"avatar"_s));
     ASSERT_TRUE(wartet([&] { return imFenster(u"konto"_s) && imFenster(u"konto"_s)->isVisible(); }));
     aufnehmen(u"hub-konto"_s);
+
+    // A sign-out the keychain refuses: the menu stays open with the sentence in red.
+    umgebungAendern(
+        [this](Dienstumgebung& u) { u.schluesselbund = std::make_shared<LoeschVerweigerer>(m_schluesselbund); });
+    ASSERT_TRUE(angemeldet());
+    buehne.klicke(imFenster(u"abmelden"_s));
+    ASSERT_TRUE(wartet([&] { return imFenster(u"abmeldeFehler"_s) && imFenster(u"abmeldeFehler"_s)->isVisible(); }));
+    buehne.ordnen();
+    aufnehmen(u"hub-konto-abmeldefehler"_s);
 }

@@ -181,6 +181,34 @@ TEST_F(HubViewTest, TheAccountMenuOpensTheSettingsAfterClosingAndSignsOut)
     EXPECT_FALSE(imFenster(u"abmelden"_s)->isVisible());
 }
 
+TEST_F(HubViewTest, ASignOutTheKeychainRefusesKeepsTheMenuOpenWithItsSentenceInRed)
+{
+    anmelden();
+    umgebungAendern(
+        [this](Dienstumgebung& u) { u.schluesselbund = std::make_shared<LoeschVerweigerer>(m_schluesselbund); });
+    ASSERT_TRUE(angemeldet());
+    UserDefaults::geteilt()->setzen(DefaultsKey::kontoEmail, u"anna@example.org"_s);
+    ASSERT_NE(zeigeHub(), nullptr);
+    buehne.klicke(buehne.teil(u"avatar"_s));
+    QPointer<QQuickItem> menue;
+    ASSERT_TRUE(wartet([&] {
+        menue = imFenster(u"konto"_s);
+        return menue && menue->isVisible();
+    }));
+
+    buehne.klicke(imFenster(u"abmelden"_s));
+    QPointer<QQuickItem> satz = imFenster(u"abmeldeFehler"_s);
+    ASSERT_TRUE(wartet([&] { return satz && satz->isVisible(); }));
+    buehne.ordnen();
+    EXPECT_EQ(satz->property("text").toString(), u"Der Schlüsselbund hat das Löschen verweigert."_s);
+    EXPECT_EQ(satz->property("color").value<QColor>(), QColor(0xD6, 0x5B, 0x4F));
+    EXPECT_TRUE(menue && menue->isVisible());
+    // The tokens are still stored: the menu still names the account and offers the sign-out again.
+    EXPECT_EQ(imFenster(u"kontoUntertitel"_s)->property("text").toString(), u"anna@example.org"_s);
+    EXPECT_TRUE(imFenster(u"abmelden"_s)->isVisible());
+    EXPECT_TRUE(imSchluesselbund(Sitzung::refreshToken).has_value());
+}
+
 TEST_F(HubViewTest, TheWebRowsOpenTheServicesPagesAndTheSettingsRowAsksForTheSettings)
 {
     QQuickItem* hub = zeigeHub();

@@ -25,10 +25,15 @@ using namespace Qt::StringLiterals;
 
 LaufendesVelmora::LaufendesVelmora(const Optionen& optionen)
 {
-    m_busDaemon.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--nopidfile"_s, u"--print-address=1"_s});
-    if (m_busDaemon.waitForStarted(5000) && QTest::qWaitFor([this] { return m_busDaemon.canReadLine(); }, 10000))
-        m_adresse = QString::fromUtf8(m_busDaemon.readLine()).trimmed();
-    m_bus = QDBusConnection::connectToBus(m_adresse, u"velmora-test-"_s + QString::number(m_busDaemon.processId()));
+    if (!optionen.bus.isEmpty()) {
+        m_adresse = optionen.bus;
+    } else {
+        m_busDaemon.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--nopidfile"_s, u"--print-address=1"_s});
+        if (m_busDaemon.waitForStarted(5000) && QTest::qWaitFor([this] { return m_busDaemon.canReadLine(); }, 10000))
+            m_adresse = QString::fromUtf8(m_busDaemon.readLine()).trimmed();
+    }
+    m_bus = QDBusConnection::connectToBus(m_adresse,
+                                          u"velmora-test-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces));
     if (optionen.trayHost) {
         m_bus.registerService(u"org.kde.StatusNotifierWatcher"_s);
         m_bus.registerObject(u"/StatusNotifierWatcher"_s, &m_waechter,
@@ -147,8 +152,10 @@ LaufendesVelmora::~LaufendesVelmora()
     const QString name = m_bus.name();
     m_bus = QDBusConnection(QString());
     QDBusConnection::disconnectFromBus(name);
-    m_busDaemon.kill();
-    m_busDaemon.waitForFinished(5000);
+    if (m_busDaemon.state() != QProcess::NotRunning) {
+        m_busDaemon.kill();
+        m_busDaemon.waitForFinished(5000);
+    }
 }
 
 QString LaufendesVelmora::trayEintrag()

@@ -52,6 +52,9 @@ public:
         QUrl dienst{};
         /// A tray host on the bus; without one the desktop has no tray.
         bool trayHost = true;
+        /// The address of a session bus the test set up (EdsSitzung's) for the program, in place of
+        /// one of its own.
+        QString bus{};
         /// The session's accessibility bus up before the program starts, and the program's
         /// accessibility on, as for a screen reader (see Vorleser).
         bool vorleser = false;

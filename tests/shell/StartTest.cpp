@@ -1,6 +1,9 @@
 #include "LaufendesVelmora.h"
 
 #include "core/BerichtSchreiber.h"
+#include "core/ConfigStore.h"
+#include "core/UserDefaults.h"
+#include "support/EdsSitzung.h"
 #include "support/TempHome.h"
 #include "support/Updatefeed.h"
 #include "support/WebPeer.h"
@@ -10,6 +13,9 @@
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTest>
 
@@ -240,4 +246,47 @@ TEST(StartTest, TheNoteSwitchesOpenBothWindowsAndTheMessageShowsTheCard)
         << QDebug::toString(velmora.sichtbareFenster()).toStdString() << " against " << ohneKarte;
     ASSERT_TRUE(velmora.klicke(u"Velmora beenden"_s));
     EXPECT_TRUE(velmora.endetSauber());
+}
+
+// Launched with the calendar allowed and a meeting going on in Evolution, whose service starts on
+// the program's bus only when the program first asks: the switches' reports and a meeting note
+// started by a switch find the calendar as it is, however long the service takes to come up.
+TEST(StartTest, TheSwitchesAtLaunchFindTheCalendarConnected)
+{
+    const QString jetzt = QDateTime::currentDateTimeUtc().addSecs(-600).toString(u"yyyyMMdd'T'HHmmss'Z'"_s);
+    const QString ende = QDateTime::currentDateTimeUtc().addSecs(3000).toString(u"yyyyMMdd'T'HHmmss'Z'"_s);
+    const QByteArray kalender = (u"BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Velmora//Test//DE\r\n"
+                                 "BEGIN:VEVENT\r\nUID:planung\r\nDTSTAMP:"_s
+                                 + jetzt + u"\r\nDTSTART:"_s + jetzt + u"\r\nDTEND:"_s + ende
+                                 + u"\r\nSUMMARY:Planung\r\nATTENDEE;CN=Jana:mailto:jana@example.org\r\n"
+                                   "ATTENDEE;CN=Ole:mailto:ole@example.org\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"_s)
+                                    .toUtf8();
+    EdsSitzung eds(kalender, u"ich@example.org"_s);
+    {
+        UserDefaults defaults(UserDefaults::standardPath());
+        defaults.setzen(DefaultsKey::kalenderZugriff, true);
+        defaults.setzen(DefaultsKey::kalenderErinnern, true);
+    }
+    const QString kalenderBericht = BerichtSchreiber::pfad(BerichtSchreiber::Bericht::kalender);
+    const QString titelBericht = BerichtSchreiber::pfad(BerichtSchreiber::Bericht::titel);
+
+    LaufendesVelmora velmora({.argumente = {u"--kalenderbericht"_s, u"--titel"_s, u"--notiz"_s},
+                              .einstellungen = {{u"onboardingDone"_s, true}},
+                              .trayHost = false,
+                              .bus = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(kalenderBericht) && QFile::exists(titelBericht); }, 30000));
+    const QString bericht = QString::fromUtf8(TempHome::read(kalenderBericht));
+    EXPECT_TRUE(bericht.startsWith(u"Kalender-Freigabe: erlaubt\n"_s)) << bericht.toStdString();
+    EXPECT_TRUE(bericht.contains(u"Planung  (Karte)"_s)) << bericht.toStdString();
+    const QString titel = QString::fromUtf8(TempHome::read(titelBericht));
+    EXPECT_TRUE(titel.endsWith(u"→ erkannter Meeting-Titel: Planung"_s)) << titel.toStdString();
+
+    // The meeting note the switch started is named after the meeting once the program quits.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !velmora.sichtbareFenster().isEmpty(); }, 20000));
+    velmora.prozess().terminate();
+    ASSERT_TRUE(velmora.prozess().waitForFinished(20000));
+    const QJsonArray notizen =
+        QJsonDocument::fromJson(TempHome::read(ConfigStore::directory() + u"/notizen.json"_s)).array();
+    ASSERT_EQ(notizen.size(), 1);
+    EXPECT_EQ(notizen[0].toObject().value(u"titel"_s).toString(), u"Planung"_s);
 }

@@ -63,6 +63,15 @@ public:
 
     std::span<const qint16> samples() const { return m_samples; }
 
+    /// Seconds recorded after the last sound so far, once the recording tool's output is read;
+    /// none before any sound.
+    std::optional<double> stilleDanach()
+    {
+        m_parec.waitForReadyRead(0);
+        lese();
+        return m_letzter ? std::optional(seit(*m_letzter)) : std::nullopt;
+    }
+
 private:
     void lese()
     {

@@ -17,6 +17,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int wiedergabeRate = 16000;
+/// The buffer the stream asks the server for: with the server's default of about 2 s the output
+/// may run that far behind and the drain below be told that much off the audible end; this is
+/// short enough for neither, long enough not to run dry on a busy machine.
+constexpr pa_usec_t pufferUs = 50'000;
 
 QByteArray dekodiere(const QString& pfad)
 {
@@ -130,7 +134,12 @@ void PulseWiedergabe::spiele(const QString& pfad)
         lauf);
     pa_stream_set_write_callback(
         strom, [](pa_stream*, size_t anzahl, void* l) { static_cast<Lauf*>(l)->schreibe(anzahl); }, lauf);
-    if (pa_stream_connect_playback(strom, nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0) {
+    const pa_buffer_attr puffer{.maxlength = uint32_t(-1),
+                                .tlength = uint32_t(pa_usec_to_bytes(pufferUs, &art)),
+                                .prebuf = uint32_t(-1),
+                                .minreq = uint32_t(-1),
+                                .fragsize = uint32_t(-1)};
+    if (pa_stream_connect_playback(strom, nullptr, &puffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
         lauf->schliesse();
         delete lauf;
         throw DomainFehler(u"Wiedergabe"_s, 4, u"Die Tonausgabe nimmt nichts an."_s);

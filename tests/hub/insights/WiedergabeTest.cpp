@@ -1,6 +1,7 @@
 // The sheet's playback on the real sound server of the headless session: a kept tone plays on the
-// default output "speakers" (read from its monitor), "playing" ends when the server has played it,
-// "Stopp" stops, "Anhören" again starts from the beginning, and a file that is no recording says so.
+// default output "speakers" (read from its monitor) through a short buffer, "playing" ends when the
+// server has played it, "Stopp" stops, "Anhören" again starts from the beginning, and a file that
+// is no recording says so.
 #include "hub/insights/EintragBlatt.h"
 
 #include "core/DataStore.h"
@@ -13,6 +14,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -81,10 +84,46 @@ TEST_F(WiedergabeTest, AToneIsPlayedWholeAndPlayingEndsAfterIt)
     EXPECT_EQ(blatt->meldung(), QString());
     ASSERT_TRUE(mitschnitt.warteAufBeginn(0.1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !blatt->playing(); }, 5000));
+    // "playing" ends with the tone's end as the output gives it (the sheet's rule: within 0.2 s),
+    // counted in what the output gave after it.
+    const std::optional<double> danach = mitschnitt.stilleDanach();
+    ASSERT_TRUE(danach.has_value());
+    EXPECT_LT(*danach, 0.5);
     ASSERT_TRUE(mitschnitt.warteAufEnde());
     const auto [erster, letzter] = klang(mitschnitt.samples());
     const double gehoert = double(letzter - erster) / Mitschnitt::rate;
     EXPECT_NEAR(gehoert, 0.5, 0.05);
+}
+
+TEST_F(WiedergabeTest, ThePlaybackKeepsAShortBufferAtTheOutput)
+{
+    const auto blatt = tonBlatt(1.5);
+    blatt->togglePlayback();
+    ASSERT_TRUE(blatt->playing());
+    // What the sound server lists for this program's playback.
+    const QByteArray kennung =
+        "application.process.id = \"" + QByteArray::number(QCoreApplication::applicationPid()) + '"';
+    QByteArray eintrag;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QProcess pactl;
+            pactl.start(u"pactl"_s, {u"list"_s, u"sink-inputs"_s});
+            if (!pactl.waitForFinished())
+                return false;
+            for (const QByteArray& block : pactl.readAllStandardOutput().split('#')) {
+                if (block.contains(kennung))
+                    eintrag = block;
+            }
+            return !eintrag.isEmpty();
+        },
+        10000));
+    // A buffer of about 2 s (the server's default) lets the output run that far behind, and the
+    // end of the playback be told that far off what is heard.
+    static const QRegularExpression puffer(u"Buffer Latency: (\\d+) usec"_s);
+    const QRegularExpressionMatch treffer = puffer.match(QString::fromUtf8(eintrag));
+    ASSERT_TRUE(treffer.hasMatch()) << eintrag.toStdString();
+    EXPECT_LE(treffer.captured(1).toLongLong(), 100'000) << eintrag.toStdString();
+    blatt->togglePlayback();
 }
 
 TEST_F(WiedergabeTest, StoppStopsAndAnhoerenStartsFromTheBeginning)
