@@ -8,7 +8,9 @@
 // file's size above it. Beside it, in the same run and started and measured the same way: a plain
 // Qt program with one window (the tests' velmora-testfenster), and the least a Qt Quick program of
 // this kind costs (velmora-quickfenster): a window of the hub's size with Qt Quick Controls, as the
-// program shows at its start, and one small Qt Quick window alone, as the idle bar.
+// program shows at its start, and one small Qt Quick window alone, as the idle bar. Last, how often
+// the program wakes at rest among 500 other processes of the user (`BM_VelmoraWachheitInRuhe`):
+// goal at most 2 clock ticks of processor time and 30 wake-ups a minute.
 #include "LaufendesVelmora.h"
 #include "Mitschriften.h"
 
@@ -19,11 +21,24 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTest>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+extern char** environ;
 
 using namespace Qt::StringLiterals;
 
@@ -103,6 +118,112 @@ void BM_VelmoraInRuhe(benchmark::State& state)
     }
 }
 BENCHMARK(BM_VelmoraInRuhe)->Arg(0)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// Processor time (in clock ticks) and wake-ups of a process, summed over its threads, with the
+/// thread that woke most.
+struct Wachheit {
+    long long ticks = 0;
+    QHash<QString, long long> proFaden;
+};
+Wachheit wachheitVon(qint64 pid)
+{
+    Wachheit w;
+    QFile stat(u"/proc/%1/stat"_s.arg(pid));
+    if (stat.open(QIODevice::ReadOnly)) {
+        // After the command's closing parenthesis: state is field 3, utime 14 and stime 15.
+        const QByteArray zeile = stat.readAll();
+        const QList<QByteArray> felder = zeile.mid(zeile.lastIndexOf(')') + 2).split(' ');
+        if (felder.size() > 12)
+            w.ticks = felder[11].toLongLong() + felder[12].toLongLong();
+    }
+    const QString aufgaben = u"/proc/%1/task"_s.arg(pid);
+    for (const QString& faden : QDir(aufgaben).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(aufgaben + u'/' + faden + u"/status"_s);
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        QString name;
+        long long wach = 0;
+        for (const QByteArray& zeile : status.readAll().split('\n')) {
+            if (zeile.startsWith("Name:"))
+                name = QString::fromUtf8(zeile.mid(5).trimmed());
+            else if (zeile.startsWith("voluntary_ctxt_switches:") || zeile.startsWith("nonvoluntary_ctxt_switches:"))
+                wach += zeile.mid(zeile.indexOf(':') + 1).trimmed().toLongLong();
+        }
+        w.proFaden[name + u'/' + faden] += wach;
+    }
+    return w;
+}
+
+/// Processes that sleep, as the other programs of a desktop do; ended with the object.
+class FremdeProzesse
+{
+public:
+    explicit FremdeProzesse(int anzahl)
+    {
+        char programm[] = "sleep";
+        char dauer[] = "3600";
+        char* argumente[] = {programm, dauer, nullptr};
+        for (int i = 0; i < anzahl; ++i) {
+            pid_t pid = 0;
+            if (posix_spawnp(&pid, "sleep", nullptr, nullptr, argumente, environ) == 0)
+                m_pids.push_back(pid);
+        }
+    }
+    ~FremdeProzesse()
+    {
+        for (const pid_t pid : m_pids)
+            kill(pid, SIGKILL);
+        for (const pid_t pid : m_pids)
+            waitpid(pid, nullptr, 0);
+    }
+    FremdeProzesse(const FremdeProzesse&) = delete;
+    FremdeProzesse& operator=(const FremdeProzesse&) = delete;
+
+private:
+    std::vector<pid_t> m_pids;
+};
+
+// The program at rest after its start, among 500 other processes of the user: its processor time
+// in clock ticks and its wake-ups (context switches of all its threads) over the rest, counted
+// per minute. Goal: at most 2 ticks and 30 wake-ups a minute.
+void BM_VelmoraWachheitInRuhe(benchmark::State& state)
+{
+    const FremdeProzesse andere(int(state.range(0)));
+    for (auto _ : state) {
+        const TempHome home;
+        const LaufendesVelmora velmora(LaufendesVelmora::Optionen{
+            .einstellungen = {{u"onboardingDone"_s, true}, {u"launchAtLogin"_s, false}, {u"playSounds"_s, false}},
+        });
+        if (!QTest::qWaitFor([&velmora] { return !velmora.sichtbareFenster().isEmpty(); }, 20000)) {
+            state.SkipWithError("keine Leiste auf dem Bildschirm");
+            return;
+        }
+        // What follows the first frame (the notes, the calendar, the hub's pages) settles first.
+        QTest::qWait(10000);
+        const Wachheit vorher = wachheitVon(velmora.pid());
+        QElapsedTimer uhr;
+        uhr.start();
+        rasten();
+        const Wachheit nachher = wachheitVon(velmora.pid());
+        const double minuten = double(uhr.elapsed()) / 60000.0;
+        state.counters["ticks_pro_min"] = double(nachher.ticks - vorher.ticks) / minuten;
+        // By thread: a thread that ended meanwhile (Qt's pool lets idle ones go) takes its count
+        // with it, so only threads seen at the end count, from zero when they began meanwhile.
+        QList<std::pair<long long, QString>> faeden;
+        long long aufwachen = 0;
+        for (auto it = nachher.proFaden.cbegin(); it != nachher.proFaden.cend(); ++it) {
+            const long long mehr = it.value() - vorher.proFaden.value(it.key());
+            aufwachen += mehr;
+            if (mehr > 0)
+                faeden.append({mehr, it.key()});
+        }
+        state.counters["aufwachen_pro_min"] = double(aufwachen) / minuten;
+        std::sort(faeden.begin(), faeden.end(), std::greater<>());
+        for (const auto& [anzahl, faden] : faeden)
+            fprintf(stderr, "  %s: %lld\n", qPrintable(faden), anzahl);
+    }
+}
+BENCHMARK(BM_VelmoraWachheitInRuhe)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_Baseline_QtFenster(benchmark::State& state)
 {

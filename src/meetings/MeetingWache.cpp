@@ -90,6 +90,8 @@ MeetingWache::MeetingWache(Teile teile, QObject* parent)
 MeetingWache::~MeetingWache()
 {
     m_wache.absagen();
+    if (m_beobachtet)
+        m_teile.mikrofon->beobachten(nullptr, {});
     if (m_teile.fenster)
         m_teile.fenster->wurdeAktiv = nullptr;
     m_teile.karte->schliesse();
@@ -108,30 +110,111 @@ void MeetingWache::start()
                 selbst->appWurdeAktiv(app->bundleId);
         };
     }
-    // What runs now: an application that quits before the first check is noticed too.
-    prozesseAbgleichen();
-    m_wache = m_teile.zeit->nach(std::chrono::seconds(pruefSekunden), this, [this] { tick(); });
+    if (m_teile.mikrofon)
+        m_beobachtet = m_teile.mikrofon->beobachten(this, [this] { mikrofonGeaendert(); });
+    connect(m_teile.defaults, &UserDefaults::geaendert, this, [this](const QString& key) {
+        if (key == DefaultsKey::mitschreiberAutoerkennen)
+            mikrofonGeaendert();
+        else if (key == DefaultsKey::mitschreiberAutostopp)
+            aufnahmeGeaendert();
+    });
+    if (m_teile.schreiber)
+        connect(m_teile.schreiber, &Mitschreiber::laeuftChanged, this, &MeetingWache::aufnahmeGeaendert);
+    // A recording that runs already is watched from now on.
+    aufnahmeGeaendert();
+    // Whether someone records now is asked once, then on every change.
+    if (m_beobachtet)
+        mikrofonGeaendert();
+    uhrStellen();
+}
+
+bool MeetingWache::wach() const
+{
+    // Without word of its changes the microphone is asked every few seconds.
+    return !m_beobachtet || m_mikroTreffer > 0 || m_fragtMikrofon || prozesseZaehlen();
+}
+
+void MeetingWache::uhrStellen()
+{
+    if (!wach()) {
+        m_wache.absagen();
+        return;
+    }
+    if (!m_wache.aktiv())
+        m_wache = m_teile.zeit->nach(std::chrono::seconds(pruefSekunden), this, [this] { tick(); });
 }
 
 void MeetingWache::tick()
 {
-    prozesseAbgleichen();
+    m_wache = {};
+    if (prozesseZaehlen())
+        prozesseAbgleichen();
     pruefeMikrofon();
-    m_wache = m_teile.zeit->nach(std::chrono::seconds(pruefSekunden), this, [this] { tick(); });
+    uhrStellen();
 }
 
-void MeetingWache::prozesseAbgleichen()
+void MeetingWache::mikrofonGeaendert()
+{
+    // While the checks run, the next one sees the change; else one check now begins them, and
+    // the second one, which may offer, follows after the usual time.
+    if (m_wache.aktiv() || m_fragtMikrofon)
+        return;
+    pruefeMikrofon();
+    uhrStellen();
+}
+
+bool MeetingWache::prozesseZaehlen() const
+{
+    return schreiberLaeuft() && schalter(DefaultsKey::mitschreiberAutostopp);
+}
+
+void MeetingWache::aufnahmeGeaendert()
+{
+    const bool zaehlt = prozesseZaehlen();
+    if (zaehlt != m_zaehlt) {
+        m_zaehlt = zaehlt;
+        // A watch starts from what runs at its start, not from what ran at an earlier one.
+        ++m_aufnahmeRunde;
+        m_laufend.clear();
+        if (zaehlt)
+            prozesseAbgleichen();
+    }
+    uhrStellen();
+}
+
+QCoro::Task<QSet<QString>> MeetingWache::laufendeApps()
 {
     QSet<QString> laufend;
-    if (m_teile.prozesse) {
-        for (const Prozess& prozess : m_teile.prozesse->laufende()) {
-            const App* app = appMitKennung(prozess.name);
-            if (!app)
-                app = appMitKennung(prozess.programm);
-            if (app)
-                laufend.insert(app->bundleId);
-        }
+    if (!m_teile.prozesse)
+        co_return laufend;
+    const std::shared_ptr<Prozesse> prozesse = m_teile.prozesse;
+    QCoro::Task<QList<Prozess>> frage = prozesse->frage();
+    const QList<Prozess> liste = co_await std::move(frage);
+    for (const Prozess& prozess : liste) {
+        const App* app = appMitKennung(prozess.name);
+        if (!app)
+            app = appMitKennung(prozess.programm);
+        if (app)
+            laufend.insert(app->bundleId);
     }
+    co_return laufend;
+}
+
+QCoro::Task<void> MeetingWache::prozesseAbgleichen()
+{
+    if (m_liestProzesse)
+        co_return;
+    m_liestProzesse = true;
+    const QPointer<MeetingWache> selbst(this);
+    const int runde = m_aufnahmeRunde;
+    QCoro::Task<QSet<QString>> lesen = laufendeApps();
+    const QSet<QString> laufend = co_await std::move(lesen);
+    if (!selbst)
+        co_return;
+    m_liestProzesse = false;
+    // A scan of a recording's watch that ended meanwhile compares nothing.
+    if (runde != m_aufnahmeRunde || !m_zaehlt)
+        co_return;
     const QSet<QString> vorher = std::exchange(m_laufend, laufend);
     // In the table's order, so a quit is handled the same way each time.
     for (const App& app : apps()) {
@@ -172,19 +255,28 @@ QCoro::Task<void> MeetingWache::pruefeMikrofon()
     const QPointer<MeetingWache> selbst(this);
     const std::shared_ptr<Mikrofonbelegung> mikrofon = m_teile.mikrofon;
     m_fragtMikrofon = true;
-    const bool belegt = co_await mikrofon->frage();
+    QCoro::Task<bool> frage = mikrofon->frage();
+    const bool belegt = co_await std::move(frage);
     if (!selbst)
         co_return;
     m_fragtMikrofon = false;
     // What changed while the server answered counts as at the start of the check.
     if (!belegt || schreiberLaeuft()) {
         m_mikroTreffer = 0;
+        uhrStellen();
         co_return;
     }
     // The first positive check arms, the second in a row offers, later ones wait for a pause.
-    if (++m_mikroTreffer != 2)
+    if (++m_mikroTreffer != 2) {
+        uhrStellen();
         co_return;
-    const QString name = vermuteteApp().value_or(ohneApp);
+    }
+    // The card names the meeting application that runs, read now.
+    QCoro::Task<QSet<QString>> lesen = laufendeApps();
+    const QSet<QString> laufend = co_await std::move(lesen);
+    if (!selbst || schreiberLaeuft())
+        co_return;
+    const QString name = vermuteteApp(laufend).value_or(ohneApp);
     if (darfAnbieten(u"mikro:"_s + name))
         zeigeKarte(name);
 }
@@ -209,10 +301,10 @@ void MeetingWache::appWurdeBeendet(const QString& bundleId)
     m_teile.schreiber->stopp();
 }
 
-std::optional<QString> MeetingWache::vermuteteApp() const
+std::optional<QString> MeetingWache::vermuteteApp(const QSet<QString>& laufend)
 {
     for (const App& app : apps()) {
-        if (m_laufend.contains(app.bundleId))
+        if (laufend.contains(app.bundleId))
             return app.name;
     }
     return std::nullopt;

@@ -28,6 +28,10 @@ struct Fenster;
 /// active one, or another program kept a microphone at two checks in a row) and offers to start the
 /// note-taker on its card, and it stops a recording when a meeting application quits. Its static
 /// side names a new meeting note after the meeting going on now. Main thread.
+///
+/// At rest it does nothing: where the microphone layer tells of changes, the checks run only from
+/// a change until the microphone is free again, and the processes are read only while a recording
+/// may be stopped by a quitting application and when a card names the application.
 class MeetingWache : public QObject
 {
     Q_OBJECT
@@ -73,8 +77,8 @@ public:
     /// Whether the program's own dictation records or processes now.
     std::function<bool()> eigenesDiktatLaeuft = [] { return false; };
 
-    /// Begins watching the active window and, every 3 seconds, the microphone and the running
-    /// meeting applications. Once.
+    /// Begins watching the active window, the microphone (every 3 seconds while it may be taken by
+    /// another program) and, while a recording runs, the meeting applications. Once.
     void start();
 
     /// Shows the call card for that application's name; checks nothing.
@@ -89,8 +93,8 @@ public:
     void appWurdeAktiv(const QString& bundleId);
     /// The application of the table with this key quit.
     void appWurdeBeendet(const QString& bundleId);
-    /// The name of a meeting application that runs now; none when none does.
-    std::optional<QString> vermuteteApp() const;
+    /// The name of the first table application among these; none when none is.
+    static std::optional<QString> vermuteteApp(const QSet<QString>& laufend);
 
     /// The title of the meeting going on now, cleaned: the calendar's, else a meeting window's.
     std::optional<QString> meetingTitel() const;
@@ -108,8 +112,19 @@ public:
 
 private:
     void tick();
+    /// Sets the next check while there is something to check, and takes it back when there is not.
+    void uhrStellen();
+    bool wach() const;
+    /// The microphone layer or a setting says the answer may have changed.
+    void mikrofonGeaendert();
+    /// A recording began or ended, or the automatic stop was switched.
+    void aufnahmeGeaendert();
+    /// Whether a quitting meeting application would stop something now.
+    bool prozesseZaehlen() const;
+    /// The keys of the table applications that run now, read without holding up the main thread.
+    QCoro::Task<QSet<QString>> laufendeApps();
     /// Reads which table applications run; those that ran at the previous scan and no longer do quit.
-    void prozesseAbgleichen();
+    QCoro::Task<void> prozesseAbgleichen();
     bool schalter(QLatin1StringView key) const;
     bool schreiberLaeuft() const;
     /// True when an offer with this key may be made now, which is then noted.
@@ -123,4 +138,12 @@ private:
     bool m_gestartet = false;
     /// A microphone check waits for the sound server; the next one does not begin meanwhile.
     bool m_fragtMikrofon = false;
+    /// The microphone layer tells of its changes, so the watcher need not ask at rest.
+    bool m_beobachtet = false;
+    /// The applications are being read; a scan does not begin meanwhile.
+    bool m_liestProzesse = false;
+    /// Whether the last scan counts as the start of a recording's watch.
+    bool m_zaehlt = false;
+    /// Counts the recording watches, so a scan begun for an earlier one is not compared.
+    int m_aufnahmeRunde = 0;
 };

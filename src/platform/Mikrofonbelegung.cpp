@@ -9,6 +9,11 @@ QCoro::Task<bool> Mikrofonbelegung::frage()
     co_return belegt();
 }
 
+bool Mikrofonbelegung::beobachten(QObject*, std::function<void()>)
+{
+    return false;
+}
+
 bool Mikrofonbelegung::belegt(const QList<Aufnahmestrom>& stroeme, qint64 eigenerProzess)
 {
     return std::any_of(stroeme.begin(), stroeme.end(), [eigenerProzess](const Aufnahmestrom& strom) {

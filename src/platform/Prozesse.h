@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QList>
 #include <QString>
 
@@ -12,11 +13,14 @@ struct Prozess {
     bool operator==(const Prozess&) const = default;
 };
 
-/// The user's running processes. Main thread.
+/// The user's running processes.
 class Prozesse
 {
 public:
     virtual ~Prozesse();
     /// Every process of the user that can be read now.
     virtual QList<Prozess> laufende() = 0;
+    /// The same from the main thread, which stays free while the list is read where reading it
+    /// takes long. Asks `laufende` at once unless a layer reads elsewhere.
+    virtual QCoro::Task<QList<Prozess>> frage();
 };

@@ -36,4 +36,8 @@ public:
     virtual bool laeuft() const = 0;
     /// The keys to hold back from now on, replacing the previous ones.
     virtual void setzeGriffe(const QList<Griff>& griffe) = 0;
+
+    /// Called, after the event that ended it, when the source stopped by itself (its connection to
+    /// the desktop was lost), so the owner can start it again.
+    std::function<void()> verloren;
 };

@@ -69,6 +69,12 @@ HotkeyTap::HotkeyTap(std::shared_ptr<Tastatur> tastatur, QObject* parent)
     , m_tastatur(std::move(tastatur))
     , m_config([] { return AppConfig(); })
 {
+    if (m_tastatur) {
+        m_tastatur->verloren = [selbst = QPointer<HotkeyTap>(this)] {
+            if (selbst)
+                Q_EMIT selbst->beendet();
+        };
+    }
     // While a hotkey is recorded the tap holds no key and acts on none; afterwards it holds the
     // hotkeys of that moment. It keeps running: a stopped tap would be started again.
     connect(TastenPause::geteilt(), &TastenPause::geaendert, this, [this](bool) {

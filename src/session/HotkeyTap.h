@@ -47,6 +47,10 @@ public:
     /// Tells the key source the keys to hold back (after a change of the settings or the state).
     void griffeAktualisieren();
 
+Q_SIGNALS:
+    /// The key source stopped by itself (its connection to the desktop was lost).
+    void beendet();
+
 private:
     AppConfig config() const;
     /// What one key event means, its repeats aside: true to swallow it.

@@ -263,11 +263,13 @@ void AppDelegate::applicationDidFinishLaunching()
     connect(Mitteilungen::geteilt(), &Mitteilungen::meetingNotiz, this, &AppDelegate::meetingNotizOeffnen);
     connect(Mitteilungen::geteilt(), &Mitteilungen::zettel, this, &AppDelegate::zettelOeffnen);
 
-    // The tap is re-created while it does not run; the views ask whether keys work.
+    // The tap is started again while it does not run (and only then); the views ask whether keys
+    // work.
     m_hotkeyRetryTimer = new QTimer(this);
     m_hotkeyRetryTimer->setInterval(hotkeyRetryMs);
     connect(m_hotkeyRetryTimer, &QTimer::timeout, this, &AppDelegate::hotkeysPruefen);
-    m_hotkeyRetryTimer->start();
+    connect(m_hotkeys, &HotkeyTap::beendet, this, &AppDelegate::hotkeysPruefen);
+    hotkeysPruefen();
     m_appState->hotkeysActive = [selbst] { return selbst && selbst->m_hotkeys->laeuft() && zugriffErlaubt(); };
 
     // The command-line switches, once the first window is up.
@@ -314,6 +316,10 @@ void AppDelegate::hotkeysPruefen()
 {
     if (zugriffErlaubt() && !m_hotkeys->laeuft())
         m_hotkeys->start();
+    if (m_hotkeys->laeuft())
+        m_hotkeyRetryTimer->stop();
+    else if (!m_hotkeyRetryTimer->isActive())
+        m_hotkeyRetryTimer->start();
 }
 
 void AppDelegate::applicationShouldHandleReopen()

@@ -26,8 +26,23 @@ namespace {
 class FakeMikrofon : public Mikrofonbelegung
 {
 public:
-    bool belegt() override { return wert; }
+    bool belegt() override
+    {
+        ++fragen;
+        return wert;
+    }
+    /// With `meldend` set it tells of its changes, as the sound server's layer does.
+    bool beobachten(QObject*, std::function<void()> geaendert) override
+    {
+        if (!meldend)
+            return false;
+        melde = std::move(geaendert);
+        return true;
+    }
     bool wert = false;
+    bool meldend = false;
+    int fragen = 0;
+    std::function<void()> melde;
 };
 
 class FakeFenster : public Fensterliste
@@ -46,7 +61,12 @@ public:
 class FakeProzesse : public Prozesse
 {
 public:
-    QList<Prozess> laufende() override { return liste; }
+    QList<Prozess> laufende() override
+    {
+        ++gelesen;
+        return liste;
+    }
+    int gelesen = 0;
     void laeuft(const QString& name) { liste.append(Prozess{.pid = ++naechste, .name = name, .programm = name}); }
     void endet(const QString& name)
     {
@@ -358,6 +378,73 @@ TEST_F(MeetingWacheTest, AMeetingApplicationThatQuitsStopsTheRecording)
         EXPECT_EQ(schreiber.laeuft(), !fall.stoppt) << fall.name;
         schreiber.stopp();
     }
+}
+
+TEST_F(MeetingWacheTest, AtRestNothingIsAskedOrReadUntilTheMicrophoneChangesOrARecordingRuns)
+{
+    const auto meldendes = std::make_shared<FakeMikrofon>();
+    meldendes->meldend = true;
+    const auto eigene = std::make_shared<FakeProzesse>();
+    eigene->laeuft(u"zoom"_s);
+    MeetingWache ruhig{MeetingWache::Teile{.mikrofon = meldendes,
+                                           .fenster = {},
+                                           .prozesse = eigene,
+                                           .karte = karten,
+                                           .defaults = &defaults,
+                                           .zeit = zeit,
+                                           .schreiber = &schreiber,
+                                           .kalender = nullptr}};
+    ruhig.start();
+    ASSERT_TRUE(meldendes->melde);
+    // One look at the start, then an hour of nothing.
+    pruefungen(1200);
+    EXPECT_EQ(meldendes->fragen, 1);
+    EXPECT_EQ(eigene->gelesen, 0);
+
+    // Another program takes the microphone: a check at once, the card at the next, naming the
+    // application read then; the checks go on while the microphone stays taken.
+    meldendes->wert = true;
+    meldendes->melde();
+    EXPECT_EQ(meldendes->fragen, 2);
+    EXPECT_TRUE(karten->gezeigt.isEmpty());
+    pruefungen(1);
+    ASSERT_EQ(unterzeilen(karten->gezeigt), QStringList{u"Meeting erkannt / Zoom"_s});
+    EXPECT_EQ(eigene->gelesen, 1);
+    // A burst of changes while the checks run asks nothing more by itself.
+    meldendes->melde();
+    meldendes->melde();
+    EXPECT_EQ(meldendes->fragen, 3);
+    pruefungen(2);
+    EXPECT_EQ(meldendes->fragen, 5);
+    // Free again: the check that sees it is the last.
+    meldendes->wert = false;
+    pruefungen(1);
+    pruefungen(100);
+    EXPECT_EQ(meldendes->fragen, 6);
+
+    // Switched off and on while another program records: the switch is a change too.
+    defaults.setzen(DefaultsKey::mitschreiberAutoerkennen, false);
+    meldendes->wert = true;
+    meldendes->melde();
+    EXPECT_EQ(meldendes->fragen, 6);
+    defaults.entfernen(DefaultsKey::mitschreiberAutoerkennen);
+    EXPECT_EQ(meldendes->fragen, 7);
+    meldendes->wert = false;
+    pruefungen(101);
+
+    // While a recording runs the applications are read at every check; once it ends, no more.
+    nimmAuf();
+    const int zuBeginn = eigene->gelesen;
+    EXPECT_EQ(zuBeginn, 2) << "what runs at the start of the recording";
+    pruefungen(3);
+    EXPECT_EQ(eigene->gelesen, zuBeginn + 3);
+    eigene->endet(u"zoom"_s);
+    pruefungen(1);
+    EXPECT_FALSE(schreiber.laeuft()) << "Zoom quit";
+    const int gefragt = meldendes->fragen;
+    pruefungen(100);
+    EXPECT_EQ(eigene->gelesen, zuBeginn + 4);
+    EXPECT_EQ(meldendes->fragen, gefragt);
 }
 
 TEST(MeetingTitelTest, WindowTitlesLoseWhatTheApplicationsAddToThem)

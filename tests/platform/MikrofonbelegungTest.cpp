@@ -4,6 +4,7 @@
 // A second server of the test's own stands for a server that stops answering or goes away.
 #include "platform/linux/PulseAufnahmegeraet.h"
 #include "platform/linux/PulseMikrofonbelegung.h"
+#include "platform/linux/PulseVerbindung.h"
 
 #include "support/Gelistet.h"
 
@@ -164,6 +165,55 @@ TEST(PulseMikrofonbelegung, AServerThatDoesNotAnswerSaysNotInUseAndARestartedOne
     ASSERT_TRUE(QTest::qWaitFor([&] { return belegung.stroeme().has_value(); }, genug));
     const Aufnehmer aufnehmer(u"stille"_s);
     EXPECT_TRUE(QTest::qWaitFor([&] { return belegung.belegt(); }, genug));
+    qunsetenv("PULSE_SERVER");
+}
+
+TEST(PulseMikrofonbelegung, ItTellsOfEachCaptureStreamThatComesOrGoesUntilTheWatchEnds)
+{
+    QObject kontext;
+    int meldungen = 0;
+    PulseMikrofonbelegung belegung;
+    ASSERT_TRUE(belegung.beobachten(&kontext, [&meldungen] { ++meldungen; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return belegung.stroeme().has_value(); }, genug));
+    QCoreApplication::processEvents();
+
+    meldungen = 0;
+    Aufnehmer aufnehmer(u"mic"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return meldungen > 0 && belegung.belegt(); }, genug));
+    meldungen = 0;
+    aufnehmer.beende();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return meldungen > 0; }, genug));
+    EXPECT_FALSE(belegung.belegt());
+
+    // Once the watch has ended, nothing more is told.
+    belegung.beobachten(nullptr, {});
+    QCoreApplication::processEvents();
+    meldungen = 0;
+    const Aufnehmer zweiter(u"mic"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return belegung.belegt(); }, genug));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(meldungen, 0);
+}
+
+TEST(PulseMikrofonbelegung, AWatchGoesOnOnAServerThatCameLaterOrAnew)
+{
+    const QTemporaryDir ordner;
+    qputenv("PULSE_SERVER", (u"unix:"_s + ordner.path() + u"/native"_s).toLocal8Bit());
+    QObject kontext;
+    int meldungen = 0;
+    PulseMikrofonbelegung belegung(std::make_shared<PulseVerbindung>());
+    ASSERT_TRUE(belegung.beobachten(&kontext, [&meldungen] { ++meldungen; }));
+
+    for (int server = 0; server < 2; ++server) {
+        QCoreApplication::processEvents();
+        meldungen = 0;
+        const Zweitserver zweit(ordner.path());
+        // Connected once the server is there: it says so, since streams may have come meanwhile.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return meldungen > 0; }, genug)) << server;
+        meldungen = 0;
+        const Aufnehmer aufnehmer(u"stille"_s);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return meldungen > 0 && belegung.belegt(); }, genug)) << server;
+    }
     qunsetenv("PULSE_SERVER");
 }
 

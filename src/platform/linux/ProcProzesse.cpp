@@ -1,5 +1,7 @@
 #include "platform/linux/ProcProzesse.h"
 
+#include "core/ImHintergrund.h"
+
 #include <QFile>
 
 #include <dirent.h>
@@ -70,4 +72,11 @@ QList<Prozess> ProcProzesse::laufende()
         close(ordner);
     }
     return prozesse;
+}
+
+QCoro::Task<QList<Prozess>> ProcProzesse::frage()
+{
+    // Handed on, not awaited here: this compiler destroys a lambda that is a temporary of a
+    // co_await expression twice.
+    return imHintergrund([] { return ProcProzesse().laufende(); });
 }

@@ -2,10 +2,14 @@
 
 #include "core/ImHintergrund.h"
 #include "platform/linux/PulseAbfrage.h"
+#include "platform/linux/PulseVerbindung.h"
 
 #include <QCoreApplication>
 #include <QMutex>
+#include <QObject>
 #include <QSet>
+
+#include <atomic>
 
 #include <pulse/pulseaudio.h>
 
@@ -43,11 +47,58 @@ struct PulseMikrofonbelegung::Zustand {
     }
 };
 
-PulseMikrofonbelegung::PulseMikrofonbelegung()
+/// A watch of the capture streams on the shared connection. The server's changes come in bursts;
+/// they are handed to the watcher's thread as one call until it has run.
+struct PulseMikrofonbelegung::Beobachtung {
+    std::shared_ptr<PulseVerbindung> verbindung;
+    int kennung = 0;
+    struct Ziel {
+        QObject* kontext;
+        std::function<void()> geaendert;
+        std::atomic<bool> unterwegs = false;
+    };
+    std::shared_ptr<Ziel> ziel;
+
+    Beobachtung(std::shared_ptr<PulseVerbindung> v, QObject* kontext, std::function<void()> geaendert)
+        : verbindung(std::move(v))
+        , ziel(std::make_shared<Ziel>(kontext, std::move(geaendert)))
+    {
+        const PulseVerbindung::Sperre sperre(*verbindung);
+        kennung = verbindung->beobachteAufnahmen([ziel = ziel] {
+            if (ziel->unterwegs.exchange(true))
+                return;
+            // The context lives while the watch does, and the watch ends under this lock.
+            QMetaObject::invokeMethod(
+                ziel->kontext,
+                [ziel] {
+                    ziel->unterwegs = false;
+                    ziel->geaendert();
+                },
+                Qt::QueuedConnection);
+        });
+    }
+    ~Beobachtung()
+    {
+        const PulseVerbindung::Sperre sperre(*verbindung);
+        verbindung->nichtMehrBeobachten(kennung);
+    }
+};
+
+PulseMikrofonbelegung::PulseMikrofonbelegung(std::shared_ptr<PulseVerbindung> verbindung)
     : m_zustand(std::make_shared<Zustand>())
+    , m_verbindung(std::move(verbindung))
 {}
 
 PulseMikrofonbelegung::~PulseMikrofonbelegung() = default;
+
+bool PulseMikrofonbelegung::beobachten(QObject* kontext, std::function<void()> geaendert)
+{
+    m_beobachtung.reset();
+    if (kontext && geaendert)
+        m_beobachtung = std::make_unique<Beobachtung>(m_verbindung ? m_verbindung : PulseVerbindung::geteilt(), kontext,
+                                                      std::move(geaendert));
+    return true;
+}
 
 bool PulseMikrofonbelegung::belegt()
 {

@@ -29,6 +29,9 @@ PulseVerbindung::~PulseVerbindung()
     {
         const Sperre sperre(*this);
         m_wartend.clear();
+        m_beobachter.clear();
+        if (m_wiederVerbinden)
+            pa_threaded_mainloop_get_api(m_schleife)->time_free(std::exchange(m_wiederVerbinden, nullptr));
         trenne();
     }
     pa_threaded_mainloop_stop(m_schleife);
@@ -144,19 +147,82 @@ void PulseVerbindung::zustandGeaendert()
                 static_cast<PulseVerbindung*>(selbst)->ereignis(art, index);
             },
             this);
-        const auto maske = pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SOURCE | PA_SUBSCRIPTION_MASK_SERVER);
-        if (pa_operation* vorgang = pa_context_subscribe(m_kontext, maske, nullptr, nullptr))
-            pa_operation_unref(vorgang);
+        abonnieren();
         frageServer();
         frageQuelle(PA_INVALID_INDEX);
+        // What was recorded while there was no connection is not known: the watchers look again.
+        aufnahmenGeaendert();
     }
     if (!PA_CONTEXT_IS_GOOD(zustand)) {
         m_mikrofone.clear();
         m_quellenDa = false;
         m_serverDa = false;
+        if (!m_beobachter.empty())
+            spaeterVerbinden();
     }
     auftraegeAbarbeiten();
     wecke(m_schleife);
+}
+
+void PulseVerbindung::abonnieren()
+{
+    // The capture streams only while someone watches them: each one's changes would wake the loop.
+    auto maske = pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SOURCE | PA_SUBSCRIPTION_MASK_SERVER);
+    if (!m_beobachter.empty())
+        maske = pa_subscription_mask_t(maske | PA_SUBSCRIPTION_MASK_SOURCE_OUTPUT);
+    if (pa_operation* vorgang = pa_context_subscribe(m_kontext, maske, nullptr, nullptr))
+        pa_operation_unref(vorgang);
+}
+
+int PulseVerbindung::beobachteAufnahmen(std::function<void()> geaendert)
+{
+    const bool erster = m_beobachter.empty();
+    const int kennung = ++m_naechsterBeobachter;
+    m_beobachter.emplace(kennung, std::move(geaendert));
+    if (!m_kontext || !PA_CONTEXT_IS_GOOD(pa_context_get_state(m_kontext)))
+        verbinde();
+    else if (erster && pa_context_get_state(m_kontext) == PA_CONTEXT_READY)
+        abonnieren();
+    return kennung;
+}
+
+void PulseVerbindung::nichtMehrBeobachten(int kennung)
+{
+    m_beobachter.erase(kennung);
+    if (m_beobachter.empty() && m_kontext && pa_context_get_state(m_kontext) == PA_CONTEXT_READY)
+        abonnieren();
+}
+
+void PulseVerbindung::aufnahmenGeaendert()
+{
+    // A copy: a watcher may end its watch from its call.
+    const auto beobachter = m_beobachter;
+    for (const auto& [kennung, geaendert] : beobachter) {
+        if (m_beobachter.contains(kennung))
+            geaendert();
+    }
+}
+
+void PulseVerbindung::spaeterVerbinden()
+{
+    if (m_wiederVerbinden)
+        return;
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_schleife);
+    timeval wann{};
+    pa_timeval_add(pa_gettimeofday(&wann), pa_usec_t(wiederVerbindenSekunden) * PA_USEC_PER_SEC);
+    m_wiederVerbinden = api->time_new(
+        api, &wann,
+        [](pa_mainloop_api* a, pa_time_event* ereignis, const timeval*, void* daten) {
+            auto* selbst = static_cast<PulseVerbindung*>(daten);
+            a->time_free(ereignis);
+            selbst->m_wiederVerbinden = nullptr;
+            if (selbst->m_beobachter.empty())
+                return;
+            // Not from the failed context's own callback: it is freed here.
+            if (!selbst->m_kontext || !PA_CONTEXT_IS_GOOD(pa_context_get_state(selbst->m_kontext)))
+                selbst->verbinde();
+        },
+        this);
 }
 
 void PulseVerbindung::auftraegeAbarbeiten()
@@ -220,4 +286,6 @@ void PulseVerbindung::ereignis(pa_subscription_event_type_t art, uint32_t index)
         m_mikrofone.erase(index);
     else if (welche == PA_SUBSCRIPTION_EVENT_SOURCE)
         frageQuelle(index);
+    else if (welche == PA_SUBSCRIPTION_EVENT_SOURCE_OUTPUT)
+        aufnahmenGeaendert();
 }

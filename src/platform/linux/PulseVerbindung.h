@@ -80,6 +80,15 @@ public:
 
     /// Wakes a `warte`.
     static void wecke(void* schleife);
+
+    /// Calls `geaendert` on the loop's thread, with its lock held, whenever a capture stream of the
+    /// server comes, goes or changes, and after each connection. While someone watches, a server
+    /// that went away is connected again every few seconds. The returned number ends the watch
+    /// (`nichtMehrBeobachten`, with the lock held); once it returns, `geaendert` is not called.
+    int beobachteAufnahmen(std::function<void()> geaendert);
+    void nichtMehrBeobachten(int kennung);
+    /// Seconds between two connections while someone watches and the server is gone.
+    static constexpr int wiederVerbindenSekunden = 5;
     pa_threaded_mainloop* schleife() const { return m_schleife; }
 
 private:
@@ -91,6 +100,9 @@ private:
     void ereignis(pa_subscription_event_type_t art, uint32_t index);
     /// Runs the waiting jobs when connected, drops them when the connection failed.
     void auftraegeAbarbeiten();
+    void abonnieren();
+    void aufnahmenGeaendert();
+    void spaeterVerbinden();
 
     pa_threaded_mainloop* m_schleife;
     pa_context* m_kontext = nullptr;
@@ -100,4 +112,7 @@ private:
     QByteArray m_standard;
     bool m_quellenDa = false;
     bool m_serverDa = false;
+    std::map<int, std::function<void()>> m_beobachter;
+    int m_naechsterBeobachter = 0;
+    pa_time_event* m_wiederVerbinden = nullptr;
 };

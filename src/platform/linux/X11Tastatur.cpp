@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QSet>
 #include <QSocketNotifier>
+#include <QTimer>
 
 // Xlib's typedef KeyCode would clash with the key code names of core/KeyEvent.h.
 #define KeyCode X11KeyCode
@@ -481,7 +482,7 @@ void X11Tastatur::greife()
     // until then a key whose grab was refused costs one round trip to learn that no grab took it.
     XFlush(v.display);
     if (v.fehlerstand.verloren && m_leseTiefe == 0)
-        schliesse();
+        verlorenSchliessen();
     else
         leseSpaeter();
 }
@@ -591,7 +592,15 @@ void X11Tastatur::lese()
     nimmAbgelehnte();
     // No flush here: XFlush reads the socket as well, and what it read would lie unseen.
     if (d->fehlerstand.verloren)
-        schliesse();
+        verlorenSchliessen();
+}
+
+void X11Tastatur::verlorenSchliessen()
+{
+    schliesse();
+    // Told after the reading that found it has ended.
+    if (verloren)
+        QTimer::singleShot(0, [gesagt = verloren] { gesagt(); });
 }
 
 void X11Tastatur::verarbeiteRoh(bool gedrueckt, unsigned int x11Taste, unsigned long zeit, int quelle)

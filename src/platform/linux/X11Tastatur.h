@@ -60,6 +60,8 @@ private:
     void greife();
     /// Takes up the grabs the server refused since the last look, and says whose they are.
     void nimmAbgelehnte();
+    /// Closes after the connection was lost, and says so.
+    void verlorenSchliessen();
     void schliesse();
 
     QByteArray m_display;
