@@ -1,3 +1,4 @@
+#include "core/Abbruch.h"
 #include "core/NotizStore.h"
 #include "hub/Tastenaufnahme.h"
 #include "platform/Aufnahmegeraet.h"
@@ -24,11 +25,13 @@
 #include <QScopeGuard>
 #include <QSessionManager>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -81,6 +84,17 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     Q_ASSERT(QThread::currentThread() == app.thread());
+    // Quitting stops the work on Qt's threads (a file being decoded) and waits for it 2 s at most,
+    // right before the application goes, which would wait for it without end.
+    int ergebnis = 0;
+    const auto arbeitAbwarten = qScopeGuard([&ergebnis] {
+        if (!QThreadPool::globalInstance()->waitForDone(2000)) {
+            std::fflush(nullptr);
+            std::_Exit(ergebnis);
+        }
+    });
+    const Abbruch& beenden = Abbruch::beimBeenden();
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&beenden] { beenden.ausloesen(); });
     QApplication::setApplicationName(u"Velmora"_s);
     QApplication::setOrganizationName(u"Velmora"_s);
     QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
@@ -153,5 +167,6 @@ int main(int argc, char* argv[])
     einzeln.wiederGeoeffnet = [&delegate] { delegate.applicationShouldHandleReopen(); };
     delegate.setEinzelinstanz(&einzeln);
     delegate.applicationDidFinishLaunching();
-    return QApplication::exec();
+    ergebnis = QApplication::exec();
+    return ergebnis;
 }

@@ -3,18 +3,21 @@
 // line, are recognised by the loopback web service and kept in the history.
 #include "LaufendesVelmora.h"
 
+#include "core/Files.h"
 #include "support/TempHome.h"
 #include "support/Wav.h"
 #include "support/WebPeer.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -146,4 +149,34 @@ TEST_F(TranskriptionStart, TheFirstStartTranscribesTheFilesOfItsCommandLine)
     const QList<QJsonObject> eintraege = dateien(1);
     ASSERT_EQ(eintraege.size(), 1);
     EXPECT_EQ(eintraege.first().value(u"appName"_s).toString(), u"Diktat.wav"_s);
+}
+
+// Quitting while a file of hours is converted: the conversion stops at once, its part goes, and the
+// program ends; it used to convert on until the audio was too long for a WAV (4 GB) before it ended.
+TEST_F(TranskriptionStart, QuittingWhileALongFileIsConvertedEndsTheProgramAndLeavesNothing)
+{
+    const QString stille = home.dataHome() + u"/stille.wav"_s;
+    wav::endloseStille(stille, qint64(8) << 30);
+    starte({u"--transkribieren"_s, stille});
+    qint64 groesste = 0;
+    const auto teile = [&groesste] {
+        const QFileInfoList alle = QDir(files::temporaryDirectory()).entryInfoList({u"nufo-src-*"_s}, QDir::Files);
+        for (const QFileInfo& teil : alle)
+            groesste = std::max(groesste, teil.size());
+        return alle;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !teile().isEmpty() && groesste > (1 << 20); }, 30000))
+        << "no conversion under way";
+    const LaufendesVelmora::Lauf beenden = velmora->weitererStart({u"--beenden"_s});
+    EXPECT_EQ(beenden.code, 0) << beenden.fehlerausgabe.toStdString();
+    const qint64 beimBeenden = groesste;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            teile();
+            return velmora->prozess().state() == QProcess::NotRunning;
+        },
+        90000));
+    EXPECT_EQ(velmora->prozess().exitCode(), 0);
+    EXPECT_LT(groesste, beimBeenden + (256 << 20)) << "converted on after quitting";
+    EXPECT_TRUE(teile().isEmpty());
 }
