@@ -27,7 +27,7 @@ public:
     /// Asks the running program to quit; false when none answered.
     static bool beendeLaufende();
     /// Sends file addresses to the running program to be transcribed: empty when it took one, else
-    /// its answer ("Keine Datei erhalten.") or why none came.
+    /// its answer (what is wrong with the files) or why none came.
     static QString sendeDateien(const QStringList& adressen);
     /// Hands a later start's arguments (the program first) with their switches to the running
     /// program; false when none answered.

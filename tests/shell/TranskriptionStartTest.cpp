@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -101,14 +103,27 @@ TEST_F(TranskriptionStart, ASecondStartHandsItsFileToTheRunningProgramAndRefuses
 {
     starte();
 
-    // Nothing to transcribe: said on standard error, and no window opens.
+    // Nothing to transcribe: what is wrong with which file is said on standard error, and no
+    // window opens.
     const QString fehlt = home.dataHome() + u"/fehlt.wav"_s;
-    for (const QStringList& argumente :
-         {QStringList{u"--transkribieren"_s}, QStringList{u"--transkribieren"_s, fehlt, home.dataHome()},
-          QStringList{u"--transkribieren"_s, u"https://example.org/a.mp3"_s}}) {
-        const LaufendesVelmora::Lauf lauf = velmora->weitererStart(argumente);
-        EXPECT_EQ(lauf.code, 1) << argumente.join(u' ').toStdString();
-        EXPECT_EQ(lauf.fehlerausgabe, u"Keine Datei erhalten.\n"_s) << argumente.join(u' ').toStdString();
+    const QString leitung = home.dataHome() + u"/leitung.wav"_s;
+    ASSERT_EQ(mkfifo(QFile::encodeName(leitung).constData(), 0600), 0);
+    const struct {
+        QStringList argumente;
+        QString antwort;
+    } faelle[] = {
+        {{u"--transkribieren"_s}, u"Keine Datei erhalten.\n"_s},
+        {{u"--transkribieren"_s, fehlt, home.dataHome()},
+         u"„"_s + fehlt + u"“ gibt es nicht.\n„"_s + home.dataHome() + u"“ ist ein Ordner, keine Datei.\n"_s},
+        {{u"--transkribieren"_s, u"https://example.org/a.mp3"_s},
+         u"„https://example.org/a.mp3“ ist keine Datei auf diesem Rechner.\n"_s},
+        {{u"--transkribieren"_s, leitung}, u"„"_s + leitung + u"“ ist eine Pipe, keine Datei.\n"_s},
+        {{u"--transkribieren"_s, u"/dev/null"_s}, u"„/dev/null“ ist ein Gerät, keine Datei.\n"_s},
+    };
+    for (const auto& fall : faelle) {
+        const LaufendesVelmora::Lauf lauf = velmora->weitererStart(fall.argumente);
+        EXPECT_EQ(lauf.code, 1) << fall.argumente.join(u' ').toStdString();
+        EXPECT_EQ(lauf.fehlerausgabe, fall.antwort) << fall.argumente.join(u' ').toStdString();
     }
     QTest::qWait(300);
     EXPECT_FALSE(fensterDa());
