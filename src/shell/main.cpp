@@ -65,6 +65,37 @@ int beendeLaufende(int argc, char* argv[])
     return 1;
 }
 
+/// A later start: hands its switches and files to the running program, or wakes it; the exit code.
+/// None when the running program has gone meanwhile: this start then runs itself.
+std::optional<int> anLaufendeUebergeben(const std::optional<QStringList>& dateien)
+{
+    // Switches go to the running program, which acts on them as at its own launch.
+    const QList<Befehlszeile::Schalter> schalter = Befehlszeile(QApplication::arguments()).gegeben();
+    const auto handelt = [](Befehlszeile::Schalter s) { return s != Befehlszeile::Schalter::einrichtung; };
+    if (std::ranges::any_of(schalter, handelt)) {
+        if (!Einzelinstanz::sendeSchalter(QApplication::arguments())) {
+            if (!Einzelinstanz::laeuftNoch())
+                return std::nullopt;
+            sage("Velmora hat nicht geantwortet.");
+            return 1;
+        }
+        if (!dateien)
+            return 0;
+    }
+    if (dateien) {
+        const QString abgelehnt = Einzelinstanz::sendeDateien(*dateien);
+        if (abgelehnt.isEmpty())
+            return 0;
+        sage(abgelehnt.toUtf8().constData());
+        return 1;
+    }
+    const bool geweckt = Einzelinstanz::weckeLaufende();
+    if (!geweckt && !Einzelinstanz::laeuftNoch())
+        return std::nullopt;
+    sage("Velmora läuft bereits.");
+    return geweckt ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -110,27 +141,9 @@ int main(int argc, char* argv[])
     const std::optional<QStringList> dateien =
         Transkriptionsdienst::adressen(QApplication::arguments(), QDir::currentPath());
     Einzelinstanz einzeln;
-    if (!einzeln.uebernehmen()) {
-        // Switches go to the running program, which acts on them as at its own launch.
-        const QList<Befehlszeile::Schalter> schalter = Befehlszeile(QApplication::arguments()).gegeben();
-        const auto handelt = [](Befehlszeile::Schalter s) { return s != Befehlszeile::Schalter::einrichtung; };
-        if (std::ranges::any_of(schalter, handelt)) {
-            if (!Einzelinstanz::sendeSchalter(QApplication::arguments())) {
-                sage("Velmora hat nicht geantwortet.");
-                return 1;
-            }
-            if (!dateien)
-                return 0;
-        }
-        if (dateien) {
-            const QString abgelehnt = Einzelinstanz::sendeDateien(*dateien);
-            if (abgelehnt.isEmpty())
-                return 0;
-            sage(abgelehnt.toUtf8().constData());
-            return 1;
-        }
-        sage("Velmora läuft bereits.");
-        return Einzelinstanz::weckeLaufende() ? 0 : 1;
+    while (!einzeln.uebernehmen()) {
+        if (const std::optional<int> code = anLaufendeUebergeben(dateien))
+            return *code;
     }
     // Quitting returns from the event loop after the asking start has its answer.
     einzeln.beenden = [] { QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit); };

@@ -79,6 +79,8 @@ LaufendesVelmora::LaufendesVelmora(const Optionen& optionen)
         m_fehlerausgabe += neu;
         std::fwrite(neu.constData(), 1, size_t(neu.size()), stderr);
     });
+    if (!optionen.programm)
+        return;
     m_prozess.start(QStringLiteral(VELMORA_PROGRAMM), optionen.argumente);
     m_prozess.waitForStarted(10000);
 }

@@ -55,6 +55,8 @@ public:
         /// The session's accessibility bus up before the program starts, and the program's
         /// accessibility on, as for a screen reader (see Vorleser).
         bool vorleser = false;
+        /// False: only the bus and the environment, for starts the test makes itself (`weitererStart`).
+        bool programm = true;
     };
 
     /// Starts a private session bus with a tray host, then the program. The test's home (data and
