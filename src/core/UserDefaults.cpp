@@ -275,13 +275,14 @@ bool UserDefaults::schreiben(const std::function<void(QSettings&)>& aenderung)
     // Saves of this program wait for each other here, not at the lock file. Qt's save waits for
     // that lock without end (30 s for one a kill left behind), mostly on the main thread: it is
     // asked first, for a moment at most. A lock whose holder is gone is taken over after a tenth
-    // of a second; one another live process holds fails the save.
+    // of a second; one another live process holds fails the save. A lock that cannot be made at
+    // all (no folder, no rights) is left to the save, which fails at once and says why.
     static QMutex nacheinander;
     const QMutexLocker reihe(&nacheinander);
     {
         QLockFile sperre(sperrdatei(m_filePath));
         sperre.setStaleLockTime(100);
-        if (!sperre.tryLock(300)) {
+        if (!sperre.tryLock(300) && sperre.error() == QLockFile::LockFailedError) {
             Q_EMIT speichernFehlgeschlagen(u"Speichern fehlgeschlagen: die Einstellungen sind gerade gesperrt"_s);
             return false;
         }
