@@ -4,12 +4,15 @@
 // divided by the time). Baseline: reading the same file's bytes alone.
 // Memory: each conversion in a child process of its own, whose peak resident set is read after
 // it ended; a 60-minute MP3 must stay within 4 MB of the 10-minute one and under 32 MB above the
-// child's start (the file is streamed, never held whole).
+// child's start (the file is streamed, never held whole); 8 GB of zeros named as an MP3 fail with
+// at most 64 MB above it.
+#include "core/Fehler.h"
 #include "recognition/FileTranscriber.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 
@@ -103,16 +106,20 @@ BENCHMARK_CAPTURE(Baseline_NurLesen, Mp3_10min, &mp3Zehn)->Unit(benchmark::kMill
 BENCHMARK_CAPTURE(Umwandeln, Mp4MitVideo_10min, &mp4)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(Baseline_NurLesen, Mp4MitVideo_10min, &mp4)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-/// Peak resident set of a child that converts `quelle`, and of one that only starts, in MB.
-std::pair<double, double> spitzeImKind(const QString& quelle)
+/// Peak resident set of a child that converts `quelle`, and of one that only starts, in MB. With
+/// `fehlerErwartet` the conversion must fail with a German sentence, else it must succeed.
+std::pair<double, double> spitzeImKind(const QString& quelle, bool fehlerErwartet = false)
 {
-    const auto kind = [](const QString& datei) {
+    const auto kind = [fehlerErwartet](const QString& datei) {
         const pid_t pid = fork();
         if (pid == 0) {
             int code = 0;
             if (!datei.isEmpty()) {
                 try {
                     QFile::remove(FileTranscriber::convertToWavJetzt(datei));
+                    code = fehlerErwartet ? 1 : 0;
+                } catch (const DomainFehler& f) {
+                    code = fehlerErwartet && !f.beschreibung().isEmpty() ? 0 : 1;
                 } catch (...) {
                     code = 1;
                 }
@@ -142,5 +149,42 @@ void BM_Spitzenspeicher(benchmark::State& state, QString (*datei)())
 }
 BENCHMARK_CAPTURE(BM_Spitzenspeicher, Mp3_10min, &mp3Zehn)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_Spitzenspeicher, Mp3_60min, &mp3Sechzig)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// 8 GB of zeros named as an MP3, made here with `truncate`: it takes no room on the disk.
+QString nullenMp3()
+{
+    const QString pfad = QDir::tempPath() + u"/nullen-8GB.mp3"_s;
+    if (!QFile::exists(pfad) && QProcess::execute(u"truncate"_s, {u"-s"_s, u"8G"_s, pfad}) != 0)
+        return {};
+    return pfad;
+}
+
+// A file that holds no audio, of any size: the conversion fails in German (FFmpeg searched the
+// whole file for a stream before, keeping what it read). Goal: peak memory at most 64 MB above the
+// child's start. Baseline of the same run: the 10-minute MP3 converted.
+void BM_SpitzenspeicherOhneTon(benchmark::State& state)
+{
+    const QString quelle = nullenMp3();
+    const QString vergleich = mp3Zehn();
+    if (quelle.isEmpty() || vergleich.isEmpty()) {
+        state.SkipWithError("die Dateien fehlen");
+        return;
+    }
+    for (auto _ : state) {
+        QElapsedTimer uhr;
+        uhr.start();
+        const auto [mit, ohne] = spitzeImKind(quelle, true);
+        const double sekunden = double(uhr.elapsed()) / 1000;
+        const auto [zehn, ohne2] = spitzeImKind(vergleich);
+        if (mit < 0 || zehn < 0) {
+            state.SkipWithError("die Umwandlung endete nicht wie erwartet");
+            return;
+        }
+        state.counters["ueber_start_MB"] = mit - ohne;
+        state.counters["sekunden"] = sekunden;
+        state.counters["baseline_mp3_10min_ueber_start_MB"] = zehn - ohne2;
+    }
+}
+BENCHMARK(BM_SpitzenspeicherOhneTon)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

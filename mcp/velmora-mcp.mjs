@@ -4,10 +4,9 @@
 // stdout. It only ever reads notizen.json and dictionary.json in the data folder, anew on every
 // call; the dictation history, the recordings and the sign-in are never touched. Arguments are ids
 // and search terms, never paths. Uses only what Node 18 offers.
-import { readFileSync } from 'node:fs';
+import { closeSync, constants, fstatSync, openSync, readSync } from 'node:fs';
 import { homedir } from 'node:os';
 import { isAbsolute, join } from 'node:path';
-import { createInterface } from 'node:readline';
 
 const VERSION = '1.0.0';
 const PROTOKOLL = '2024-11-05';
@@ -15,6 +14,8 @@ const PROTOKOLL = '2024-11-05';
 const EPOCHE_2001 = 978307200;
 // A data file larger than this is not read (the notes of many years stay far below).
 const HOECHSTGROESSE = 64 * 1024 * 1024;
+// The longest message taken from stdin: a request names ids and search terms.
+const HOECHSTE_NACHRICHT = 1024 * 1024;
 const STELLEN_JE_NOTIZ = 3;
 const STELLEN_GESAMT = 30;
 const UMFELD = 120;
@@ -28,21 +29,49 @@ function datenOrdner() {
 
 class Lesefehler extends Error {}
 
-/** One of the two files the server may read, parsed; `was` names it in the German sentences. */
-function liesListe(name, was) {
-  const pfad = join(datenOrdner(), name);
-  let bytes;
+/** The bytes of a plain file in the data folder: never through a link, never from a pipe, a
+ * device or a folder put in its place (which would hang the server or never end), and never more
+ * than HOECHSTGROESSE. */
+function liesDatei(pfad, name, was) {
+  const nichtGewoehnlich = () => new Lesefehler(`${was} lassen sich nicht lesen: ${name} ist keine gewöhnliche Datei.`);
+  let datei;
   try {
-    bytes = readFileSync(pfad);
+    datei = openSync(pfad, constants.O_RDONLY | constants.O_NOFOLLOW | constants.O_NONBLOCK);
   } catch (fehler) {
     if (fehler && fehler.code === 'ENOENT') {
       throw new Lesefehler(`${was} gibt es noch nicht: ${name} fehlt im Velmora-Datenordner.`);
     }
+    if (fehler && fehler.code === 'ELOOP') throw nichtGewoehnlich();
     throw new Lesefehler(`${was} lassen sich nicht lesen: ${name} ist nicht zugänglich.`);
   }
-  if (bytes.length > HOECHSTGROESSE) {
-    throw new Lesefehler(`${was} lassen sich nicht lesen: ${name} ist zu groß.`);
+  const zuGross = () => new Lesefehler(`${was} lassen sich nicht lesen: ${name} ist zu groß.`);
+  try {
+    const info = fstatSync(datei);
+    if (!info.isFile()) throw nichtGewoehnlich();
+    if (info.size > HOECHSTGROESSE) throw zuGross();
+    // Read to its end, but not past the limit should it have grown meanwhile.
+    const teile = [];
+    let gelesen = 0;
+    for (;;) {
+      const teil = Buffer.allocUnsafe(Math.min(Math.max(info.size - gelesen, 0) + 1, 1 << 20));
+      const n = readSync(datei, teil, 0, teil.length, null);
+      if (n === 0) break;
+      teile.push(teil.subarray(0, n));
+      gelesen += n;
+      if (gelesen > HOECHSTGROESSE) throw zuGross();
+    }
+    return Buffer.concat(teile, gelesen);
+  } catch (fehler) {
+    if (fehler instanceof Lesefehler) throw fehler;
+    throw new Lesefehler(`${was} lassen sich nicht lesen: ${name} ist nicht zugänglich.`);
+  } finally {
+    closeSync(datei);
   }
+}
+
+/** One of the two files the server may read, parsed; `was` names it in the German sentences. */
+function liesListe(name, was) {
+  const bytes = liesDatei(join(datenOrdner(), name), name, was);
   let liste;
   try {
     liste = JSON.parse(new TextDecoder('utf-8', { fatal: true }).decode(bytes));
@@ -237,11 +266,45 @@ function bearbeite(zeile) {
   }
 }
 
-const zeilen = createInterface({ input: process.stdin, crlfDelay: Infinity, terminal: false });
-zeilen.on('line', (zeile) => {
+function zeileFertig(bytes) {
+  let zeile = bytes.toString('utf8');
+  if (zeile.endsWith('\r')) zeile = zeile.slice(0, -1);
   try {
     bearbeite(zeile);
   } catch {
     fehler(null, -32603, 'Internal error');
   }
+}
+
+// Messages are lines. One longer than HOECHSTE_NACHRICHT is answered with an error as soon as it
+// is too long, and its rest is skipped up to the next line; nothing of it is kept meanwhile.
+let teile = [];
+let laenge = 0;
+let ueberspringen = false;
+process.stdin.on('data', (stueck) => {
+  let ab = 0;
+  for (;;) {
+    const ende = stueck.indexOf(0x0a, ab);
+    const bis = ende < 0 ? stueck.length : ende;
+    if (!ueberspringen) {
+      if (laenge + (bis - ab) > HOECHSTE_NACHRICHT) {
+        ueberspringen = true;
+        teile = [];
+        laenge = 0;
+        fehler(null, -32600, 'Invalid Request: message too long');
+      } else if (bis > ab) {
+        teile.push(Buffer.from(stueck.subarray(ab, bis)));
+        laenge += bis - ab;
+      }
+    }
+    if (ende < 0) return;
+    if (!ueberspringen) zeileFertig(Buffer.concat(teile, laenge));
+    teile = [];
+    laenge = 0;
+    ueberspringen = false;
+    ab = ende + 1;
+  }
+});
+process.stdin.on('end', () => {
+  if (!ueberspringen && laenge > 0) zeileFertig(Buffer.concat(teile, laenge));
 });

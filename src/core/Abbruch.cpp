@@ -57,3 +57,10 @@ Abbruch Abbruch::kind() const
         kind.ausloesen();
     return kind;
 }
+
+const Abbruch& Abbruch::beimBeenden()
+{
+    // Never destroyed: workers may still look at it while the program's statics go.
+    static const Abbruch* const beenden = new Abbruch;
+    return *beenden;
+}

@@ -30,6 +30,11 @@ public:
     /// A new flag that is cancelled with this one, and may also be cancelled on its own.
     Abbruch kind() const;
 
+    /// The flag the program cancels when it quits: work on a thread of its own that must not hold
+    /// up quitting (decoding a file of the user) stops at it. Made by the first call; call it first
+    /// on the main thread.
+    static const Abbruch& beimBeenden();
+
 private:
     std::shared_ptr<AbbruchZustand> m_zustand;
 };

@@ -265,4 +265,27 @@ bool isPlainFileName(QStringView name)
     return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(QChar(u'\0'));
 }
 
+std::optional<QString> keineDatei(const QString& path, const QString& name)
+{
+    const QString genannt = u"„"_s + name + u"“"_s;
+    struct stat info {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return genannt + u" gibt es nicht."_s;
+        if (errno == EACCES)
+            return genannt + u" darf nicht gelesen werden."_s;
+        return genannt + u" lässt sich nicht öffnen."_s;
+    }
+    if (S_ISREG(info.st_mode))
+        return std::nullopt;
+    if (S_ISDIR(info.st_mode))
+        return genannt + u" ist ein Ordner, keine Datei."_s;
+    if (S_ISFIFO(info.st_mode))
+        return genannt + u" ist eine Pipe, keine Datei."_s;
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        return genannt + u" ist ein Gerät, keine Datei."_s;
+    return genannt + u" ist keine gewöhnliche Datei."_s;
+}
+
 } // namespace files

@@ -85,4 +85,9 @@ void removeTemporaryLeftovers(const QString& folder);
 /// True for a name that stays inside the folder it is looked up in: no separator, not "." or "..".
 bool isPlainFileName(QStringView name);
 
+/// Why `path` is no regular file that can be read (links are followed): a German sentence that
+/// names it as `name` ("„x.mp3“ ist eine Pipe, keine Datei."). None when it is one. A pipe, a
+/// device or a folder would block or never end a reader that expects a file.
+std::optional<QString> keineDatei(const QString& path, const QString& name);
+
 } // namespace files

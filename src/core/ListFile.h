@@ -46,6 +46,10 @@ public:
     template <typename T>
     Schreibergebnis save(const QList<T>& records, qsizetype limit = -1);
 
+    /// The bytes `save` writes for these records (each turned into its text once more).
+    template <typename T>
+    static qint64 groesse(const QList<T>& records);
+
     /// Where the last `save` moved the unreadable file to; empty when it moved nothing.
     QString keptAside() const { return m_keptAside; }
 
@@ -99,4 +103,18 @@ Schreibergebnis ListFile::save(const QList<T>& records, qsizetype limit)
 {
     const qsizetype count = limit < 0 ? records.size() : std::min(limit, records.size());
     return schreiben(count, [&records](QByteArray& ziel, qsizetype i) { eintragVon(ziel, records.at(i)); });
+}
+
+template <typename T>
+qint64 ListFile::groesse(const QList<T>& records)
+{
+    // As `schreiben` writes them: "[\n", each record with ",\n" after it ("\n" after the last), "]\n".
+    qint64 bytes = 4;
+    QByteArray text;
+    for (const T& record : records) {
+        text.resize(0);
+        eintragVon(text, record);
+        bytes += text.size() + 2;
+    }
+    return records.isEmpty() ? bytes : bytes - 1;
 }

@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLockFile>
+#include <QMutex>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -109,8 +111,15 @@ std::optional<QVariant> inTypeOf(const QVariant& stored, const QVariant& standar
     }
 }
 
+// The lock file Qt's settings take while they save, and the one that guards its removal.
+QString sperrdatei(const QString& filePath)
+{
+    return filePath + u".lock"_s;
+}
+
 // The file may hold the account's e-mail address: owner-only from the start (the format's writer
-// keeps every later version so). The temporary files of saves a crash cut short go.
+// keeps every later version so). The temporary files of saves a crash cut short go, and so do
+// lock files no live process holds: an empty one a kill left makes Qt wait 30 s before each save.
 QString createdPrivately(QString filePath)
 {
     const QString folder = QFileInfo(filePath).absolutePath();
@@ -119,6 +128,8 @@ QString createdPrivately(QString filePath)
         file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
     }
     files::removeTemporaryLeftovers(folder);
+    for (const QString& sperre : {sperrdatei(filePath), sperrdatei(filePath) + u".rmlock"_s})
+        QLockFile(sperre).removeStaleLockFile();
     return filePath;
 }
 
@@ -260,6 +271,21 @@ bool UserDefaults::schreiben(const std::function<void(QSettings&)>& aenderung)
     if (unlesbar(m_filePath) && files::keepAside(m_filePath).isEmpty() && errno != ENOENT) {
         Q_EMIT speichernFehlgeschlagen(Schreibergebnis::satz(errno));
         return false;
+    }
+    // Saves of this program wait for each other here, not at the lock file. Qt's save waits for
+    // that lock without end (30 s for one a kill left behind), mostly on the main thread: it is
+    // asked first, for a moment at most. A lock whose holder is gone is taken over after a tenth
+    // of a second; one another live process holds fails the save. A lock that cannot be made at
+    // all (no folder, no rights) is left to the save, which fails at once and says why.
+    static QMutex nacheinander;
+    const QMutexLocker reihe(&nacheinander);
+    {
+        QLockFile sperre(sperrdatei(m_filePath));
+        sperre.setStaleLockTime(100);
+        if (!sperre.tryLock(300) && sperre.error() == QLockFile::LockFailedError) {
+            Q_EMIT speichernFehlgeschlagen(u"Speichern fehlgeschlagen: die Einstellungen sind gerade gesperrt"_s);
+            return false;
+        }
     }
     QSettings settings(m_filePath, IniText::format());
     aenderung(settings);

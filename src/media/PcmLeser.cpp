@@ -1,5 +1,6 @@
 #include "media/PcmLeser.h"
 
+#include "core/Files.h"
 #include "media/FFmpegFehler.h"
 
 #include <QFile>
@@ -46,7 +47,8 @@ QString textWandeln()
 }
 
 // What a real recording can have. Beyond it a file is hostile or broken: a resampler set up for a
-// rate of hundreds of millions of Hz takes seconds and a gigabyte before it gives up.
+// rate of hundreds of millions of Hz takes seconds and a gigabyte before it gives up, and one of
+// 7 Hz makes four hours of audio from 100 KB.
 constexpr int hoechsteRate = 384'000;
 constexpr int meisteKanaele = 32;
 // Compressed audio needs at least a byte for this many frames (silence in FLAC or Opus DTX needs
@@ -61,8 +63,8 @@ DomainFehler ungueltig(const QString& text)
 
 void pruefeRate(int rate)
 {
-    if (rate < 1 || rate > hoechsteRate)
-        throw ungueltig(u"Die Abtastrate der Tonspur (%1 Hz) liegt nicht zwischen 1 Hz und 384 kHz"_s.arg(rate));
+    if (rate < PcmLeser::niedrigsteRate || rate > hoechsteRate)
+        throw ungueltig(u"Die Abtastrate der Tonspur (%1 Hz) liegt nicht zwischen 4 kHz und 384 kHz"_s.arg(rate));
 }
 
 void pruefeKanaele(int kanaele)
@@ -99,9 +101,10 @@ void pruefeLaenge(const AVStream& stream, qint64 dateigroesse)
 // of the user and send them on. Such a file is refused before anything it names is opened.
 bool verweistAufAndere(const char* namen)
 {
-    static constexpr std::string_view verboten[] = {"hls", "applehttp", "dash", "concat", "ffconcat", "imf",
-                                                     "image2", "webm_dash_manifest", "sdp", "rtsp", "rtp",
-                                                     "mpjpeg", "lavfi", "tee"};
+    // A subtitle index ("x.idx") opens the file of the pictures beside it ("x.sub").
+    static constexpr std::string_view verboten[] = {
+        "hls", "applehttp", "dash", "concat", "ffconcat", "imf", "image2", "webm_dash_manifest",
+        "sdp", "rtsp",      "rtp",  "mpjpeg", "lavfi",    "tee", "vobsub"};
     std::string_view rest(namen ? namen : "");
     while (!rest.empty()) {
         const size_t komma = rest.find(',');
@@ -113,13 +116,49 @@ bool verweistAufAndere(const char* namen)
     return false;
 }
 
-// Only the file protocol, for the file itself and for anything its format opens beside it.
+// Only the file protocol, for the file itself and for anything its format opens beside it; and
+// the stream probe bounded by bytes and by the stream's own time (on top of the reader's own limit).
 struct NurDateien {
     AVDictionary* optionen = nullptr;
-    NurDateien() { av_dict_set(&optionen, "protocol_whitelist", "file", 0); }
+    explicit NurDateien(bool probe = false)
+    {
+        av_dict_set(&optionen, "protocol_whitelist", "file", 0);
+        if (probe) {
+            av_dict_set(&optionen, "probesize", "5242880", 0);       // 5 MiB
+            av_dict_set(&optionen, "analyzeduration", "5000000", 0); // 5 s, in microseconds
+        }
+    }
     ~NurDateien() { av_dict_free(&optionen); }
     NurDateien(const NurDateien&) = delete;
     NurDateien& operator=(const NurDateien&) = delete;
+};
+
+// FFmpeg asks before every read of the file (and in its long loops) whether to stop.
+struct Unterbrechung {
+    Abbruch abbruch;
+    // What the reading so far may have read, until the first samples come out; then the file is
+    // known to hold audio. What is read is kept by some formats (a search for a frame that never
+    // comes), so each step gets a budget of its own.
+    const AVIOContext* quelle = nullptr;
+    qint64 bisHoechstens = PcmLeser::kopfGrenze;
+    bool begrenzt = true;
+    bool zuViel = false;
+
+    /// The next step may read `bytes` more.
+    void naechsterSchritt(qint64 bytes) { bisHoechstens = (quelle ? quelle->bytes_read : 0) + bytes; }
+
+    static int fragen(void* selbst)
+    {
+        auto* u = static_cast<Unterbrechung*>(selbst);
+        if (u->abbruch.ausgeloest())
+            return 1;
+        if (u->begrenzt && u->quelle && u->quelle->bytes_read > u->bisHoechstens) {
+            u->zuViel = true;
+            return 1;
+        }
+        return 0;
+    }
+    AVIOInterruptCB rueckruf() { return AVIOInterruptCB{&Unterbrechung::fragen, this}; }
 };
 
 // The mono layout every output has.
@@ -133,6 +172,8 @@ AVChannelLayout monoLayout()
 } // namespace
 
 struct PcmLeser::Impl {
+    // Outlives the source and the input, which ask it.
+    Unterbrechung unterbrechung;
     // Closed after the input that reads from it.
     Quelle quelle;
     Eingabe eingabe;
@@ -156,6 +197,8 @@ struct PcmLeser::Impl {
     ~Impl() { av_channel_layout_uninit(&wandlerLayout); }
 
     void oeffnen(const QString& pfad, std::optional<int> zielRate);
+    // Throws when FFmpeg stopped because it was asked to: cancelled, or too much read without audio.
+    void pruefeUnterbrechung() const;
     bool nachschub();
     void fuettereDecoder();
     void wandle(const AVFrame& dekodiert);
@@ -163,6 +206,13 @@ struct PcmLeser::Impl {
     void konvertiere(const uint8_t* const* eingang, int anzahl);
     void leereWandler();
 };
+
+void PcmLeser::Impl::pruefeUnterbrechung() const
+{
+    unterbrechung.abbruch.pruefen();
+    if (unterbrechung.zuViel)
+        throw ungueltig(u"Am Anfang der Datei ist keine lesbare Tonspur"_s);
+}
 
 void PcmLeser::Impl::oeffnen(const QString& pfad, std::optional<int> zielRate)
 {
@@ -172,17 +222,31 @@ void PcmLeser::Impl::oeffnen(const QString& pfad, std::optional<int> zielRate)
     if (zielRate)
         pruefeRate(*zielRate);
 
+    // A pipe or a device would block the reader or never end; a folder is no file at all. (What
+    // is not there at all is FFmpeg's to say.)
+    const QFileInfo info(pfad);
+    if (info.exists()) {
+        if (const std::optional<QString> satz = files::keineDatei(pfad, info.fileName()))
+            throw DomainFehler(u"FFmpeg"_s, AVERROR(EINVAL), *satz);
+    }
+
     // Always a local file by its absolute path: a name like "http://…" or "concat:…" is a name.
-    const QByteArray adresse = "file:" + QFile::encodeName(QFileInfo(pfad).absoluteFilePath());
+    const QByteArray adresse = "file:" + QFile::encodeName(info.absoluteFilePath());
     AVIOContext* io = nullptr;
+    const AVIOInterruptCB rueckruf = unterbrechung.rueckruf();
     {
         NurDateien nurDateien;
-        pruefe(avio_open2(&io, adresse.constData(), AVIO_FLAG_READ, nullptr, &nurDateien.optionen), textOeffnen());
+        const int ergebnis = avio_open2(&io, adresse.constData(), AVIO_FLAG_READ, &rueckruf, &nurDateien.optionen);
+        pruefeUnterbrechung();
+        pruefe(ergebnis, textOeffnen());
     }
     quelle.reset(io);
+    unterbrechung.quelle = io;
     // The format is told from the content before it may open anything.
     const AVInputFormat* format = nullptr;
-    pruefe(av_probe_input_buffer2(io, &format, adresse.constData(), nullptr, 0, 0), textOeffnen());
+    const int erkannt = av_probe_input_buffer2(io, &format, adresse.constData(), nullptr, 0, 0);
+    pruefeUnterbrechung();
+    pruefe(erkannt, textOeffnen());
     if (!format || verweistAufAndere(format->name))
         throw ungueltig(u"Die Datei verweist auf andere Dateien (eine Wiedergabeliste oder Liste) und wird nicht gelesen"_s);
 
@@ -190,12 +254,16 @@ void PcmLeser::Impl::oeffnen(const QString& pfad, std::optional<int> zielRate)
     if (!roh)
         throw fehler(AVERROR(ENOMEM), textOeffnen());
     roh->pb = io;
+    roh->interrupt_callback = rueckruf;
     {
-        NurDateien nurDateien;
+        NurDateien nurDateien(true);
         // Frees the context itself when it fails; the source stays ours.
-        pruefe(avformat_open_input(&roh, adresse.constData(), format, &nurDateien.optionen), textOeffnen());
+        const int ergebnis = avformat_open_input(&roh, adresse.constData(), format, &nurDateien.optionen);
+        if (ergebnis >= 0)
+            eingabe.reset(roh);
+        pruefeUnterbrechung();
+        pruefe(ergebnis, textOeffnen());
     }
-    eingabe.reset(roh);
     // What the header says is checked before anything decodes: the stream probe sets up decoders.
     for (unsigned i = 0; i < roh->nb_streams; ++i) {
         // A format whose header does not say leaves them 0 until the probe has looked.
@@ -207,7 +275,10 @@ void PcmLeser::Impl::oeffnen(const QString& pfad, std::optional<int> zielRate)
         if (p.ch_layout.nb_channels != 0)
             pruefeKanaele(p.ch_layout.nb_channels);
     }
-    pruefe(avformat_find_stream_info(roh, nullptr), textLesen());
+    unterbrechung.naechsterSchritt(PcmLeser::suchGrenze);
+    const int gefunden = avformat_find_stream_info(roh, nullptr);
+    pruefeUnterbrechung();
+    pruefe(gefunden, textLesen());
 
     for (unsigned i = 0; i < roh->nb_streams; ++i) {
         AVStream* kandidat = roh->streams[i];
@@ -234,19 +305,24 @@ void PcmLeser::Impl::oeffnen(const QString& pfad, std::optional<int> zielRate)
     rate = zielRate.value_or(decoder->sample_rate);
     if (rate <= 0)
         throw fehler(AVERROR(EINVAL), u"Die Abtastrate der Tonspur ist ungültig"_s);
+    unterbrechung.naechsterSchritt(PcmLeser::anfangsGrenze);
 }
 
 // Decodes until new samples are in `vorrat`; false once the file is used up.
 bool PcmLeser::Impl::nachschub()
 {
     while (!fertig) {
+        unterbrechung.abbruch.pruefen();
         const int ergebnis = avcodec_receive_frame(decoder.get(), rahmen.get());
         if (ergebnis >= 0) {
             // The next receive (or the owner) lets go of the frame's data.
             const auto vorher = vorrat.size();
             wandle(*rahmen);
-            if (vorrat.size() > vorher)
+            if (vorrat.size() > vorher) {
+                // The file holds audio: from here on it is read to its end.
+                unterbrechung.begrenzt = false;
                 return true;
+            }
         } else if (ergebnis == AVERROR_EOF || (ergebnis == AVERROR(EAGAIN) && eingabeAmEnde)) {
             const auto vorher = vorrat.size();
             leereWandler();
@@ -265,6 +341,9 @@ void PcmLeser::Impl::fuettereDecoder()
 {
     for (;;) {
         const int gelesen = av_read_frame(eingabe.get(), paket.get());
+        // A stop FFmpeg was asked for may look like the end of the file.
+        if (gelesen < 0)
+            pruefeUnterbrechung();
         if (gelesen == AVERROR_EOF) {
             eingabeAmEnde = true;
             pruefe(avcodec_send_packet(decoder.get(), nullptr), textDekodieren()); // drains the decoder
@@ -355,9 +434,10 @@ void PcmLeser::Impl::leereWandler()
     }
 }
 
-PcmLeser::PcmLeser(const QString& pfad, std::optional<int> zielRate)
+PcmLeser::PcmLeser(const QString& pfad, std::optional<int> zielRate, Abbruch abbruch)
     : d(std::make_unique<Impl>())
 {
+    d->unterbrechung.abbruch = std::move(abbruch);
     d->oeffnen(pfad, zielRate);
 }
 

@@ -12,6 +12,40 @@ QString titelOderNotiz(const Notiz& notiz)
     return notiz.titel.isEmpty() ? u"Notiz"_s : notiz.titel;
 }
 
+bool istSteuerzeichen(QChar zeichen)
+{
+    return zeichen.category() == QChar::Other_Control || zeichen == QChar(0x2028) || zeichen == QChar(0x2029);
+}
+
+/// `text` with every run of control characters and line breaks as one blank.
+QString ohneSteuerzeichen(const QString& text)
+{
+    QString ergebnis;
+    ergebnis.reserve(text.size());
+    for (const QChar zeichen : text) {
+        if (!istSteuerzeichen(zeichen))
+            ergebnis.append(zeichen);
+        else if (!ergebnis.endsWith(u' '))
+            ergebnis.append(u' ');
+    }
+    return ergebnis;
+}
+
+/// The characters that start inline markup in a Markdown heading (emphasis, code, links, raw
+/// HTML, entities, a closing "#"), each behind a backslash: the title then shows as it is written.
+QString markdownWoertlich(const QString& text)
+{
+    static const QString markup = u"\\`*_[]<>&~#"_s;
+    QString ergebnis;
+    ergebnis.reserve(text.size() + 8);
+    for (const QChar zeichen : text) {
+        if (markup.contains(zeichen))
+            ergebnis.append(u'\\');
+        ergebnis.append(zeichen);
+    }
+    return ergebnis;
+}
+
 QString html(QString text)
 {
     return text.replace(u'&', u"&amp;"_s).replace(u'<', u"&lt;"_s).replace(u'>', u"&gt;"_s);
@@ -52,9 +86,7 @@ QString NotizExport::datum(const Notiz& notiz, const QString& muster)
 QString NotizExport::alsMarkdown(const Notiz& notiz)
 {
     // A line break in the title would end the heading.
-    QString titel = titelOderNotiz(notiz);
-    titel.replace(u"\r\n"_s, u" "_s).replace(u'\n', u' ').replace(u'\r', u' ');
-    titel.replace(QChar(0x2028), u' ').replace(QChar(0x2029), u' ');
+    const QString titel = markdownWoertlich(ohneSteuerzeichen(titelOderNotiz(notiz)));
     QString text = u"# "_s + titel + u"\n\n_"_s + datum(notiz, u"d. MMMM yyyy, HH:mm"_s) + u"_\n"_s;
     const auto abschnitt = [&text](const QString& kopf, const QString& inhalt) {
         if (!inhalt.isEmpty())
@@ -86,8 +118,17 @@ QString NotizExport::alsWebseite(const Notiz& notiz, const QString& host)
 
 QString NotizExport::dateiname(const Notiz& notiz, const QString& endung)
 {
-    QString name = notiz.titel.isEmpty() ? u"notiz"_s : notiz.titel;
-    return name.replace(u'/', u'-') + endung;
+    // A name holds no separator and no NUL, and a line break in it troubles every program that lists it.
+    QString name = ohneSteuerzeichen(notiz.titel).replace(u'/', u'-').trimmed();
+    // File systems take 255 bytes a name; a character is one byte at least.
+    constexpr qsizetype hoechstBytes = 200;
+    if (name.size() > hoechstBytes)
+        name.truncate(name.at(hoechstBytes - 1).isHighSurrogate() ? hoechstBytes - 1 : hoechstBytes);
+    while (name.toUtf8().size() > hoechstBytes) {
+        name.chop(name.size() >= 2 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1);
+        name = name.trimmed();
+    }
+    return (name.isEmpty() ? u"notiz"_s : name) + endung;
 }
 
 std::optional<QString> NotizExport::chatNachricht(const Notiz& notiz)

@@ -14,15 +14,17 @@ namespace NotizExport {
 QString datum(const Notiz& notiz, const QString& muster);
 
 /// Title, date, own notes, summary and transcript as Markdown; the texts stand as they are, the
-/// title on one line ("Notiz" when empty).
+/// title on one line ("Notiz" when empty) with what would be markup there escaped: a title comes
+/// from a calendar or another program's window, and must not become a link or HTML.
 QString alsMarkdown(const Notiz& notiz);
 
 /// The note as one HTML page in the light look (dark when the reader's system is dark), every text
 /// escaped. `host`: the web site the footer names; none when empty.
 QString alsWebseite(const Notiz& notiz, const QString& host);
 
-/// The proposed file name: the title with "/" replaced by "-" ("notiz" when empty), then `endung`
-/// (".md", ".html").
+/// The proposed file name: the title with "/" replaced by "-", line breaks and other control
+/// characters by a blank, trimmed and cut to 200 bytes ("notiz" when nothing is left), then
+/// `endung` (".md", ".html").
 QString dateiname(const Notiz& notiz, const QString& endung);
 
 /// "*title* — date" and the summary, else the transcript; none when both are empty.

@@ -158,7 +158,10 @@ QCoro::Task<void> FileTranscriber::auftrag(quint64 nummer, QString datei, AppCon
 
     QString wav;
     try {
-        wav = co_await convertToWav(datei);
+        // Quitting does not wait for a file that takes long to read.
+        wav = co_await convertToWav(datei, Abbruch::beimBeenden());
+    } catch (const Abgebrochen&) {
+        co_return;
     } catch (...) {
         if (selbst)
             setzePhase(nummer, Phase::failed(meldung(std::current_exception())));
@@ -278,13 +281,13 @@ bool FileTranscriber::saveToFile(const QString& text)
     return false;
 }
 
-QCoro::Task<QString> FileTranscriber::convertToWav(QString datei)
+QCoro::Task<QString> FileTranscriber::convertToWav(QString datei, Abbruch abbruch)
 {
-    QCoro::Task<QString> wandeln = imHintergrund([datei] { return convertToWavJetzt(datei); });
+    QCoro::Task<QString> wandeln = imHintergrund([datei, abbruch] { return convertToWavJetzt(datei, abbruch); });
     co_return co_await wandeln;
 }
 
-QString FileTranscriber::convertToWavJetzt(const QString& datei)
+QString FileTranscriber::convertToWavJetzt(const QString& datei, const Abbruch& abbruch)
 {
     // The window shows the reader's German sentence alone, never the decoder's English words.
     const auto deutsch = [](const DomainFehler& fehler) {
@@ -292,7 +295,7 @@ QString FileTranscriber::convertToWavJetzt(const QString& datei)
     };
     std::optional<PcmLeser> leser;
     try {
-        leser.emplace(datei, rate);
+        leser.emplace(datei, rate, abbruch);
     } catch (const DomainFehler& fehler) {
         if (PcmLeser::ohneTonspur(fehler))
             throw nufo(10);

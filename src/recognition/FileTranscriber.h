@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Abbruch.h"
 #include "core/Config.h"
 #include "media/Packformat.h"
 
@@ -94,11 +95,11 @@ public:
     /// Decodes the first audio stream of the media file `datei` into a new "nufo-src-<UUID>.wav" at
     /// 16 kHz, mono, 16-bit in the private temporary folder, off the calling thread; its path.
     /// Throws a `DomainFehler`: "Nufo" 10 without an audio stream, 12 when nothing could be read,
-    /// 13 when the audio is too long for a WAV, else the decoder's or the file's own German error.
-    /// A partly written file is deleted.
-    static QCoro::Task<QString> convertToWav(QString datei);
+    /// 13 when the audio is too long for a WAV, else the decoder's or the file's own German error;
+    /// `Abgebrochen` as soon as `abbruch` is cancelled. A partly written file is deleted.
+    static QCoro::Task<QString> convertToWav(QString datei, Abbruch abbruch = {});
     /// The same, on the calling thread.
-    static QString convertToWavJetzt(const QString& datei);
+    static QString convertToWavJetzt(const QString& datei, const Abbruch& abbruch = {});
 
     /// The name the save panel proposes for a file's text: its name without the last extension,
     /// then ".txt" ("band.live.m4a" → "band.live.txt").

@@ -17,6 +17,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// What Qt's network thread may hold of a body that this thread has not taken yet.
+constexpr qint64 lesePuffer = 1 << 20;
+
 struct SpaeterLoeschen {
     void operator()(QNetworkReply* antwort) const { antwort->deleteLater(); }
 };
@@ -143,8 +146,17 @@ QCoro::Task<NetzAntwort> senden(QNetworkRequest anfrage, QByteArray methode, QBy
     QObject::connect(roh, &QNetworkReply::uploadProgress, &leerlaufUhr, weiter);
     QObject::connect(roh, &QNetworkReply::downloadProgress, &leerlaufUhr, weiter);
 
-    // A body larger than its kind may be ends as soon as its announced size or its received part
+    // The body is taken as it arrives, and Qt's network thread holds no more than a small buffer
+    // of it meanwhile: it stops reading from the connection until this thread has taken what it
+    // holds. A body larger than its kind may be ends as soon as its announced size or what came
     // shows it, before it fills the memory.
+    // Qt hands the size to its network thread only once the request is under way there (a request
+    // with a body starts later than this call), so it is set again as soon as it is.
+    const auto puffern = [roh] { roh->setReadBufferSize(lesePuffer); };
+    puffern();
+    QObject::connect(roh, &QNetworkReply::socketStartedConnecting, roh, puffern);
+    QObject::connect(roh, &QNetworkReply::requestSent, roh, puffern);
+    auto inhaltBisher = std::make_shared<QByteArray>();
     const auto zuGross = [roh, zustand, hoechstens = grenzen.hoechstens](qint64 empfangen) {
         const QVariant angekuendigt = roh->header(QNetworkRequest::ContentLengthHeader);
         if (empfangen > hoechstens || (angekuendigt.isValid() && angekuendigt.toLongLong() > hoechstens)) {
@@ -152,10 +164,20 @@ QCoro::Task<NetzAntwort> senden(QNetworkRequest anfrage, QByteArray methode, QBy
             roh->abort();
         }
     };
-    QObject::connect(roh, &QNetworkReply::metaDataChanged, roh, [zuGross] { zuGross(0); });
-    QObject::connect(roh, &QNetworkReply::downloadProgress, roh, [zuGross](qint64 empfangen, qint64) {
+    const auto lesen = [roh, zustand, inhaltBisher, zuGross] {
+        if (zustand->zuGross)
+            return;
+        const qint64 verfuegbar = roh->bytesAvailable();
+        if (verfuegbar <= 0)
+            return;
+        const qint64 empfangen = inhaltBisher->size() + verfuegbar;
         zuGross(empfangen);
-    });
+        if (zustand->zuGross)
+            return;
+        inhaltBisher->append(roh->read(verfuegbar));
+    };
+    QObject::connect(roh, &QNetworkReply::metaDataChanged, roh, [zuGross] { zuGross(0); });
+    QObject::connect(roh, &QNetworkReply::readyRead, roh, lesen);
 
     const auto verbindung = abbruch.beiAbbruch(roh, [roh, zustand] {
         zustand->abgebrochen = true;
@@ -164,6 +186,7 @@ QCoro::Task<NetzAntwort> senden(QNetworkRequest anfrage, QByteArray methode, QBy
 
     co_await antwort.get();
     QObject::disconnect(verbindung);
+    lesen();
 
     if (zustand->abgebrochen || abbruch.ausgeloest())
         throw Abgebrochen();
@@ -172,7 +195,8 @@ QCoro::Task<NetzAntwort> senden(QNetworkRequest anfrage, QByteArray methode, QBy
     if (zustand->zuGross)
         throw UrlFehler(UrlFehler::zuGross);
     if (istHttpAntwort(*antwort))
-        co_return NetzAntwort{antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), antwort->readAll()};
+        co_return NetzAntwort{antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                              std::move(*inhaltBisher)};
     throw UrlFehler(UrlFehler::codeFuer(antwort->error()));
 }
 

@@ -24,6 +24,8 @@ Row {
     HeftSekundaer {
         objectName: "notizImport"
         anchors.verticalCenter: parent.verticalCenter
+        // One import at a time: the file is read in the background.
+        enabled: !einleser.laeuft
         text: "Dateien wählen …"
         onClicked: einleser.einlesen()
     }

@@ -28,12 +28,15 @@ Row {
     HeftSekundaer {
         objectName: "woerterbuchImport"
         anchors.verticalCenter: parent.verticalCenter
+        // One import at a time: the file is read in the background.
+        enabled: !einleser.laeuft
         text: "Wörterbuch …"
         onClicked: einleser.einlesen(true)
     }
     HeftSekundaer {
         objectName: "bausteineImport"
         anchors.verticalCenter: parent.verticalCenter
+        enabled: !einleser.laeuft
         text: "Bausteine …"
         onClicked: einleser.einlesen(false)
     }

@@ -473,7 +473,7 @@ QString AppDelegate::transcribeFileService(const QStringList& adressen)
 {
     const std::optional<QUrl> datei = Transkriptionsdienst::ersteDatei(adressen);
     if (!datei)
-        return Transkriptionsdienst::keineDatei();
+        return Transkriptionsdienst::abgelehnt(adressen);
     openTranscribeWindow();
     // A finished or failed file shown in the window gives way to the new one.
     m_fileTranscriber->reset();

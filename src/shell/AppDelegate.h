@@ -101,7 +101,7 @@ public:
 
     /// Files sent from outside (a later start, "Öffnen mit"): opens the file-transcription window
     /// and transcribes the first existing local file among the addresses, in place of what the
-    /// window showed. Returns "Keine Datei erhalten." when there is none (and opens nothing), else empty.
+    /// window showed. Returns what is wrong with each when there is none (and opens nothing), else empty.
     QString transcribeFileService(const QStringList& adressen);
 
     AppState* appState() const { return m_appState.get(); }

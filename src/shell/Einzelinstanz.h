@@ -9,7 +9,9 @@
 
 /// One running program per user session: the first start takes the program's name on the session
 /// bus; a later start asks it to open its window again, to transcribe files, or to quit, and ends.
-/// Main thread.
+/// A later start waits for the running program as long as a program just starting (or many starts
+/// at once) may take, and asks again while the name has an owner that could not take the call yet.
+/// The running program answers at once and acts on the call right after. Main thread.
 class Einzelinstanz : public QObject, protected QDBusContext
 {
     Q_OBJECT
@@ -20,6 +22,8 @@ public:
     /// True when this process now holds the name, or when there is no session bus to ask (then
     /// every start runs). False when another start of the program holds it.
     bool uebernehmen();
+    /// Whether a start of the program holds the name now.
+    static bool laeuftNoch();
     /// Lets go of the name, so a new start of the program (after an update) can take it.
     void freigeben();
     /// Asks the running program to open its window again; false when none answered.
@@ -27,7 +31,7 @@ public:
     /// Asks the running program to quit; false when none answered.
     static bool beendeLaufende();
     /// Sends file addresses to the running program to be transcribed: empty when it took one, else
-    /// its answer ("Keine Datei erhalten.") or why none came.
+    /// its answer (what is wrong with the files) or why none came.
     static QString sendeDateien(const QStringList& adressen);
     /// Hands a later start's arguments (the program first) with their switches to the running
     /// program; false when none answered.

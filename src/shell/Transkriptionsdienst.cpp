@@ -1,7 +1,12 @@
 #include "shell/Transkriptionsdienst.h"
 
+#include "core/Files.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -24,7 +29,9 @@ std::optional<QStringList> Transkriptionsdienst::adressen(const QStringList& arg
             break;
         if (argument.isEmpty())
             continue;
-        if (argument.startsWith(u"file:"_s, Qt::CaseInsensitive))
+        // An address of another kind stays one, so that the answer can say it names no local file.
+        static const QRegularExpression adresse(u"^[A-Za-z][A-Za-z0-9+.-]*://"_s);
+        if (argument.startsWith(u"file:"_s, Qt::CaseInsensitive) || adresse.match(argument).hasMatch())
             alle.append(argument);
         else
             alle.append(QUrl::fromLocalFile(ordner.absoluteFilePath(argument)).toString(QUrl::FullyEncoded));
@@ -32,18 +39,47 @@ std::optional<QStringList> Transkriptionsdienst::adressen(const QStringList& arg
     return alle;
 }
 
+namespace {
+
+/// The local file an address names, or why it names none.
+std::variant<QFileInfo, QString> pruefe(const QString& adresse)
+{
+    const QUrl url(adresse, QUrl::StrictMode);
+    // A file on this machine: "file://host/..." names another one.
+    if (!url.isValid() || !url.isLocalFile() || (!url.host().isEmpty() && url.host() != u"localhost"_s))
+        return u"„"_s + adresse + u"“ ist keine Datei auf diesem Rechner."_s;
+    const QString pfad = url.path(QUrl::FullyDecoded);
+    const QFileInfo datei(pfad);
+    if (!datei.isAbsolute())
+        return u"„"_s + pfad + u"“ ist kein vollständiger Pfad."_s;
+    const std::optional<QString> grund = files::keineDatei(pfad, pfad);
+    if (!grund)
+        return datei;
+    // The command line's bytes that were no UTF-8 arrive as replacement characters: no such name.
+    if (pfad.contains(QChar::ReplacementCharacter) && !files::entryExists(pfad))
+        return u"Der Name „"_s + pfad + u"“ ist kein gültiges UTF-8; so lässt sich die Datei nicht öffnen."_s;
+    return *grund;
+}
+
+} // namespace
+
 std::optional<QUrl> Transkriptionsdienst::ersteDatei(const QStringList& adressen)
 {
     for (const QString& adresse : adressen) {
-        const QUrl url(adresse, QUrl::StrictMode);
-        if (!url.isValid() || !url.isLocalFile())
-            continue;
-        // A file on this machine: "file://host/..." names another one.
-        if (!url.host().isEmpty() && url.host() != u"localhost"_s)
-            continue;
-        const QFileInfo datei(url.path(QUrl::FullyDecoded));
-        if (datei.isAbsolute() && datei.isFile())
-            return QUrl::fromLocalFile(datei.absoluteFilePath());
+        const auto ergebnis = pruefe(adresse);
+        if (const auto* datei = std::get_if<QFileInfo>(&ergebnis))
+            return QUrl::fromLocalFile(datei->absoluteFilePath());
     }
     return std::nullopt;
+}
+
+QString Transkriptionsdienst::abgelehnt(const QStringList& adressen)
+{
+    QStringList gruende;
+    for (const QString& adresse : adressen) {
+        const auto ergebnis = pruefe(adresse);
+        if (const auto* grund = std::get_if<QString>(&ergebnis))
+            gruende.append(*grund);
+    }
+    return gruende.isEmpty() ? keineDatei() : gruende.join(u'\n');
 }

@@ -1,3 +1,4 @@
+#include "core/Abbruch.h"
 #include "core/NotizStore.h"
 #include "hub/Tastenaufnahme.h"
 #include "platform/Aufnahmegeraet.h"
@@ -24,11 +25,13 @@
 #include <QScopeGuard>
 #include <QSessionManager>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -62,6 +65,37 @@ int beendeLaufende(int argc, char* argv[])
     return 1;
 }
 
+/// A later start: hands its switches and files to the running program, or wakes it; the exit code.
+/// None when the running program has gone meanwhile: this start then runs itself.
+std::optional<int> anLaufendeUebergeben(const std::optional<QStringList>& dateien)
+{
+    // Switches go to the running program, which acts on them as at its own launch.
+    const QList<Befehlszeile::Schalter> schalter = Befehlszeile(QApplication::arguments()).gegeben();
+    const auto handelt = [](Befehlszeile::Schalter s) { return s != Befehlszeile::Schalter::einrichtung; };
+    if (std::ranges::any_of(schalter, handelt)) {
+        if (!Einzelinstanz::sendeSchalter(QApplication::arguments())) {
+            if (!Einzelinstanz::laeuftNoch())
+                return std::nullopt;
+            sage("Velmora hat nicht geantwortet.");
+            return 1;
+        }
+        if (!dateien)
+            return 0;
+    }
+    if (dateien) {
+        const QString abgelehnt = Einzelinstanz::sendeDateien(*dateien);
+        if (abgelehnt.isEmpty())
+            return 0;
+        sage(abgelehnt.toUtf8().constData());
+        return 1;
+    }
+    const bool geweckt = Einzelinstanz::weckeLaufende();
+    if (!geweckt && !Einzelinstanz::laeuftNoch())
+        return std::nullopt;
+    sage("Velmora läuft bereits.");
+    return geweckt ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -81,6 +115,17 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     Q_ASSERT(QThread::currentThread() == app.thread());
+    // Quitting stops the work on Qt's threads (a file being decoded) and waits for it 2 s at most,
+    // right before the application goes, which would wait for it without end.
+    int ergebnis = 0;
+    const auto arbeitAbwarten = qScopeGuard([&ergebnis] {
+        if (!QThreadPool::globalInstance()->waitForDone(2000)) {
+            std::fflush(nullptr);
+            std::_Exit(ergebnis);
+        }
+    });
+    const Abbruch& beenden = Abbruch::beimBeenden();
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&beenden] { beenden.ausloesen(); });
     QApplication::setApplicationName(u"Velmora"_s);
     QApplication::setOrganizationName(u"Velmora"_s);
     QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
@@ -96,27 +141,9 @@ int main(int argc, char* argv[])
     const std::optional<QStringList> dateien =
         Transkriptionsdienst::adressen(QApplication::arguments(), QDir::currentPath());
     Einzelinstanz einzeln;
-    if (!einzeln.uebernehmen()) {
-        // Switches go to the running program, which acts on them as at its own launch.
-        const QList<Befehlszeile::Schalter> schalter = Befehlszeile(QApplication::arguments()).gegeben();
-        const auto handelt = [](Befehlszeile::Schalter s) { return s != Befehlszeile::Schalter::einrichtung; };
-        if (std::ranges::any_of(schalter, handelt)) {
-            if (!Einzelinstanz::sendeSchalter(QApplication::arguments())) {
-                sage("Velmora hat nicht geantwortet.");
-                return 1;
-            }
-            if (!dateien)
-                return 0;
-        }
-        if (dateien) {
-            const QString abgelehnt = Einzelinstanz::sendeDateien(*dateien);
-            if (abgelehnt.isEmpty())
-                return 0;
-            sage(abgelehnt.toUtf8().constData());
-            return 1;
-        }
-        sage("Velmora läuft bereits.");
-        return Einzelinstanz::weckeLaufende() ? 0 : 1;
+    while (!einzeln.uebernehmen()) {
+        if (const std::optional<int> code = anLaufendeUebergeben(dateien))
+            return *code;
     }
     // Quitting returns from the event loop after the asking start has its answer.
     einzeln.beenden = [] { QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit); };
@@ -153,5 +180,6 @@ int main(int argc, char* argv[])
     einzeln.wiederGeoeffnet = [&delegate] { delegate.applicationShouldHandleReopen(); };
     delegate.setEinzelinstanz(&einzeln);
     delegate.applicationDidFinishLaunching();
-    return QApplication::exec();
+    ergebnis = QApplication::exec();
+    return ergebnis;
 }

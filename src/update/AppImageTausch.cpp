@@ -59,6 +59,8 @@ QCoro::Task<void> tausche(Aktualisierungsangebot angebot, QString ziel, Abbruch 
     anfrage.setTransferTimeout(int(Netz::skaliert(std::chrono::seconds(30)).count()));
     const std::unique_ptr<QNetworkReply, SpaeterLoeschen> antwort(Netz::manager()->get(anfrage));
     QNetworkReply* roh = antwort.get();
+    // Qt's network thread holds no more than this of what this thread has not written yet.
+    roh->setReadBufferSize(1 << 20);
 
     // Shared with the callbacks, which may outlive this frame's wait.
     struct Zustand {

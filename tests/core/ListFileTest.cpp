@@ -1,9 +1,12 @@
 // The text of a list file is the array as Qt's indented writer writes it, whatever the records hold.
 #include "core/JsonText.h"
 #include "core/ListFile.h"
+#include "core/Notiz.h"
+#include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -97,5 +100,22 @@ TEST(ListFileTest, ANoteWrittenByItselfEscapesEveryCharacterAsQtDoes)
         json::zeichenkette(eigen, text);
         const QByteArray qt = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
         ASSERT_EQ(eigen, qt.mid(1, qt.size() - 2)) << fall;
+    }
+}
+
+// What a list would take on the disk is known before it is written: the notes import refuses
+// files that would make the notes file larger than the MCP server reads.
+TEST(ListFileTest, TheSizeOfAListIsTheSizeOfItsFile)
+{
+    const TempHome heim;
+    Notiz voll;
+    voll.titel = u"Plan \"Q3\"\n<b>"_s;
+    voll.mitschrift = u"Zeile eins\n\tZeile zwei — ä 😀 \\ /"_s + QChar(0x01);
+    voll.zusammenfassung = u"kurz"_s;
+    const QList<QList<Notiz>> faelle{{}, {Notiz{}}, {voll, Notiz{}, voll}};
+    for (const QList<Notiz>& notizen : faelle) {
+        ListFile datei(u"notizen.json"_s);
+        ASSERT_TRUE(datei.save(notizen));
+        EXPECT_EQ(ListFile::groesse(notizen), QFileInfo(datei.path()).size()) << notizen.size();
     }
 }

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLockFile>
 #include <QSignalSpy>
 
 #include <array>
 #include <atomic>
+#include <future>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -182,6 +184,64 @@ TEST_F(UserDefaultsTest, ThreadsReadAndWriteAtTheSameTime)
     const UserDefaults reopened(path());
     for (const QLatin1StringView key : keys)
         EXPECT_EQ(reopened.zahl(key), 59 % 3) << key.data();
+}
+
+// A kill while Qt saved the settings leaves its lock file behind, empty: every later save waited
+// 30 s for it to turn stale. The start removes such a lock (and the one guarding its removal),
+// but not one a live process holds.
+TEST_F(UserDefaultsTest, ALockAKillLeftIsRemovedAtTheStart)
+{
+    {
+        UserDefaults vorher(path());
+        ASSERT_TRUE(vorher.setzen(DefaultsKey::stilPrivat, 2));
+    }
+    const QString sperre = path() + u".lock"_s;
+    {
+        QLockFile halter(sperre);
+        ASSERT_TRUE(halter.tryLock(0));
+        const UserDefaults waehrenddessen(path());
+        EXPECT_TRUE(QFile::exists(sperre));
+        EXPECT_TRUE(halter.isLocked());
+    }
+    ASSERT_FALSE(QFile::exists(sperre));
+    for (const QString& datei : {sperre, sperre + u".rmlock"_s})
+        TempHome::write(datei, {});
+    UserDefaults defaults(path());
+    EXPECT_FALSE(QFile::exists(sperre));
+    EXPECT_FALSE(QFile::exists(sperre + u".rmlock"_s));
+    EXPECT_TRUE(defaults.setzen(DefaultsKey::stilPrivat, 0));
+    EXPECT_EQ(defaults.zahl(DefaultsKey::stilPrivat), 0);
+}
+
+// A save never waits more than a moment for a lock: one left empty meanwhile is taken over, and
+// one a live holder keeps fails the save with a German sentence and keeps the file as it was.
+TEST_F(UserDefaultsTest, ASaveWaitsForTheLockAMomentAtMost)
+{
+    UserDefaults defaults(path());
+    ASSERT_TRUE(defaults.setzen(DefaultsKey::stilPrivat, 2));
+    const QString sperre = path() + u".lock"_s;
+
+    TempHome::write(sperre, {});
+    EXPECT_TRUE(defaults.setzen(DefaultsKey::stilPrivat, 1));
+    EXPECT_EQ(defaults.zahl(DefaultsKey::stilPrivat), 1);
+
+    QLockFile halter(sperre);
+    ASSERT_TRUE(halter.tryLock(0));
+    QSignalSpy fehlschlag(&defaults, &UserDefaults::speichernFehlgeschlagen);
+    // On a thread of its own, so that a save that waits for the holder cannot hold up the test.
+    auto speichern =
+        std::async(std::launch::async, [&defaults] { return defaults.setzen(DefaultsKey::stilPrivat, 0); });
+    const bool beendet = speichern.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    halter.unlock();
+    EXPECT_TRUE(beendet) << "the save waits for the lock";
+    EXPECT_FALSE(speichern.get());
+    ASSERT_EQ(fehlschlag.size(), 1);
+    EXPECT_EQ(fehlschlag.first().first().toString(),
+              u"Speichern fehlgeschlagen: die Einstellungen sind gerade gesperrt"_s);
+    EXPECT_EQ(defaults.zahl(DefaultsKey::stilPrivat), 1);
+
+    EXPECT_TRUE(defaults.setzen(DefaultsKey::stilPrivat, 0));
+    EXPECT_EQ(defaults.zahl(DefaultsKey::stilPrivat), 0);
 }
 
 TEST_F(UserDefaultsTest, AListOfTextsReadsOnlyFromAJsonArrayOfTexts)

@@ -2,8 +2,9 @@
 // and stdout, over a data folder of its own (XDG_DATA_HOME) with notes, a dictionary and a history
 // whose marker must never come out.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { execFileSync, spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
@@ -232,6 +233,74 @@ describe('velmora-mcp data folder', () => {
       assert.equal(JSON.parse(antwort.result.content[0].text).length, 2);
     } finally {
       rmSync(heim, { recursive: true, force: true });
+    }
+  });
+});
+
+describe('velmora-mcp bounded input', () => {
+  it('reads only plain files: a link, a pipe, a device or a folder in their place is refused', async () => {
+    const s = new Server();
+    try {
+      s.schreibe('history.json', [{ id: 'H', raw: MARKE, cleaned: MARKE }]);
+      const aussen = join(s.heim, 'aussen.json');
+      writeFileSync(aussen, JSON.stringify(notizenDatei));
+      const notizen = join(s.daten, 'notizen.json');
+      const satz = 'Notizen lassen sich nicht lesen: notizen.json ist keine gewöhnliche Datei.';
+      const pruefe = async (was) => {
+        const ergebnis = await s.werkzeug('notizen_auflisten');
+        assert.equal(ergebnis.isError, true, was);
+        assert.equal(ergebnis.content[0].text, satz, was);
+        assert.ok(!JSON.stringify(ergebnis).includes(MARKE), was);
+      };
+      // The history, a file outside the data folder, and an endless device, each through a link.
+      for (const ziel of [join(s.daten, 'history.json'), aussen, '/dev/zero']) {
+        rmSync(notizen, { force: true });
+        symlinkSync(ziel, notizen);
+        await pruefe(ziel);
+      }
+      rmSync(notizen);
+      execFileSync('mkfifo', [notizen]);
+      await pruefe('a pipe');
+      rmSync(notizen);
+      mkdirSync(notizen);
+      await pruefe('a folder');
+      rmSync(notizen, { recursive: true });
+
+      symlinkSync(join(s.daten, 'history.json'), join(s.daten, 'dictionary.json'));
+      const woerterbuch = await s.werkzeug('woerterbuch_lesen');
+      assert.equal(woerterbuch.isError, true);
+      assert.equal(woerterbuch.content[0].text,
+        'Wörterbuch-Einträge lassen sich nicht lesen: dictionary.json ist keine gewöhnliche Datei.');
+
+      // The plain file is read as before.
+      s.schreibe('notizen.json', notizenDatei);
+      assert.equal(JSON.parse((await s.werkzeug('notizen_auflisten')).content[0].text).length, 2);
+    } finally {
+      s.beenden();
+    }
+  });
+
+  it('answers a line too long with an error at once, skips it and goes on with the next', async () => {
+    const s = new Server();
+    try {
+      const fehlerZeile = new Promise((fertig) => s.wartende.push((zeile) => fertig(JSON.parse(zeile))));
+      // 600 MiB without a line feed: more than a JavaScript string can hold.
+      const block = Buffer.alloc(1 << 20, 0x61);
+      for (let i = 0; i < 600; i += 1) {
+        if (!s.prozess.stdin.write(block)) await once(s.prozess.stdin, 'drain');
+      }
+      const antwort = await fehlerZeile;
+      assert.equal(antwort.id, null);
+      assert.equal(antwort.error.code, -32600);
+      s.prozess.stdin.write('\n');
+      assert.deepEqual((await s.anfrage('ping')).result, {});
+      // A line just below the limit is still a message.
+      const begriff = 'x'.repeat(1000 * 1000);
+      const funde = await s.werkzeug('notizen_suchen', { begriff });
+      assert.equal(funde.isError, true);
+      assert.match(funde.content[0].text, /notizen\.json fehlt/);
+    } finally {
+      s.beenden();
     }
   });
 });

@@ -9,6 +9,8 @@
 
 #include <QTimeZone>
 
+#include <md4c.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -150,11 +152,66 @@ TEST(NotizRegeln, ShareMenuEntries)
 TEST_F(RegelZone, MarkdownGolden)
 {
     EXPECT_EQ(NotizExport::alsMarkdown(regelNotiz({}, {}, {})), u"# Notiz\n\n_4. März 2026, 10:05_\n"_s);
+    // The texts stand as they are; only the title's markup is escaped.
     EXPECT_EQ(NotizExport::alsMarkdown(regelNotiz(u"<&>"_s, u"<&>"_s, u"<&>"_s, u"<&>"_s)),
-              u"# <&>\n\n_4. März 2026, 10:05_\n\n## Meine Gedanken\n\n<&>\n\n## Zusammenfassung\n\n<&>\n"
+              u"# \\<\\&\\>\n\n_4. März 2026, 10:05_\n\n## Meine Gedanken\n\n<&>\n\n## Zusammenfassung\n\n<&>\n"
               u"\n## Mitschrift\n\n<&>\n"_s);
     EXPECT_EQ(NotizExport::alsMarkdown(regelNotiz(u"Zwei\nZeilen"_s, {}, u"\n\n"_s)),
               u"# Zwei Zeilen\n\n_4. März 2026, 10:05_\n\n## Mitschrift\n\n\n\n\n"_s);
+}
+
+namespace {
+
+/// What a Markdown reader makes of the first line of `markdown`: its text, and whether anything in
+/// it became markup (emphasis, code, a link, raw HTML, an entity).
+struct Gelesen {
+    QString text;
+    bool markup = false;
+};
+
+Gelesen ersteZeileGelesen(const QString& markdown)
+{
+    const QByteArray zeile = markdown.section(u'\n', 0, 0).toUtf8();
+    Gelesen gelesen;
+    MD_PARSER parser{};
+    parser.flags = MD_DIALECT_GITHUB;
+    parser.enter_block = [](MD_BLOCKTYPE, void*, void*) { return 0; };
+    parser.leave_block = [](MD_BLOCKTYPE, void*, void*) { return 0; };
+    parser.enter_span = [](MD_SPANTYPE, void*, void* selbst) {
+        static_cast<Gelesen*>(selbst)->markup = true;
+        return 0;
+    };
+    parser.leave_span = [](MD_SPANTYPE, void*, void*) { return 0; };
+    parser.text = [](MD_TEXTTYPE art, const MD_CHAR* text, MD_SIZE laenge, void* selbst) {
+        auto* g = static_cast<Gelesen*>(selbst);
+        if (art == MD_TEXT_HTML || art == MD_TEXT_ENTITY)
+            g->markup = true;
+        g->text += QString::fromUtf8(text, qsizetype(laenge));
+        return 0;
+    };
+    md_parse(zeile.constData(), MD_SIZE(zeile.size()), &parser, &gelesen);
+    return gelesen;
+}
+
+} // namespace
+
+// A title from a calendar or another program's window reads in the Markdown as it is written:
+// no link, no HTML, no emphasis comes of it, and a line break in it does not end the heading.
+TEST_F(RegelZone, ATitlesMarkupStaysTextInMarkdown)
+{
+    for (const QString& titel :
+         {u"<img src=x onerror=alert(1)>"_s, u"[Agenda](javascript:alert(1))"_s, u"<javascript:alert(1)>"_s,
+          u"<b>Plan</b> &amp; &lt;Ziel&gt;"_s, u"**fett** _schräg_ `Code` ~~weg~~"_s, u"Q3 #"_s, u"a\\*b\\"_s,
+          u"![Bild](javascript:alert(1))"_s}) {
+        SCOPED_TRACE(titel.toStdString());
+        const QString markdown = NotizExport::alsMarkdown(regelNotiz(titel, {}, {}));
+        ASSERT_TRUE(markdown.startsWith(u"# "_s));
+        const Gelesen gelesen = ersteZeileGelesen(markdown);
+        EXPECT_FALSE(gelesen.markup);
+        EXPECT_EQ(gelesen.text, titel);
+    }
+    const QString umbrochen = NotizExport::alsMarkdown(regelNotiz(u"Eins\r\n<i>Zwei</i>\u2028Drei"_s, {}, {}));
+    EXPECT_TRUE(umbrochen.startsWith(u"# Eins \\<i\\>Zwei\\</i\\> Drei\n\n_"_s)) << umbrochen.toStdString();
 }
 
 TEST_F(RegelZone, WebPageGolden)
@@ -188,6 +245,16 @@ TEST_F(RegelZone, FileNamesAndChatMessage)
 {
     EXPECT_EQ(NotizExport::dateiname(regelNotiz({}, {}, {}), u".md"_s), u"notiz.md"_s);
     EXPECT_EQ(NotizExport::dateiname(regelNotiz(u"Q1/Q2 <Plan>"_s, {}, {}), u".html"_s), u"Q1-Q2 <Plan>.html"_s);
+    // Line breaks, NUL and other control characters from a title become one blank each run.
+    EXPECT_EQ(NotizExport::dateiname(regelNotiz(u"\nPlan\r\n"_s + QChar(0) + u"Q1/Q2\t\u2028"_s, {}, {}), u".md"_s),
+              u"Plan Q1-Q2.md"_s);
+    EXPECT_EQ(NotizExport::dateiname(regelNotiz(u"\n\r"_s + QChar(0), {}, {}), u".md"_s), u"notiz.md"_s);
+    // At most 200 bytes before the extension, never half a character.
+    const QString lang = NotizExport::dateiname(regelNotiz(QString(300, u'ä') + u"😀"_s, {}, {}), u".md"_s);
+    EXPECT_EQ(lang, QString(100, u'ä') + u".md"_s);
+    const QString zeichen =
+        NotizExport::dateiname(regelNotiz(u"a"_s + QString(60, u'x').replace(u"x"_s, u"😀"_s), {}, {}), u".md"_s);
+    EXPECT_EQ(zeichen.toUtf8().size(), 1 + 49 * 4 + 3);
 
     EXPECT_EQ(NotizExport::chatNachricht(regelNotiz({}, {}, u"Text"_s)),
               std::optional(u"*Meeting* — 4. März, 10:05\n\nText"_s));

@@ -16,8 +16,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QScopeGuard>
+
 #include <cmath>
 #include <csignal>
+#include <future>
+
+#include <sys/stat.h>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -249,6 +254,37 @@ TEST_F(DekodierTest, PlaylistsAndListsThatNameOtherFilesAreRefused)
     EXPECT_EQ(reste(), QStringList());
 }
 
+// The owner of a conversion cancels it (quitting does): it stops at its next second of audio,
+// however much the file still holds, and leaves no part of its file behind.
+TEST_F(DekodierTest, ACancelledConversionStopsAndLeavesNothing)
+{
+    const QString stille = pfad(u"stille.wav"_s);
+    wav::endloseStille(stille, qint64(8) << 30);
+    const Abbruch abbruch;
+    auto lauf = std::async(std::launch::async, [stille, abbruch] {
+        try {
+            QFile::remove(FileTranscriber::convertToWavJetzt(stille, abbruch));
+            return u"converted"_s;
+        } catch (const Abgebrochen&) {
+            return QString();
+        } catch (const Fehler& f) {
+            return f.beschreibung();
+        }
+    });
+    const auto beenden = qScopeGuard([abbruch] { abbruch.ausloesen(); });
+    // Until the converted file has grown by a megabyte.
+    const bool waechst = QTest::qWaitFor(
+        [] {
+            const QStringList teile = reste();
+            return !teile.isEmpty() && QFileInfo(files::temporaryDirectory() + u'/' + teile.first()).size() > (1 << 20);
+        },
+        30000);
+    abbruch.ausloesen();
+    EXPECT_TRUE(waechst);
+    EXPECT_EQ(lauf.get(), QString());
+    EXPECT_EQ(reste(), QStringList());
+}
+
 // ---- Whole jobs against the loopback web service ------------------------------------------------
 
 class AuftragTest : public DienstTest
@@ -395,6 +431,31 @@ TEST_F(AuftragTest, FailuresShowTheServicesSentenceAndLeaveNoHistory)
     }
     QTest::qWait(50);
     EXPECT_TRUE(m_store.history().isEmpty());
+    EXPECT_EQ(reste(), QStringList());
+}
+
+// The window takes what a drop or the file dialog hands it: a pipe there blocked the decoding
+// thread for good. A pipe or a folder fails at once with a sentence that names it.
+TEST_F(AuftragTest, APipeOrAFolderGivenToTheWindowFailsByItsName)
+{
+    const QString leitung = m_home.dataHome() + u"/leitung.wav"_s;
+    ASSERT_EQ(mkfifo(QFile::encodeName(leitung).constData(), 0600), 0);
+    const QString ordner = m_home.dataHome();
+    const struct {
+        QString pfad;
+        QString satz;
+    } faelle[] = {
+        {leitung, u"„leitung.wav“ ist eine Pipe, keine Datei."_s},
+        {ordner, u"„"_s + QFileInfo(ordner).fileName() + u"“ ist ein Ordner, keine Datei."_s},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.pfad.toStdString());
+        m_tr.reset();
+        m_tr.transcribe(QUrl::fromLocalFile(fall.pfad));
+        ASSERT_TRUE(endet());
+        EXPECT_EQ(m_tr.phase(), Phase::failed(fall.satz));
+    }
+    EXPECT_TRUE(m_peer.anfragen(transcribePfad).isEmpty());
     EXPECT_EQ(reste(), QStringList());
 }
 

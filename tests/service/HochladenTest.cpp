@@ -14,8 +14,9 @@ namespace {
 
 const QString transcribePfad = u"/api/transcribe"_s;
 
-/// A quiet hum with some noise, `sekunden` long at `rate`; a low rate keeps long recordings small.
-QString aufnahme(const TempHome& home, double sekunden, int rate = 1000)
+/// A quiet hum with some noise, `sekunden` long at `rate`; a low rate keeps long recordings small
+/// (4 kHz is the lowest the reader takes).
+QString aufnahme(const TempHome& home, double sekunden, int rate = 4000)
 {
     std::vector<qint16> samples(size_t(sekunden * rate));
     quint32 zufall = 7;

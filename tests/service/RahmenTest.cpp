@@ -1,10 +1,13 @@
 #include "service/DienstTest.h"
 
 #include <QElapsedTimer>
+#include "service/Rahmen.h"
 #include "service/UrlFehler.h"
 #include "service/VelmoraAPI.h"
+#include "support/EndloserSender.h"
 
 #include <QScopeGuard>
+#include <QTest>
 #include <QTimer>
 
 #include <arpa/inet.h>
@@ -136,6 +139,25 @@ TEST_F(DienstTest, AReplyLargerThanItsKindFailsWhileItArrives)
     const auto konto = warte(VelmoraAPI::kontostand());
     ASSERT_NE(konto.fehlerAls<UrlFehler>(), nullptr) << konto.beschreibung().toStdString();
     EXPECT_EQ(konto.fehlerAls<UrlFehler>()->code(), UrlFehler::zuGross);
+}
+
+// While the program's thread is busy elsewhere, Qt's network thread takes no more of an endless
+// body than a small buffer: the sender stalls, and the whole call never takes much more than the
+// text answer's limit, however long the program was busy.
+TEST_F(DienstTest, AnEndlessReplyIsNotTakenBeyondItsLimitWhileTheProgramIsBusy)
+{
+    anmelden();
+    EndloserSender sender;
+    umgebungAendern([&sender](Dienstumgebung& u) { u.installation.dienstBasis = sender.basis(); });
+    auto aufruf = frage();
+    ASSERT_TRUE(QTest::qWaitFor([&sender] { return sender.gesendet() > 0; }, 10000));
+    const qint64 grenze = VelmoraAPI::Rahmen::Anfrage::textHoechstens;
+    // This thread takes nothing now, until the sender stalls or has sent 64 MB beyond the limit.
+    sender.warteAufStauOder(grenze + (64 << 20));
+    const auto ausgang = warte(std::move(aufruf));
+    ASSERT_NE(ausgang.fehlerAls<UrlFehler>(), nullptr) << ausgang.beschreibung().toStdString();
+    EXPECT_EQ(ausgang.fehlerAls<UrlFehler>()->code(), UrlFehler::zuGross);
+    EXPECT_LE(sender.gesendet(), grenze + (32 << 20));
 }
 
 TEST_F(DienstTest, AClosedPortCannotBeConnectedTo)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -136,6 +137,63 @@ TEST(ImportregelnTest, OnlyStrictUtf8OfAtMostTenMebibytesIsRead)
     grenze.append('a');
     EXPECT_EQ(Importregeln::textLesen(datei(u"zu-gross.txt"_s, grenze)), std::nullopt);
 
+    const Importregeln::Textdatei nul = Importregeln::textdatei(datei(u"nul.csv"_s, QByteArray("a;b\0c", 5)));
+    EXPECT_EQ(nul.text, std::nullopt);
+    EXPECT_EQ(nul.grund, u"„nul.csv“ enthält Nullzeichen und ist keine Textdatei."_s);
+    EXPECT_EQ(Importregeln::textdatei(ordner.path()).grund,
+              u"„"_s + QFileInfo(ordner.path()).fileName() + u"“ ist ein Ordner, keine Datei."_s);
+
     EXPECT_EQ(Importregeln::unlesbar(u"/irgendwo/x.csv"_s),
               u"„x.csv“ ist keine lesbare UTF-8-Textdatei (höchstens 10 MB)."_s);
+}
+
+// The dictionary takes 10,000 entries and the snippets 2,000, counting those there already; a file
+// that would go beyond stops at once and says so (lines already there do not count).
+TEST(ImportregelnTest, TheListsTakeEntriesUpToWhatTheyAreBuiltFor)
+{
+    const auto zeilen = [](const QString& vorsatz, int anzahl) {
+        QString text;
+        for (int i = 0; i < anzahl; ++i)
+            text += vorsatz + QString::number(i) + u";Inhalt\n"_s;
+        return text;
+    };
+    QList<DictEntry> woerter;
+    for (int i = 0; i < Importregeln::hoechstWoerterbuch - 10; ++i) {
+        DictEntry e;
+        e.wrong = u"alt"_s + QString::number(i);
+        e.correct = u"Inhalt"_s;
+        woerter.append(e);
+    }
+    QList<Snippet> bausteine;
+    for (int i = 0; i < Importregeln::hoechstBausteine - 5; ++i) {
+        Snippet s;
+        s.trigger = u"alt"_s + QString::number(i);
+        bausteine.append(s);
+    }
+    const struct {
+        const char* was;
+        bool woerterbuch;
+        QString text;
+        bool zuViele;
+        int neu;
+    } faelle[] = {
+        {"dictionary up to its limit", true, zeilen(u"neu"_s, 10) + zeilen(u"alt"_s, 100), false, 10},
+        {"dictionary beyond", true, zeilen(u"neu"_s, 11), true, 10},
+        {"snippets up to their limit", false, zeilen(u"neu"_s, 5) + zeilen(u"alt"_s, 100), false, 5},
+        {"snippets beyond", false, zeilen(u"neu"_s, 6), true, 5},
+    };
+    const auto einlesen = [&](bool woerterbuch, const QString& text) {
+        if (woerterbuch) {
+            const auto z = Importregeln::woerterbuch(woerter, text);
+            return std::pair{z.zuViele, z.neu};
+        }
+        const auto z = Importregeln::bausteine(bausteine, text);
+        return std::pair{z.zuViele, z.neu};
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        EXPECT_EQ(einlesen(fall.woerterbuch, fall.text), std::pair(fall.zuViele, fall.neu));
+    }
+    EXPECT_EQ(Importregeln::zuVieleStand(false, u"/x/b.csv"_s),
+              u"Es gibt höchstens 2.000 Bausteine, mit „b.csv“ wären es mehr: nichts übernommen."_s);
 }

@@ -267,13 +267,17 @@ TEST_F(KontoSeiten, TheImportButtonsReadTheChosenFileIntoTheStores)
     SammelImport::setzeDateiwahl([&](const QString&, const QStringList&, bool) { return QStringList{gewaehlt}; });
     ASSERT_NE(zeigeFenster(), nullptr);
     klickeSeite(u"experimentell"_s);
+    // The file is read in the background: the row shows the outcome once it is in.
+    const auto steht = [&](const QString& stand) {
+        return QTest::qWaitFor([&] { return text(u"importStand"_s) == stand; }, 10000);
+    };
     buehne.klicke(Buehne::finde(seite(), u"woerterbuchImport"_s));
-    buehne.ordnen();
-    EXPECT_EQ(text(u"importStand"_s), u"2 Einträge übernommen"_s);
+    EXPECT_TRUE(steht(u"2 Einträge übernommen"_s)) << text(u"importStand"_s).toStdString();
     EXPECT_EQ(store.dictionary().size(), 2);
     gewaehlt = kaputt;
     buehne.klicke(Buehne::finde(seite(), u"bausteineImport"_s));
-    EXPECT_EQ(text(u"importStand"_s), u"„x.csv“ ist keine lesbare UTF-8-Textdatei (höchstens 10 MB)."_s);
+    EXPECT_TRUE(steht(u"„x.csv“ ist keine lesbare UTF-8-Textdatei (höchstens 10 MB)."_s))
+        << text(u"importStand"_s).toStdString();
     EXPECT_TRUE(store.snippets().isEmpty());
     SammelImport::setzeDateiwahl({});
 }

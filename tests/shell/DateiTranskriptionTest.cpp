@@ -118,7 +118,9 @@ TEST(DateiTranskriptionTest, TheCommandLineNamesItsFilesAsAddresses)
     EXPECT_EQ(von({u"velmora"_s, u"--transkribieren"_s, u"/a/b c.wav"_s, u"rel/x #1?.mp3"_s, u"100%.m4a"_s}),
               (QStringList{u"file:///a/b%20c.wav"_s, u"file:///home/nutzer/Aufnahmen/rel/x%20%231%3F.mp3"_s,
                            u"file:///home/nutzer/Aufnahmen/100%25.m4a"_s}));
-    // Addresses pass as they are; the files end at the next switch.
+    // Addresses pass as they are, of any kind; the files end at the next switch.
+    EXPECT_EQ(von({u"velmora"_s, u"--transkribieren"_s, u"https://example.org/a.mp3"_s}),
+              QStringList{u"https://example.org/a.mp3"_s});
     EXPECT_EQ(von({u"velmora"_s, u"--transkribieren"_s, u"file:///x/y.wav"_s, u"--einrichtung"_s, u"/z.wav"_s}),
               QStringList{u"file:///x/y.wav"_s});
 }
@@ -153,6 +155,40 @@ TEST(DateiTranskriptionTest, OnlyAnExistingLocalRegularFileIsTaken)
         EXPECT_EQ(Transkriptionsdienst::ersteDatei(fall.adressen), fall.datei)
             << fall.adressen.join(u' ').toStdString();
     EXPECT_EQ(Transkriptionsdienst::keineDatei(), u"Keine Datei erhalten."_s);
+}
+
+// When no file can be transcribed, the answer says what is wrong with which one: missing, a pipe,
+// a folder, a device, not on this machine, or a name that was no UTF-8 on the command line.
+TEST(DateiTranskriptionTest, WhenNoFileCanBeTakenTheAnswerSaysWhatIsWrongWithEach)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString leitung = ordner.filePath(u"leitung.wav"_s);
+    ASSERT_EQ(mkfifo(QFile::encodeName(leitung).constData(), 0600), 0);
+    const QString fehlt = ordner.filePath(u"fehlt.wav"_s);
+    const QString kaputt = ordner.filePath(u"Gr"_s + QChar::ReplacementCharacter + u"e.wav"_s);
+    const auto adresse = [](const QString& pfad) { return QUrl::fromLocalFile(pfad).toString(QUrl::FullyEncoded); };
+
+    const struct {
+        QStringList adressen;
+        QString antwort;
+    } faelle[] = {
+        {{}, u"Keine Datei erhalten."_s},
+        {{adresse(fehlt)}, u"„"_s + fehlt + u"“ gibt es nicht."_s},
+        {{adresse(leitung)}, u"„"_s + leitung + u"“ ist eine Pipe, keine Datei."_s},
+        {{adresse(ordner.path())}, u"„"_s + ordner.path() + u"“ ist ein Ordner, keine Datei."_s},
+        {{adresse(u"/dev/zero"_s)}, u"„/dev/zero“ ist ein Gerät, keine Datei."_s},
+        {{u"https://example.org/a.wav"_s}, u"„https://example.org/a.wav“ ist keine Datei auf diesem Rechner."_s},
+        {{adresse(kaputt)},
+         u"Der Name „"_s + kaputt + u"“ ist kein gültiges UTF-8; so lässt sich die Datei nicht öffnen."_s},
+        {{adresse(fehlt), adresse(leitung)},
+         u"„"_s + fehlt + u"“ gibt es nicht.\n„"_s + leitung + u"“ ist eine Pipe, keine Datei."_s},
+    };
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(Transkriptionsdienst::ersteDatei(fall.adressen), std::nullopt);
+        EXPECT_EQ(Transkriptionsdienst::abgelehnt(fall.adressen), fall.antwort)
+            << fall.adressen.join(u' ').toStdString();
+    }
 }
 
 TEST(DateiTranskriptionTest, TheOpenPanelTakesTheSixteenExtensionsInAnyCase)

@@ -93,6 +93,8 @@ LaufendesVelmora::LaufendesVelmora(const Optionen& optionen)
         std::fwrite(neu.constData(), 1, size_t(neu.size()), stderr);
     });
     m_programm = optionen.programm.isEmpty() ? QStringLiteral(VELMORA_PROGRAMM) : optionen.programm;
+    if (!optionen.starten)
+        return;
     m_prozess.start(m_programm, optionen.argumente);
     m_prozess.waitForStarted(10000);
 }

@@ -62,6 +62,8 @@ public:
         /// installation file then goes where that program looks for it (share/velmora beside its
         /// folder), not into its environment.
         QString programm{};
+        /// False: only the bus and the environment, for starts the test makes itself (`weitererStart`).
+        bool starten = true;
     };
 
     /// Starts a private session bus with a tray host, then the program. The test's home (data and

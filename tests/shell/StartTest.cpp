@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QDBusContext>
+#include <QDBusError>
 #include <QDebug>
 #include <QFile>
 #include <QJsonArray>
@@ -18,6 +20,9 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTest>
+
+#include <memory>
+#include <vector>
 
 #define KeyCode XKeyCode
 #include <X11/Xlib.h>
@@ -290,3 +295,89 @@ TEST(StartTest, TheSwitchesAtLaunchFindTheCalendarConnected)
     ASSERT_EQ(notizen.size(), 1);
     EXPECT_EQ(notizen[0].toObject().value(u"titel"_s).toString(), u"Planung"_s);
 }
+namespace {
+
+/// A running program as a later start finds it while it starts: it holds the name, but the first
+/// calls find nothing to take them yet.
+class NochNichtBereit : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "io.velmora.Velmora")
+
+public:
+    int abgewiesen = 0;
+    QList<QStringList> erhalten;
+
+public Q_SLOTS:
+    Q_SCRIPTABLE void RunSwitches(const QStringList& argumente)
+    {
+        if (abgewiesen < 2) {
+            ++abgewiesen;
+            sendErrorReply(QDBusError::UnknownObject, u"No such object path '/'"_s);
+            return;
+        }
+        erhalten.append(argumente);
+    }
+};
+
+} // namespace
+
+// A later start asks again while the name has an owner that could not take its call yet, instead
+// of saying that nobody answered.
+TEST(StartTest, ALaterStartAsksAgainWhileTheNameHasAnOwner)
+{
+    const TempHome home;
+    LaufendesVelmora sitzung({.starten = false});
+    NochNichtBereit laufend;
+    ASSERT_TRUE(sitzung.bus().registerObject(u"/"_s, &laufend, QDBusConnection::ExportScriptableSlots));
+    ASSERT_TRUE(sitzung.bus().registerService(u"io.velmora.Velmora"_s));
+
+    const LaufendesVelmora::Lauf lauf = sitzung.weitererStart({u"--kalenderbericht"_s});
+    EXPECT_EQ(lauf.code, 0) << lauf.fehlerausgabe.toStdString();
+    EXPECT_TRUE(lauf.fehlerausgabe.isEmpty()) << lauf.fehlerausgabe.toStdString();
+    EXPECT_EQ(laufend.abgewiesen, 2);
+    ASSERT_EQ(laufend.erhalten.size(), 1);
+    EXPECT_TRUE(laufend.erhalten.first().contains(u"--kalenderbericht"_s));
+}
+
+// Many starts at once, right beside a first one that is still starting: exactly one program keeps
+// running, and every other start hands its switches over and ends well.
+TEST(StartTest, ManyStartsAtOnceLeaveOneProgramAndEachHandsItsSwitchesOver)
+{
+    const TempHome home;
+    LaufendesVelmora erster({.einstellungen = {{u"onboardingDone"_s, true}, {u"launchAtLogin"_s, false}}});
+    std::vector<std::unique_ptr<QProcess>> starts;
+    for (int i = 0; i < 24; ++i) {
+        auto start = std::make_unique<QProcess>();
+        start->setProcessEnvironment(erster.prozess().processEnvironment());
+        start->setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        start->start(QStringLiteral(VELMORA_PROGRAMM), {u"--kalenderbericht"_s});
+        starts.push_back(std::move(start));
+    }
+    const auto laufende = [&] {
+        qsizetype n = erster.prozess().state() == QProcess::NotRunning ? 0 : 1;
+        for (const auto& start : starts)
+            n += start->state() == QProcess::NotRunning ? 0 : 1;
+        return n;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return laufende() == 1; }, 90000)) << laufende() << " still run";
+    for (const auto& start : starts) {
+        if (start->state() != QProcess::NotRunning)
+            continue;
+        const QString fehler = QString::fromUtf8(start->readAllStandardError());
+        EXPECT_EQ(start->exitStatus(), QProcess::NormalExit) << fehler.toStdString();
+        EXPECT_EQ(start->exitCode(), 0) << fehler.toStdString();
+        EXPECT_FALSE(fehler.contains(u"nicht geantwortet"_s)) << fehler.toStdString();
+    }
+    if (erster.prozess().state() == QProcess::NotRunning) {
+        EXPECT_EQ(erster.prozess().exitCode(), 0) << erster.fehlerausgabe().toStdString();
+    }
+    for (const auto& start : starts) {
+        if (start->state() != QProcess::NotRunning) {
+            start->terminate();
+            start->waitForFinished(10000);
+        }
+    }
+}
+
+#include "StartTest.moc"

@@ -3,19 +3,24 @@
 // line, are recognised by the loopback web service and kept in the history.
 #include "LaufendesVelmora.h"
 
+#include "core/Files.h"
 #include "support/TempHome.h"
 #include "support/Wav.h"
 #include "support/WebPeer.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -98,14 +103,27 @@ TEST_F(TranskriptionStart, ASecondStartHandsItsFileToTheRunningProgramAndRefuses
 {
     starte();
 
-    // Nothing to transcribe: said on standard error, and no window opens.
+    // Nothing to transcribe: what is wrong with which file is said on standard error, and no
+    // window opens.
     const QString fehlt = home.dataHome() + u"/fehlt.wav"_s;
-    for (const QStringList& argumente :
-         {QStringList{u"--transkribieren"_s}, QStringList{u"--transkribieren"_s, fehlt, home.dataHome()},
-          QStringList{u"--transkribieren"_s, u"https://example.org/a.mp3"_s}}) {
-        const LaufendesVelmora::Lauf lauf = velmora->weitererStart(argumente);
-        EXPECT_EQ(lauf.code, 1) << argumente.join(u' ').toStdString();
-        EXPECT_EQ(lauf.fehlerausgabe, u"Keine Datei erhalten.\n"_s) << argumente.join(u' ').toStdString();
+    const QString leitung = home.dataHome() + u"/leitung.wav"_s;
+    ASSERT_EQ(mkfifo(QFile::encodeName(leitung).constData(), 0600), 0);
+    const struct {
+        QStringList argumente;
+        QString antwort;
+    } faelle[] = {
+        {{u"--transkribieren"_s}, u"Keine Datei erhalten.\n"_s},
+        {{u"--transkribieren"_s, fehlt, home.dataHome()},
+         u"„"_s + fehlt + u"“ gibt es nicht.\n„"_s + home.dataHome() + u"“ ist ein Ordner, keine Datei.\n"_s},
+        {{u"--transkribieren"_s, u"https://example.org/a.mp3"_s},
+         u"„https://example.org/a.mp3“ ist keine Datei auf diesem Rechner.\n"_s},
+        {{u"--transkribieren"_s, leitung}, u"„"_s + leitung + u"“ ist eine Pipe, keine Datei.\n"_s},
+        {{u"--transkribieren"_s, u"/dev/null"_s}, u"„/dev/null“ ist ein Gerät, keine Datei.\n"_s},
+    };
+    for (const auto& fall : faelle) {
+        const LaufendesVelmora::Lauf lauf = velmora->weitererStart(fall.argumente);
+        EXPECT_EQ(lauf.code, 1) << fall.argumente.join(u' ').toStdString();
+        EXPECT_EQ(lauf.fehlerausgabe, fall.antwort) << fall.argumente.join(u' ').toStdString();
     }
     QTest::qWait(300);
     EXPECT_FALSE(fensterDa());
@@ -146,4 +164,34 @@ TEST_F(TranskriptionStart, TheFirstStartTranscribesTheFilesOfItsCommandLine)
     const QList<QJsonObject> eintraege = dateien(1);
     ASSERT_EQ(eintraege.size(), 1);
     EXPECT_EQ(eintraege.first().value(u"appName"_s).toString(), u"Diktat.wav"_s);
+}
+
+// Quitting while a file of hours is converted: the conversion stops at once, its part goes, and the
+// program ends; it used to convert on until the audio was too long for a WAV (4 GB) before it ended.
+TEST_F(TranskriptionStart, QuittingWhileALongFileIsConvertedEndsTheProgramAndLeavesNothing)
+{
+    const QString stille = home.dataHome() + u"/stille.wav"_s;
+    wav::endloseStille(stille, qint64(8) << 30);
+    starte({u"--transkribieren"_s, stille});
+    qint64 groesste = 0;
+    const auto teile = [&groesste] {
+        const QFileInfoList alle = QDir(files::temporaryDirectory()).entryInfoList({u"nufo-src-*"_s}, QDir::Files);
+        for (const QFileInfo& teil : alle)
+            groesste = std::max(groesste, teil.size());
+        return alle;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !teile().isEmpty() && groesste > (1 << 20); }, 30000))
+        << "no conversion under way";
+    const LaufendesVelmora::Lauf beenden = velmora->weitererStart({u"--beenden"_s});
+    EXPECT_EQ(beenden.code, 0) << beenden.fehlerausgabe.toStdString();
+    const qint64 beimBeenden = groesste;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            teile();
+            return velmora->prozess().state() == QProcess::NotRunning;
+        },
+        90000));
+    EXPECT_EQ(velmora->prozess().exitCode(), 0);
+    EXPECT_LT(groesste, beimBeenden + (256 << 20)) << "converted on after quitting";
+    EXPECT_TRUE(teile().isEmpty());
 }

@@ -48,13 +48,13 @@ TEST_F(TranskriptionsBilderTest, EveryScreenAndTheZoneUnderADraggedFile)
     aufnehmen(u"ablage-ziehen"_s);
     wegziehen();
 
-    Leitung leitung(m_dateien.filePath(u"Teamrunde 14. März.m4a"_s));
-    starte(leitung.pfad());
+    GehalteneDatei gehalten(m_dateien.filePath(u"Teamrunde 14. März.m4a"_s));
+    starte(gehalten.pfad());
     ASSERT_TRUE(wartetAuf(u"preparing"_s));
     aufnehmen(u"vorbereiten"_s);
 
     // 250 s: three pieces, the first one recognised.
-    ASSERT_TRUE(leitung.fuellen(tonBytes(250)));
+    ASSERT_TRUE(gehalten.fuellen(tonBytes(250)));
     ASSERT_TRUE(m_peer.warteAufGehaltene(3, std::chrono::seconds(30)));
     aufnehmen(u"transkribieren-einen-moment"_s);
     m_peer.freigeben(0, PeerAntwort::json(200, R"({"text":"eins"})"_ba));

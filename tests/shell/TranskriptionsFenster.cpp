@@ -4,44 +4,18 @@
 #include "support/Wav.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
+#include <QThreadPool>
 #include <QtEndian>
 #include <QtQuickTest/quicktest.h>
 
-#include <cerrno>
 #include <cmath>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-/// Opens the pipe for writing once a reader has it open, within 5 s; -1 when none came.
-int oeffneSchreibend(const QString& pfad)
-{
-    QElapsedTimer uhr;
-    uhr.start();
-    const QByteArray name = QFile::encodeName(pfad);
-    for (;;) {
-        const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0) {
-            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-            return fd;
-        }
-        if (errno != ENXIO || uhr.elapsed() > 5000)
-            return -1;
-        QTest::qWait(5);
-    }
-}
-
-} // namespace
 
 Dialogantwort::Dialogantwort(std::function<void(QFileDialog&)> antwort)
     : m_antwort(std::move(antwort))
@@ -81,36 +55,44 @@ std::function<void(QFileDialog&)> Dialogantwort::waehle(const QString& pfad)
     };
 }
 
-Leitung::Leitung(QString pfad)
+GehalteneDatei::GehalteneDatei(QString pfad)
     : m_pfad(std::move(pfad))
 {
-    if (::mkfifo(QFile::encodeName(m_pfad).constData(), 0600) != 0)
-        ADD_FAILURE() << "no pipe at " << m_pfad.toStdString();
+    QFile datei(m_pfad);
+    if (!datei.open(QIODevice::WriteOnly))
+        ADD_FAILURE() << "no file at " << m_pfad.toStdString();
+    // One worker in the pool, and the test's task on it: the conversion waits in the queue.
+    QThreadPool* const pool = QThreadPool::globalInstance();
+    m_vorher = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    pool->start([tor = m_tor.get_future().share()] { tor.wait(); });
 }
 
-Leitung::~Leitung()
+GehalteneDatei::~GehalteneDatei()
 {
-    // A reader still waiting gets the end of the file, so no worker thread waits for ever.
-    if (!m_gefuellt)
-        fuellen({});
+    // An empty file ends the conversion with nothing read, so no worker waits for ever.
+    freigeben();
     QFile::remove(m_pfad);
 }
 
-bool Leitung::fuellen(const QByteArray& bytes)
+bool GehalteneDatei::fuellen(const QByteArray& bytes)
 {
-    m_gefuellt = true;
-    const int fd = oeffneSchreibend(m_pfad);
-    if (fd < 0)
+    if (m_frei)
         return false;
-    qsizetype geschrieben = 0;
-    while (geschrieben < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + geschrieben, size_t(bytes.size() - geschrieben));
-        if (n <= 0)
-            break;
-        geschrieben += n;
-    }
-    ::close(fd);
-    return geschrieben == bytes.size();
+    QFile datei(m_pfad);
+    const bool geschrieben = datei.open(QIODevice::WriteOnly) && datei.write(bytes) == bytes.size() && datei.flush();
+    datei.close();
+    freigeben();
+    return geschrieben;
+}
+
+void GehalteneDatei::freigeben()
+{
+    if (m_frei)
+        return;
+    m_frei = true;
+    m_tor.set_value();
+    QThreadPool::globalInstance()->setMaxThreadCount(m_vorher);
 }
 
 TranskriptionsFensterTest::TranskriptionsFensterTest()

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <future>
 #include <memory>
 
 /// Answers the next file dialog the program opens: records what it shows, then lets `antwort` act on
@@ -40,23 +41,30 @@ private:
     QTimer m_suche;
 };
 
-/// A named pipe in place of a media file: the transcriber's conversion waits on it until the test
-/// writes the file's bytes (or goes, which ends the conversion with nothing read).
-class Leitung
+/// A media file whose conversion waits until the test writes its bytes (or goes, which ends the
+/// conversion with nothing read): meanwhile Qt's pool, where files are converted, has one worker,
+/// held by a task of the test. A pipe would not do: the reader refuses one.
+class GehalteneDatei
 {
 public:
-    explicit Leitung(QString pfad);
-    ~Leitung();
-    Leitung(const Leitung&) = delete;
-    Leitung& operator=(const Leitung&) = delete;
+    /// Creates the file empty and holds the pool.
+    explicit GehalteneDatei(QString pfad);
+    ~GehalteneDatei();
+    GehalteneDatei(const GehalteneDatei&) = delete;
+    GehalteneDatei& operator=(const GehalteneDatei&) = delete;
 
     const QString& pfad() const { return m_pfad; }
-    /// Writes `bytes` once the reader has opened the pipe, then closes it; false when no reader came.
+    /// Writes `bytes` into the file and lets the pool go on; false when they could not be written
+    /// or the pool was let go already.
     bool fuellen(const QByteArray& bytes);
 
 private:
+    void freigeben();
+
     QString m_pfad;
-    bool m_gefuellt = false;
+    std::promise<void> m_tor;
+    int m_vorher = 0;
+    bool m_frei = false;
 };
 
 class TranskriptionsFensterTest : public DienstTest

@@ -46,8 +46,8 @@ TEST_F(TranskriptionsFensterX11Test, AJobShowsEachOfItsStepsInTurn)
                                   u"Audio kostet rund 4 Cent."_s);
 
     // Converting: the file's name, no length known yet, so no cost line.
-    Leitung leitung(m_dateien.filePath(u"Interview <b>1.wav"_s));
-    starte(leitung.pfad());
+    GehalteneDatei gehalten(m_dateien.filePath(u"Interview <b>1.wav"_s));
+    starte(gehalten.pfad());
     ASSERT_EQ(tr.phaseArt(), u"preparing"_s);
     EXPECT_FALSE(zeigt(u"ablage"_s));
     EXPECT_TRUE(zeigt(u"schimmer"_s));
@@ -58,7 +58,7 @@ TEST_F(TranskriptionsFensterX11Test, AJobShowsEachOfItsStepsInTurn)
     EXPECT_FALSE(zeigt(u"kosten"_s));
 
     // One piece being recognised: no bar, but the cost of its length.
-    ASSERT_TRUE(leitung.fuellen(tonBytes(2)));
+    ASSERT_TRUE(gehalten.fuellen(tonBytes(2)));
     ASSERT_TRUE(m_peer.warteAufGehaltene(1));
     ASSERT_EQ(tr.phaseArt(), u"transcribing"_s);
     EXPECT_EQ(text(u"arbeitTitel"_s), u"Transkribiere …"_s);

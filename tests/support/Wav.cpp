@@ -36,4 +36,21 @@ void schreiben(const QString& pfad, std::span<const qint16> samples, int rate)
         qFatal("cannot write test file %s", qPrintable(pfad));
 }
 
+void duenn(const QString& pfad, const QByteArray& anfang, qint64 groesse)
+{
+    QFile file(pfad);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(anfang) != anfang.size()
+        || !file.resize(groesse))
+        qFatal("cannot write test file %s", qPrintable(pfad));
+}
+
+void endloseStille(const QString& pfad, qint64 groesse)
+{
+    QByteArray kopf = datei(1, 16000, 1, 16, {});
+    // "As long as the file": the sizes of a WAV still being written.
+    qToLittleEndian<quint32>(0xFFFFFFFF, reinterpret_cast<uchar*>(kopf.data()) + 4);
+    qToLittleEndian<quint32>(0xFFFFFFFF, reinterpret_cast<uchar*>(kopf.data()) + 40);
+    duenn(pfad, kopf, groesse);
+}
+
 } // namespace wav
