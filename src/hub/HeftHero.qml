@@ -15,7 +15,7 @@ Item {
     property string satzKursiv
     property string satzRest
     property string text
-    /// The chips, in their order, in one row under the text.
+    /// The chips, in their order, in rows under the text that break at the card's edge.
     default property alias chips: chipReihe.data
     /// Closed: the card shows nothing.
     readonly property bool zu: intern.geschlossen || String(gespeichert.wert) === "true"
@@ -96,14 +96,16 @@ Item {
                 font.pixelSize: Math.round(12.5)
             }
         }
-        RowLayout {
+        Flow {
             id: chipReihe
+            width: parent.width
             spacing: 8
         }
     }
 
     // The close button, 10 from the card's top and right edges.
     T.AbstractButton {
+        id: schliessKnopf
         objectName: "schliessen"
         anchors.top: parent.top
         anchors.right: parent.right
@@ -118,6 +120,12 @@ Item {
         background: Rectangle {
             radius: width / 2
             color: Qt.rgba(1, 1, 1, 0.15)
+
+            Fokusring {
+                an: schliessKnopf.visualFocus
+                rundung: parent.radius
+                farbe: "white"
+            }
         }
         contentItem: Symbol {
             name: "xmark"

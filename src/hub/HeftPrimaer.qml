@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Velmora.Hub
+import Velmora.Shell
 
 // The primary button of the light look: an ink capsule with a white label, dimmed while pressed.
 T.Button {
@@ -26,6 +27,12 @@ T.Button {
     background: Rectangle {
         objectName: "kapsel"
         radius: height / 2
+
+        Fokusring {
+            an: knopf.visualFocus
+            rundung: parent.radius
+            farbe: Heft.flieder
+        }
         color: Heft.tinte
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Velmora.Hub
+import Velmora.Shell
 
 // The secondary button of the light look: a light grey capsule without a border whose fill
 // deepens while pressed; a destructive one has a red label on the same capsule.
@@ -27,6 +28,12 @@ T.Button {
     background: Rectangle {
         objectName: "kapsel"
         radius: height / 2
+
+        Fokusring {
+            an: knopf.visualFocus
+            rundung: parent.radius
+            farbe: Heft.flieder
+        }
         color: Qt.rgba(0xEC / 255, 0xEA / 255, 0xE2 / 255, knopf.down ? 1 : 0.8)
     }
 }

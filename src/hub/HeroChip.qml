@@ -1,22 +1,26 @@
 import QtQuick
 import Velmora.Hub
 
-// A chip inside an intro card: white on a faint white capsule, or ink on white when `hell`.
+// A chip inside an intro card: white on a faint white capsule, or ink on white when `hell`. A word
+// longer than the card cuts off with "…" at the card's edge.
 Rectangle {
     id: chip
     property string text
     property bool hell: false
     implicitWidth: beschriftung.implicitWidth + 24
     implicitHeight: beschriftung.implicitHeight + 14
+    width: parent ? Math.min(implicitWidth, parent.width) : implicitWidth
     radius: height / 2
     color: hell ? "white" : Qt.rgba(1, 1, 1, 0.16)
 
     Text {
         id: beschriftung
         anchors.centerIn: parent
+        width: Math.min(implicitWidth, chip.width - 24)
         text: chip.text
         textFormat: Text.PlainText
         wrapMode: Text.NoWrap
+        elide: Text.ElideRight
         font.pixelSize: 12
         font.weight: Font.Medium
         color: chip.hell ? Heft.tinte : Qt.rgba(1, 1, 1, 0.9)

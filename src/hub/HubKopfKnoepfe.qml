@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Velmora.Shell
 import Velmora.Hub
 
 // The two round buttons at the top right of the hub's page area: the bell with the notification
-// list and its badge of unseen entries, and the avatar with the account menu.
+// list and its badge of unseen entries, and the avatar with the account menu. Both lists take the
+// keyboard when they open, so Escape closes them.
 Row {
     id: knoepfe
 
@@ -22,17 +24,31 @@ Row {
 
     HoverSkalierung {
         anchors.verticalCenter: parent.verticalCenter
-        Item {
+        T.AbstractButton {
             id: glocke
             objectName: "glocke"
+            text: "Mitteilungen"
             implicitWidth: 32
             implicitHeight: 32
+            onClicked: {
+                kopf.auffrischen()
+                glockenMenue.open()
+            }
+            HoverHandler {
+                cursorShape: Qt.PointingHandCursor
+            }
             Rectangle {
                 anchors.fill: parent
                 radius: width / 2
                 color: "white"
                 border.color: Heft.linie
                 border.width: 1
+
+                Fokusring {
+                    an: glocke.visualFocus
+                    rundung: parent.radius
+                    farbe: Heft.flieder
+                }
             }
             Symbol {
                 anchors.centerIn: parent
@@ -57,20 +73,14 @@ Row {
                     color: "white"
                 }
             }
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: {
-                    kopf.auffrischen()
-                    glockenMenue.open()
-                }
-            }
             Popup {
                 id: glockenMenue
+                objectName: "glockenMenue"
                 y: parent.height + 6
                 x: parent.width - width
                 width: 300
                 padding: 0
+                focus: true
                 closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
                 // Everything on screen counts as seen.
                 onOpened: kopf.gesehenMerken()
@@ -82,7 +92,11 @@ Row {
                 contentItem: Column {
                     objectName: "mitteilungen"
                     Text {
+                        objectName: "mitteilungenTitel"
                         text: "Mitteilungen"
+                        // What a screen reader reads.
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         font.pixelSize: 13
                         font.weight: Font.DemiBold
                         color: Heft.tinte
@@ -138,15 +152,29 @@ Row {
 
     HoverSkalierung {
         anchors.verticalCenter: parent.verticalCenter
-        Item {
+        T.AbstractButton {
             id: avatar
             objectName: "avatar"
+            text: "Konto"
             implicitWidth: 32
             implicitHeight: 32
+            onClicked: {
+                kopf.auffrischen()
+                kontoMenue.open()
+            }
+            HoverHandler {
+                cursorShape: Qt.PointingHandCursor
+            }
             Rectangle {
                 anchors.fill: parent
                 radius: width / 2
                 color: Heft.flieder
+
+                Fokusring {
+                    an: avatar.visualFocus
+                    rundung: parent.radius
+                    farbe: Heft.flieder
+                }
             }
             Text {
                 anchors.centerIn: parent
@@ -156,20 +184,14 @@ Row {
                 font.weight: Font.DemiBold
                 color: "white"
             }
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: {
-                    kopf.auffrischen()
-                    kontoMenue.open()
-                }
-            }
             Popup {
                 id: kontoMenue
+                objectName: "kontoMenue"
                 y: parent.height + 6
                 x: parent.width - width
                 width: 240
                 padding: 14
+                focus: true
                 closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
                 background: Rectangle {
                     color: Heft.grund
@@ -257,14 +279,19 @@ Row {
         }
     }
 
-    component KontoEintrag: Item {
+    component KontoEintrag: T.AbstractButton {
         id: eintrag
         property string symbol
-        property string text
         property color farbe
         signal gewaehlt()
         implicitWidth: 240 - 28
         implicitHeight: eintragZeile.implicitHeight
+        onClicked: eintrag.gewaehlt()
+        Fokusring {
+            an: eintrag.visualFocus
+            rundung: 4
+            farbe: Heft.flieder
+        }
         Row {
             id: eintragZeile
             spacing: 8
@@ -281,10 +308,8 @@ Row {
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
-        MouseArea {
-            anchors.fill: parent
+        HoverHandler {
             cursorShape: Qt.PointingHandCursor
-            onClicked: eintrag.gewaehlt()
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Velmora.Shell
 import Velmora.Hub
 
@@ -110,12 +111,24 @@ Rectangle {
                 { symbol: "gearshape", titel: "Einstellungen", name: "einstellungen" },
                 { symbol: "questionmark.circle", titel: "Hilfe", name: "hilfe" },
             ]
-            delegate: Item {
+            delegate: T.AbstractButton {
                 id: link
                 required property var modelData
                 objectName: "link_" + modelData.name
+                text: modelData.titel
                 width: unten.width
                 height: linkZeile.implicitHeight + 14
+
+                background: Item {
+                    Fokusring {
+                        an: link.visualFocus
+                        rundung: 10
+                        abstand: 0
+                        anchors.leftMargin: 8
+                        anchors.rightMargin: 8
+                        farbe: Heft.flieder
+                    }
+                }
                 Row {
                     id: linkZeile
                     x: 19
@@ -135,16 +148,15 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                     }
                 }
-                MouseArea {
-                    anchors.fill: parent
+                HoverHandler {
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: {
-                        switch (link.modelData.name) {
-                        case "team": leiste.webSeiteGewuenscht("/team"); break
-                        case "gratis": leiste.webSeiteGewuenscht("/affiliate"); break
-                        case "hilfe": leiste.webSeiteGewuenscht(""); break
-                        default: leiste.einstellungenGewuenscht()
-                        }
+                }
+                onClicked: {
+                    switch (link.modelData.name) {
+                    case "team": leiste.webSeiteGewuenscht("/team"); break
+                    case "gratis": leiste.webSeiteGewuenscht("/affiliate"); break
+                    case "hilfe": leiste.webSeiteGewuenscht(""); break
+                    default: leiste.einstellungenGewuenscht()
                     }
                 }
             }

@@ -39,7 +39,8 @@ Rectangle {
             abzeichen: konto.abzeichen
             onSeiteGewaehlt: (gewaehlt) => hub.seite = gewaehlt
             onEinstellungenGewuenscht: hub.einstellungenGewuenscht()
-            onWebSeiteGewuenscht: (pfad) => konto.oeffneWebSeite(pfad)
+            // Without an address or a browser, the error card says so.
+            onWebSeiteGewuenscht: (pfad) => hub.app.webSeiteOeffnen(pfad)
         }
         Rectangle {
             width: 1
@@ -67,7 +68,28 @@ Rectangle {
                 }
             }
 
+            // While the page is scrolled, its content passes under a band of the ground behind the
+            // header buttons, with a hairline, never under the bare buttons; the page's scroll bar
+            // stays free.
+            Rectangle {
+                objectName: "kopfGrund"
+                readonly property bool gerollt: stapel.currentItem !== null
+                                                && stapel.currentItem.atYBeginning === false
+                width: parent.width - 12
+                height: kopf.y + kopf.height + 12
+                color: Heft.grund
+                visible: gerollt
+
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: Heft.linie
+                }
+            }
+
             HubKopfKnoepfe {
+                id: kopf
                 objectName: "kopf"
                 anchors.top: parent.top
                 anchors.topMargin: 34

@@ -1,10 +1,10 @@
 #include "hub/Kopfzeile.h"
 
+#include "core/Gebiet.h"
 #include "core/DataStore.h"
 #include "core/UserDefaults.h"
 #include "core/Zeichen.h"
 
-#include <QLocale>
 
 #include <array>
 
@@ -67,7 +67,7 @@ QList<Meldung> meldungen(const Lage& lage)
     if (lage.meilensteine) {
         for (const qint64 meilenstein : meilensteinTafel) {
             if (lage.woerter >= meilenstein) {
-                const QString zahl = QLocale(QLocale::German, QLocale::Germany).toString(meilenstein);
+                const QString zahl = gebiet::deutsch().toString(meilenstein);
                 liste.append({u"flag.checkered"_s, zahl + u" Wörter diktiert — Meilenstein erreicht!"_s});
                 break;
             }

@@ -1,17 +1,21 @@
 import QtQuick
+import QtQuick.Templates as T
 import Velmora.Shell
 import Velmora.Hub
 
 // One page row of the hub's sidebar: the page's symbol and title, white while it is the page shown,
-// a light veil while the pointer is over it.
-Item {
+// a light veil while the pointer is over it. Reached with Tab; Return or Space chooses it.
+T.AbstractButton {
     id: punkt
 
     required property string seite
     required property bool aktiv
     signal gewaehlt()
 
-    property bool schwebt: false
+    readonly property bool schwebt: hovered
+    hoverEnabled: true
+    // What a screen reader says.
+    text: HubSeiten.titel(punkt.seite)
 
     implicitWidth: 224
     implicitHeight: inhalt.implicitHeight + 16
@@ -35,6 +39,13 @@ Item {
         color: punkt.aktiv ? "white" : punkt.schwebt ? Qt.rgba(1, 1, 1, 0.55) : Qt.rgba(1, 1, 1, 0)
         Behavior on color {
             ColorAnimation { duration: 120; easing.type: Easing.OutQuad }
+        }
+
+        Fokusring {
+            an: punkt.visualFocus
+            rundung: parent.radius
+            abstand: 0
+            farbe: Heft.flieder
         }
     }
 
@@ -60,11 +71,8 @@ Item {
         }
     }
 
-    MouseArea {
-        anchors.fill: parent
-        hoverEnabled: true
+    HoverHandler {
         cursorShape: Qt.PointingHandCursor
-        onContainsMouseChanged: punkt.schwebt = containsMouse
-        onClicked: punkt.gewaehlt()
     }
+    onClicked: punkt.gewaehlt()
 }

@@ -28,6 +28,18 @@ namespace {
 
 const QString mikrofonSatz = u"Aufnahme ließ sich nicht starten — ist das Mikrofon erlaubt?"_s;
 const QString lueckenSatz = u"Ein Stück ließ sich nicht erkennen — die Mitschrift hat eine Lücke."_s;
+
+/// A piece that neither the web service nor this computer recognised: what kept the service from it
+/// (not signed in, no service address, the network), as dictation says it, then the gap.
+QString lueckenSatzMit(const QString& grund)
+{
+    if (grund.isEmpty())
+        return lueckenSatz;
+    QString ursache = grund;
+    if (ursache.endsWith(u'.'))
+        ursache.chop(1);
+    return ursache + u" — ein Stück ließ sich nicht erkennen, die Mitschrift hat eine Lücke."_s;
+}
 const QString hoechstdauerSatz = u"Maximale Aufnahmedauer erreicht — der Mitschreiber hat gestoppt."_s;
 const QString wegLokal = u"auf diesem Rechner"_s;
 const QString wegCloud = u"über die Cloud"_s;
@@ -198,7 +210,7 @@ void Mitschreiber::start(const Notiz& notiz)
 {
     if (m_laeuft)
         return;
-    setFehler({});
+    setFehler({}, {});
     auto lauf = std::make_shared<Lauf>();
     lauf->nummer = ++m_laeufe;
     lauf->notizId = notiz.id;
@@ -268,7 +280,7 @@ void Mitschreiber::start(const Notiz& notiz)
         m_recorder->setOnStueck(nullptr);
         // A start that failed is no run: the last run stays the one finishing work reports to.
         m_lauf = vorher;
-        setFehler(mikrofonSatz);
+        setFehler(mikrofonSatz, notiz.id);
         setNotizID(std::nullopt);
         Q_EMIT offeneStueckeChanged();
         return;
@@ -342,10 +354,12 @@ QCoro::Task<void> Mitschreiber::stueckErkennen(std::shared_ptr<Lauf> lauf, int i
     const QString sprache = this->sprache();
     QString text;
     bool wolkeGescheitert = false;
+    QString grund;
     try {
         text = co_await VelmoraAPI::sendeStueck(datei, sprache, stueckVersuche);
     } catch (...) {
         wolkeGescheitert = true;
+        grund = SessionController::verstaendlich(std::current_exception());
     }
     bool luecke = false;
     if (wolkeGescheitert) {
@@ -358,7 +372,7 @@ QCoro::Task<void> Mitschreiber::stueckErkennen(std::shared_ptr<Lauf> lauf, int i
     }
     if (selbst) {
         if (luecke && istAktuell(*lauf))
-            setFehler(lueckenSatz);
+            setFehler(lueckenSatzMit(grund), lauf->notizId);
         if (!text.isEmpty() && !mitschreiber::istHalluzination(text, sprache))
             lauf->teile.insert(index, text);
         --lauf->offeneStuecke;
@@ -599,7 +613,7 @@ QCoro::Task<void> Mitschreiber::zusammenfassen(Notiz notiz)
     if (!selbst)
         co_return;
     if (fehler) {
-        setFehler(SessionController::verstaendlich(fehler));
+        setFehler(SessionController::verstaendlich(fehler), notiz.id);
     } else {
         // The note as it is stored now: what was written meanwhile stays.
         if (const Notiz* gespeichert = m_teile.notizen->finde(notiz.id)) {
@@ -624,7 +638,7 @@ void Mitschreiber::tick(quint64 nummer)
         return;
     setSekunden(m_sekunden + 1);
     if (m_sekunden >= maxStunden() * 3600) {
-        setFehler(hoechstdauerSatz);
+        setFehler(hoechstdauerSatz, m_lauf->notizId);
         stopp();
         return;
     }
@@ -661,10 +675,11 @@ void Mitschreiber::setPegel(float wert)
     }
 }
 
-void Mitschreiber::setFehler(const QString& satz)
+void Mitschreiber::setFehler(const QString& satz, const QUuid& notiz)
 {
-    if (m_fehler != satz) {
+    if (m_fehler != satz || m_fehlerNotiz != notiz) {
         m_fehler = satz;
+        m_fehlerNotiz = notiz;
         Q_EMIT fehlerChanged();
     }
 }

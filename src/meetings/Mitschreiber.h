@@ -85,6 +85,8 @@ public:
     QString notizIDText() const;
     float pegel() const { return m_pegel; }
     QString fehler() const { return m_fehler; }
+    /// The note `fehler` is about (the run's, or the summarised one); null while there is none.
+    QUuid fehlerNotiz() const { return m_fehlerNotiz; }
     bool fasstZusammen() const { return m_fasstZusammen; }
     int sekunden() const { return m_sekunden; }
     QString weg() const { return m_weg; }
@@ -165,7 +167,7 @@ private:
     void setLaeuft(bool wert);
     void setNotizID(std::optional<QUuid> id);
     void setPegel(float wert);
-    void setFehler(const QString& satz);
+    void setFehler(const QString& satz, const QUuid& notiz);
     void setSekunden(int wert);
     void setWeg(const QString& wert);
     void setFasstZusammen(bool wert);
@@ -183,6 +185,7 @@ private:
     std::optional<QUuid> m_notizID;
     float m_pegel = 0;
     QString m_fehler;
+    QUuid m_fehlerNotiz;
     bool m_fasstZusammen = false;
     int m_sekunden = 0;
     QString m_weg = QStringLiteral("…");

@@ -1,10 +1,10 @@
 #include "meetings/Mitschriftschreiber.h"
 
+#include "core/Gebiet.h"
 #include "core/ImHintergrund.h"
 #include "core/NotizStore.h"
 #include "recognition/SofortPolitur.h"
 
-#include <QLocale>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
@@ -82,7 +82,7 @@ void Mitschriftschreiber::eintragen(NotizStore& notizen, const QUuid& id, const 
             notiz.titel = *titel;
         else
             notiz.titel = u"Meeting am "_s +
-                          QLocale(QLocale::German, QLocale::Germany).toString(notiz.datum.toLocalTime(), u"d. MMMM, HH:mm"_s);
+                          gebiet::deutsch().toString(notiz.datum.toLocalTime(), u"d. MMMM, HH:mm"_s);
     }
     notizen.aktualisieren(notiz);
 }

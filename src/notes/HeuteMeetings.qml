@@ -114,6 +114,9 @@ Item {
         ColumnLayout {
             objectName: "tafel"
             Layout.fillWidth: true
+            // Centred in the full width: none of its items fills, which alone would cap the column
+            // at its widest item's width on the left.
+            Layout.maximumWidth: Number.POSITIVE_INFINITY
             Layout.topMargin: 34
             Layout.bottomMargin: 34
             visible: modell.anzeige !== "liste"

@@ -1,6 +1,6 @@
 #include "notes/MitschreiberRegeln.h"
 
-#include <QRegularExpression>
+#include "core/Gebiet.h"
 
 #include <algorithm>
 
@@ -67,7 +67,7 @@ QList<Tag> gruppen(const QList<Notiz>& notizen, const QTimeZone& zone)
 
 QString tagName(QDate tag, QDate heute)
 {
-    const QString datum = QLocale(QLocale::German, QLocale::Germany).toString(tag, u"d. MMM"_s).toUpper();
+    const QString datum = gebiet::deutsch().toString(tag, u"d. MMM"_s).toUpper();
     if (tag == heute)
         return u"HEUTE, "_s + datum;
     if (tag == heute.addDays(-1))
@@ -84,13 +84,9 @@ Marke marke(const Notiz& notiz)
     return Marke::keineMitschrift;
 }
 
-QString uhrzeit(const QDateTime& datum, const QTimeZone& zone, const QLocale& gebiet)
+QString uhrzeit(const QDateTime& datum, const QTimeZone& zone)
 {
-    // Hour and minute only: some locales' short form carries seconds, which go with their separator.
-    static const QRegularExpression sekunden(u"[:.]?s+"_s);
-    QString format = gebiet.timeFormat(QLocale::ShortFormat);
-    format.remove(sekunden);
-    return gebiet.toString(datum.toTimeZone(zone).time(), format);
+    return gebiet::deutsch().toString(datum.toTimeZone(zone).time(), u"HH:mm"_s);
 }
 
 const QString rundgangTitel = u"Rundgang: dein erstes Meeting"_s;

@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
-#include <QLocale>
 #include <QString>
 #include <QTimeZone>
 
@@ -49,8 +48,8 @@ enum class Marke {
 };
 Marke marke(const Notiz& notiz);
 
-/// A row's time of day in `gebiet`'s short format, in `zone`.
-QString uhrzeit(const QDateTime& datum, const QTimeZone& zone, const QLocale& gebiet = QLocale());
+/// A row's time of day in `zone`, as German writes it ("09:05").
+QString uhrzeit(const QDateTime& datum, const QTimeZone& zone);
 
 /// The guided tour's note.
 extern const QString rundgangTitel;

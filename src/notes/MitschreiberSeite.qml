@@ -24,6 +24,10 @@ HeftSeite {
 
     spacing: 0
 
+    // Typing on the page searches at once: the search takes the keyboard once the page is the
+    // hub's (the hub's page stack hands the keyboard to the page when it has come in).
+    StackView.onActivated: suche.forceActiveFocus()
+
     MitschreiberModell {
         id: modell
         ablage: seite.ablage
@@ -168,6 +172,9 @@ HeftSeite {
 
             Text {
                 objectName: "tagName"
+                // What a screen reader reads.
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 Layout.topMargin: 16
                 Layout.bottomMargin: 4
                 text: gruppe.modelData.name
@@ -231,6 +238,9 @@ HeftSeite {
                                 spacing: 6
                                 Text {
                                     objectName: "zeit"
+                                    // What a screen reader reads.
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
                                     text: zeile.modelData.zeit
                                     textFormat: Text.PlainText
                                     font.pixelSize: 11

@@ -1,6 +1,7 @@
 #include "notes/NotizExport.h"
 
-#include <QLocale>
+#include "core/Gebiet.h"
+
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -80,7 +81,7 @@ const QString stil = uR"(  :root { color-scheme: light dark; }
 
 QString NotizExport::datum(const Notiz& notiz, const QString& muster)
 {
-    return QLocale(QLocale::German, QLocale::Germany).toString(notiz.datum.toLocalTime(), muster);
+    return gebiet::deutsch().toString(notiz.datum.toLocalTime(), muster);
 }
 
 QString NotizExport::alsMarkdown(const Notiz& notiz)

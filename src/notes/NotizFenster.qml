@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Velmora.Shell
 import Velmora.Hub
 import Velmora.Notes
@@ -27,21 +28,28 @@ NotizRahmen {
             Layout.margins: 14
             implicitHeight: 30
 
-            Rectangle {
+            T.AbstractButton {
                 id: zurueckKnopf
                 objectName: "zurueck"
+                text: "Zurück"
                 width: 30
                 height: 30
-                radius: 8
-                color: Heft.feld
-                Symbol {
-                    anchors.centerIn: parent
+                onClicked: ansicht.zurueck()
+                background: Rectangle {
+                    radius: 8
+                    color: Heft.feld
+                    Fokusring {
+                        an: zurueckKnopf.visualFocus
+                        rundung: parent.radius
+                        farbe: Heft.flieder
+                    }
+                }
+                contentItem: Symbol {
                     name: "chevron.left"
                     size: 14
                     bold: true
                     color: Heft.tinte
                 }
-                TapHandler { onTapped: ansicht.zurueck() }
             }
 
             Rectangle {
@@ -355,22 +363,30 @@ NotizRahmen {
                     color: Qt.rgba(1, 1, 1, 0.95)
                     onLinkActivated: (link) => m.oeffneLink(link)
                 }
-                Rectangle {
+                T.AbstractButton {
+                    id: antwortZu
                     objectName: "antwortZu"
+                    text: "Antwort schließen"
                     Layout.alignment: Qt.AlignTop
                     Layout.leftMargin: 8
-                    width: 16
-                    height: 16
-                    radius: 8
-                    color: Qt.rgba(1, 1, 1, 0.15)
-                    Symbol {
-                        anchors.centerIn: parent
+                    implicitWidth: 16
+                    implicitHeight: 16
+                    onClicked: m.antwortSchliessen()
+                    background: Rectangle {
+                        radius: 8
+                        color: Qt.rgba(1, 1, 1, 0.15)
+                        Fokusring {
+                            an: antwortZu.visualFocus
+                            rundung: parent.radius
+                            farbe: "white"
+                        }
+                    }
+                    contentItem: Symbol {
                         name: "xmark"
                         size: 9
                         bold: true
                         color: Qt.rgba(1, 1, 1, 0.6)
                     }
-                    TapHandler { onTapped: m.antwortSchliessen() }
                 }
             }
         }
@@ -390,6 +406,9 @@ NotizRahmen {
         }
         Text {
             objectName: "fehler"
+            // What a screen reader reads.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             visible: m.fehler !== ""
             Layout.fillWidth: true
             Layout.leftMargin: 26
@@ -420,17 +439,28 @@ NotizRahmen {
             Layout.topMargin: 10
             spacing: 10
 
-            Rectangle {
+            T.AbstractButton {
                 id: aufnahme
                 objectName: "aufnahme"
                 readonly property bool aktiv: !m.nimmtAndereAuf
+                text: m.nimmtDieseAuf ? "Stoppen" : "Aufnehmen"
                 implicitWidth: aufnahmeReihe.implicitWidth + 32
                 implicitHeight: aufnahmeReihe.implicitHeight + 18
-                radius: height / 2
-                color: "white"
-                border.width: 1
-                border.color: m.nimmtDieseAuf ? Qt.rgba(0xD6 / 255, 0x5B / 255, 0x4F / 255, 0.5) : Heft.linie
+                // Greyed while another note records: it takes neither clicks nor the keyboard then.
+                enabled: aktiv
                 opacity: aktiv ? 1 : 0.5
+                onClicked: m.aufnahmeKnopf()
+                background: Rectangle {
+                    radius: height / 2
+                    color: "white"
+                    border.width: 1
+                    border.color: m.nimmtDieseAuf ? Qt.rgba(0xD6 / 255, 0x5B / 255, 0x4F / 255, 0.5) : Heft.linie
+                    Fokusring {
+                        an: aufnahme.visualFocus
+                        rundung: parent.radius
+                        farbe: Heft.flieder
+                    }
+                }
 
                 Row {
                     id: aufnahmeReihe
@@ -446,16 +476,12 @@ NotizRahmen {
                     Text {
                         objectName: "aufnahmetext"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: m.nimmtDieseAuf ? "Stoppen" : "Aufnehmen"
+                        text: aufnahme.text
                         textFormat: Text.PlainText
                         font.pixelSize: 13
                         font.weight: Font.DemiBold
                         color: Heft.tinte
                     }
-                }
-                TapHandler {
-                    enabled: aufnahme.aktiv
-                    onTapped: m.aufnahmeKnopf()
                 }
             }
 
@@ -489,22 +515,31 @@ NotizRahmen {
                         background: null
                         padding: 0
                     }
-                    Rectangle {
+                    T.AbstractButton {
+                        id: schnellFrage
                         objectName: "schnellFrage"
+                        text: "Was habe ich verpasst?"
                         implicitWidth: schnellText.implicitWidth + 22
                         implicitHeight: schnellText.implicitHeight + 12
-                        radius: height / 2
-                        color: Heft.feld
+                        onClicked: m.schnellFrage()
+                        background: Rectangle {
+                            radius: height / 2
+                            color: Heft.feld
+                            Fokusring {
+                                an: schnellFrage.visualFocus
+                                rundung: parent.radius
+                                farbe: Heft.flieder
+                            }
+                        }
                         Text {
                             id: schnellText
                             anchors.centerIn: parent
-                            text: "Was habe ich verpasst?"
+                            text: schnellFrage.text
                             textFormat: Text.PlainText
                             font.pixelSize: 12
                             font.weight: Font.Medium
                             color: Heft.tinte
                         }
-                        TapHandler { onTapped: m.schnellFrage() }
                     }
                 }
             }
@@ -573,35 +608,68 @@ NotizRahmen {
         }
     }
 
-    // The question after a stop with only a few words.
-    Dialog {
+    // The question after a stop with only a few words, in the light look: discarding is the red
+    // one; Escape keeps the meeting, as the harmless answer. It takes the keyboard when it shows.
+    Popup {
         id: versehen
         objectName: "versehen"
         anchors.centerIn: parent
         modal: true
-        closePolicy: Popup.NoAutoClose
-        title: "Versehentlich gestartet?"
+        focus: true
+        closePolicy: Popup.CloseOnEscape
         visible: m.versehenFrage
         width: 360
+        padding: 20
+        // Closed by Escape while the question stands: the meeting stays.
+        onClosed: if (m.versehenFrage) m.behalten()
 
-        Label {
-            width: parent.width
-            text: "Es wurden nur ein paar Wörter aufgenommen. Meeting behalten oder verwerfen?"
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
+        T.Overlay.modal: Rectangle {
+            color: Qt.rgba(0, 0, 0, 0.18)
         }
-        footer: DialogButtonBox {
-            Button {
-                objectName: "verwerfen"
-                text: "Verwerfen"
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
-                onClicked: m.verwerfen()
+        background: Rectangle {
+            color: Heft.grund
+            radius: 12
+            border.color: Heft.linie
+        }
+        contentItem: Column {
+            spacing: 10
+            Text {
+                objectName: "versehenTitel"
+                // What a screen reader reads.
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                width: versehen.availableWidth
+                text: "Versehentlich gestartet?"
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+                color: Heft.tinte
             }
-            Button {
-                objectName: "behalten"
-                text: "Behalten"
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-                onClicked: m.behalten()
+            Text {
+                width: versehen.availableWidth
+                text: "Es wurden nur ein paar Wörter aufgenommen. Meeting behalten oder verwerfen?"
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 12
+                color: Heft.tinte2
+            }
+            Row {
+                anchors.right: parent.right
+                topPadding: 6
+                spacing: 8
+                HeftSekundaer {
+                    objectName: "verwerfen"
+                    text: "Verwerfen"
+                    destruktiv: true
+                    onClicked: m.verwerfen()
+                }
+                HeftPrimaer {
+                    objectName: "behalten"
+                    text: "Behalten"
+                    focus: true
+                    onClicked: m.behalten()
+                }
             }
         }
     }

@@ -208,7 +208,9 @@ QString NotizFensterModell::statusZeile() const
 
 QString NotizFensterModell::fehler() const
 {
-    return m_teile.schreiber ? m_teile.schreiber->fehler() : QString();
+    // The note-taker's last problem belongs to its note: another note's window does not show it.
+    const Mitschreiber* s = m_teile.schreiber;
+    return s && s->fehlerNotiz() == m_notiz.id ? s->fehler() : QString();
 }
 
 bool NotizFensterModell::fasstZusammen() const

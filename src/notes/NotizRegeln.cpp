@@ -1,5 +1,6 @@
 #include "notes/NotizRegeln.h"
 
+#include "core/Gebiet.h"
 #include "notes/MitschreiberRegeln.h"
 
 #include "core/Statistik.h"
@@ -36,25 +37,23 @@ NotizRegeln::Sicherung NotizRegeln::sichern(Notiz aktuell, const std::optional<Q
 
 NotizRegeln::Sicherung NotizRegeln::zettelSichern(const Notiz& kopie)
 {
-    Sicherung ergebnis{.loeschen = false, .notiz = kopie};
-    if (kopie.titel.isEmpty()) {
-        if (kopie.gedanken.isEmpty())
-            ergebnis.loeschen = true;
-        else
-            ergebnis.notiz.titel = ohneTitel;
-    }
-    return ergebnis;
+    return {.loeschen = kopie.titel.isEmpty() && kopie.gedanken.isEmpty(), .notiz = kopie};
 }
 
-QString NotizRegeln::zettelDatum(const QDateTime& datum, const QTimeZone& zone, const QLocale& gebiet)
+NotizRegeln::ZettelZeile NotizRegeln::zettelZeile(const Notiz& notiz)
 {
-    const QDateTime dort = datum.toTimeZone(zone);
-    // The locale's short date tells whether the month comes before the day.
-    const QString kurz = gebiet.dateFormat(QLocale::ShortFormat);
-    const bool monatZuerst = kurz.indexOf(u'M') >= 0 && kurz.indexOf(u'M') < kurz.indexOf(u'd');
-    const bool punkt = kurz.contains(u"d."_s);
-    const QString tag = monatZuerst ? u"MMM d"_s : (punkt ? u"d. MMM"_s : u"d MMM"_s);
-    return gebiet.toString(dort.date(), tag) + u", "_s + MitschreiberRegeln::uhrzeit(datum, zone, gebiet);
+    if (!notiz.titel.isEmpty() && notiz.titel != ohneTitel)
+        return {notiz.titel, false};
+    for (const QStringView zeile : QStringView(notiz.gedanken).split(u'\n')) {
+        if (!zeile.trimmed().isEmpty())
+            return {zeile.trimmed().toString(), true};
+    }
+    return {ohneTitel, true};
+}
+
+QString NotizRegeln::zettelDatum(const QDateTime& datum, const QTimeZone& zone)
+{
+    return gebiet::deutsch().toString(datum.toTimeZone(zone), u"d. MMM, HH:mm"_s);
 }
 
 Notiz NotizRegeln::vorDemStart(Notiz aktuell, const std::optional<QString>& titel, const QString& gedanken)

@@ -4,7 +4,6 @@
 
 #include <QDateTime>
 #include <QList>
-#include <QLocale>
 #include <QTimeZone>
 #include <QString>
 #include <QStringView>
@@ -29,12 +28,22 @@ struct Sicherung {
 /// "Ohne Titel"; a title of spaces counts as a title.
 Sicherung sichern(Notiz aktuell, const std::optional<QString>& titel, const QString& gedanken, bool nimmtDieseAuf);
 /// The scratch-note editor's saving of its working copy `kopie`: title and text both without any
-/// character remove the note; an empty title with text is stored as "Ohne Titel" (only in the
-/// record handed to the store, so a second run gives the same); spaces and line feeds count as text.
+/// character remove the note; an empty title stays empty ("Ohne Titel" is only the field's and the
+/// list's placeholder); spaces and line feeds count as text.
 Sicherung zettelSichern(const Notiz& kopie);
-/// A scratch note's date in the list: day, abbreviated month, hour and minute in `gebiet`'s order
-/// and clock, in `zone`; no year, no seconds.
-QString zettelDatum(const QDateTime& datum, const QTimeZone& zone, const QLocale& gebiet = QLocale());
+/// What a scratch note's row in the list shows in its title's place, and whether that is the title.
+struct ZettelZeile {
+    QString text;
+    bool ohneTitel = false;
+    bool operator==(const ZettelZeile&) const = default;
+};
+/// The title; without one (or with the "Ohne Titel" older versions stored in its place) the first
+/// line of the text that holds a character other than white space, so two untitled notes can be
+/// told apart; "Ohne Titel" when there is none.
+ZettelZeile zettelZeile(const Notiz& notiz);
+/// A scratch note's date in the list: day, abbreviated month, hour and minute in German
+/// ("17. Dez., 11:41"), in `zone`; no year, no seconds.
+QString zettelDatum(const QDateTime& datum, const QTimeZone& zone);
 /// Saving before a recording starts: as `sichern`, but the note always stays.
 Notiz vorDemStart(Notiz aktuell, const std::optional<QString>& titel, const QString& gedanken);
 

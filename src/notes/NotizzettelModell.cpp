@@ -47,13 +47,15 @@ void NotizzettelModell::veroeffentlichen()
         for (const Notiz& n : m_ablage->notizen()) {
             if (n.art != "zettel"_L1)
                 continue;
-            // A title of spaces is shown as it is.
+            // A title of spaces is shown as it is; without a title, the text's first line.
+            const NotizRegeln::ZettelZeile zeile = NotizRegeln::zettelZeile(n);
             liste.append(QVariantMap{{u"id"_s, n.id.toString(QUuid::WithoutBraces)},
-                                     {u"titel"_s, n.titel.isEmpty() ? u"Ohne Titel"_s : n.titel},
+                                     {u"titel"_s, zeile.text},
+                                     {u"ohneTitel"_s, zeile.ohneTitel},
                                      {u"datum"_s, NotizRegeln::zettelDatum(n.datum, m_zone)}});
         }
     }
-    // Typing in a scratch note changes no row unless its title changes.
+    // Typing in a scratch note changes no row unless what stands for its title changes.
     if (liste == m_zettel)
         return;
     m_zettel = std::move(liste);

@@ -243,15 +243,22 @@ HeftSeite {
                     }
                     Text {
                         objectName: "titel"
+                        // What a screen reader reads.
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         Layout.fillWidth: true
                         text: zeile.modelData.titel
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.pixelSize: 13
-                        color: Heft.tinte
+                        // Without a title, the first line stands in as a placeholder does.
+                        color: zeile.modelData.ohneTitel ? Heft.tinte2 : Heft.tinte
                     }
                     Text {
                         objectName: "datum"
+                        // What a screen reader reads.
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         text: zeile.modelData.datum
                         textFormat: Text.PlainText
                         font.pixelSize: 11

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Velmora.Shell
 import Velmora.Hub
 import Velmora.Notes
@@ -8,12 +9,22 @@ import Velmora.Notes
 // The scratch-note editor: the close button, the title, a hairline and the free text, on the paper
 // ground. It edits its model's own copy; the copy is saved (or an empty note removed) whenever the
 // editor leaves the screen, and by the close button, which then asks its host to close it.
+// Typing goes where the note needs it at once: a new note's title, else the end of its text.
 NotizRahmen {
     id: ansicht
     implicitWidth: 420
     implicitHeight: 380
 
     readonly property ZettelModell m: modell as ZettelModell
+
+    Component.onCompleted: {
+        if (m.titel === "" && m.gedanken === "") {
+            titelFeld.forceActiveFocus()
+        } else {
+            textFeld.cursorPosition = textFeld.length
+            textFeld.forceActiveFocus()
+        }
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -24,24 +35,30 @@ NotizRahmen {
             Layout.margins: 12
             spacing: 8
 
-            Rectangle {
+            T.AbstractButton {
+                id: schliessKnopf
                 objectName: "schliessen"
+                text: "Schließen"
                 Layout.preferredWidth: 24
                 Layout.preferredHeight: 24
-                radius: 12
-                color: Heft.feld
-                Symbol {
-                    anchors.centerIn: parent
+                onClicked: {
+                    ansicht.m.sichern()
+                    ansicht.zurueck()
+                }
+                background: Rectangle {
+                    radius: 12
+                    color: Heft.feld
+                    Fokusring {
+                        an: schliessKnopf.visualFocus
+                        rundung: parent.radius
+                        farbe: Heft.flieder
+                    }
+                }
+                contentItem: Symbol {
                     name: "xmark"
                     size: 10
                     bold: true
                     color: Heft.tinte2
-                }
-                TapHandler {
-                    onTapped: {
-                        ansicht.m.sichern()
-                        ansicht.zurueck()
-                    }
                 }
             }
             TextField {
@@ -60,6 +77,9 @@ NotizRahmen {
                 background: null
                 padding: 0
                 Keys.onEscapePressed: ansicht.zurueck()
+                // Return goes on to the text, as the next line of the note.
+                Keys.onReturnPressed: textFeld.forceActiveFocus()
+                Keys.onEnterPressed: textFeld.forceActiveFocus()
             }
             // Only balances the close button.
             Symbol {
@@ -91,7 +111,6 @@ NotizRahmen {
                 selectByMouse: true
                 padding: 10
                 background: null
-                focus: true
                 Keys.onEscapePressed: ansicht.zurueck()
             }
         }

@@ -47,8 +47,10 @@ Column {
         visible: !schritt.ablauf.angemeldet && schritt.ablauf.codeGesendet
         anchors.horizontalCenter: parent.horizontalCenter
         platzhalter: "6-stelliger Code"
+        zuerst: true
         text: schritt.ablauf.code
         onTextEdited: schritt.ablauf.code = text
+        onAccepted: if (schritt.ablauf.kannAnmelden) schritt.ablauf.anmelden()
     }
     HeftKnopf {
         objectName: "anmelden"
@@ -78,8 +80,10 @@ Column {
         visible: !schritt.ablauf.angemeldet && !schritt.ablauf.codeGesendet
         anchors.horizontalCenter: parent.horizontalCenter
         platzhalter: "E-Mail-Adresse"
+        zuerst: true
         text: schritt.ablauf.adresse
         onTextEdited: schritt.ablauf.adresse = text
+        onAccepted: if (schritt.ablauf.kannSenden) schritt.ablauf.codeSenden()
     }
     HeftKnopf {
         objectName: "codeSenden"

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Velmora.Shell
 import Velmora.Hub
 import Velmora.Onboarding
@@ -80,22 +81,30 @@ Item {
             width: parent.width
             height: 22
 
-            Text {
+            T.AbstractButton {
+                id: zurueckKnopf
                 objectName: "zurueck"
+                text: "Zurück"
                 width: 30
                 height: parent.height
                 anchors.left: parent.left
-                text: Symbole.zeichen("chevron.left")
-                textFormat: Text.PlainText
-                font.family: Symbole.schrift
-                font.pixelSize: 16
-                verticalAlignment: Text.AlignVCenter
-                color: wurzel.dunkel ? Qt.rgba(1, 1, 1, 0.5) : Blatt.grau
-                opacity: einrichtung.zurueckMoeglich ? 1 : 0
-                MouseArea {
-                    anchors.fill: parent
-                    enabled: einrichtung.zurueckMoeglich
-                    onClicked: einrichtung.zurueck()
+                enabled: einrichtung.zurueckMoeglich
+                opacity: enabled ? 1 : 0
+                onClicked: einrichtung.zurueck()
+                contentItem: Text {
+                    text: Symbole.zeichen("chevron.left")
+                    textFormat: Text.PlainText
+                    font.family: Symbole.schrift
+                    font.pixelSize: 16
+                    verticalAlignment: Text.AlignVCenter
+                    color: wurzel.dunkel ? Qt.rgba(1, 1, 1, 0.5) : Blatt.grau
+                }
+                background: Item {
+                    Fokusring {
+                        an: zurueckKnopf.visualFocus
+                        rundung: 4
+                        farbe: Blatt.flieder
+                    }
                 }
             }
 
@@ -123,21 +132,29 @@ Item {
                 }
             }
 
-            Text {
+            T.AbstractButton {
                 id: ueberspringen
                 objectName: "ueberspringen"
+                text: "Überspringen"
+                implicitWidth: implicitContentWidth
+                implicitHeight: implicitContentHeight
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Überspringen"
-                textFormat: Text.PlainText
-                font.pixelSize: Math.round(11.5)
-                color: wurzel.dunkel ? Qt.rgba(1, 1, 1, 0.5) : Blatt.grau
-                opacity: einrichtung.ueberspringbar ? 1 : 0
-                MouseArea {
-                    anchors.fill: parent
-                    anchors.margins: -6
-                    enabled: einrichtung.ueberspringbar
-                    onClicked: einrichtung.ueberspringen()
+                enabled: einrichtung.ueberspringbar
+                opacity: enabled ? 1 : 0
+                onClicked: einrichtung.ueberspringen()
+                contentItem: Text {
+                    text: ueberspringen.text
+                    textFormat: Text.PlainText
+                    font.pixelSize: Math.round(11.5)
+                    color: wurzel.dunkel ? Qt.rgba(1, 1, 1, 0.5) : Blatt.grau
+                }
+                background: Item {
+                    Fokusring {
+                        an: ueberspringen.visualFocus
+                        rundung: 4
+                        farbe: Blatt.flieder
+                    }
                 }
             }
         }
@@ -291,6 +308,7 @@ Item {
         id: geschafftTeil
         GeschafftSchritt {
             einrichtung: wurzel.einrichtung
+            infobereich: wurzel.app.infobereich
         }
     }
 

@@ -2,6 +2,7 @@ import QtQuick
 import Velmora.Shell
 import Velmora.Hub
 import Velmora.Onboarding
+import QtQuick.Templates as T
 
 // One profile question: the chips of its answers, one or several chosen, stored sorted by the button.
 Column {
@@ -60,17 +61,26 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         Repeater {
             model: karte.optionen
-            Rectangle {
+            T.AbstractButton {
                 id: chip
                 required property string modelData
                 readonly property bool an: karte.gewaehlt.indexOf(modelData) >= 0
                 objectName: "chip:" + modelData
+                text: modelData
                 implicitWidth: beschriftung.implicitWidth + 28
                 implicitHeight: beschriftung.implicitHeight + 18
-                radius: height / 2
-                color: an ? Blatt.tinte : "white"
-                border.width: 1
-                border.color: Blatt.linie
+                onClicked: karte.waehle(chip.modelData)
+                background: Rectangle {
+                    radius: height / 2
+                    color: chip.an ? Blatt.tinte : "white"
+                    border.width: 1
+                    border.color: Blatt.linie
+                    Fokusring {
+                        an: chip.visualFocus
+                        rundung: parent.radius
+                        farbe: Blatt.flieder
+                    }
+                }
                 Text {
                     id: beschriftung
                     anchors.centerIn: parent
@@ -79,10 +89,6 @@ Column {
                     font.pixelSize: 13
                     font.weight: Font.Medium
                     color: chip.an ? "white" : Blatt.tinte
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: karte.waehle(chip.modelData)
                 }
             }
         }

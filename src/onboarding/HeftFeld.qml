@@ -1,10 +1,15 @@
 import QtQuick
 import QtQuick.Templates as T
 
-// The wizard's single-line field: white, rounded, outlined, with a soft shadow; Return starts nothing.
+// The wizard's single-line field: white, rounded, outlined, with a soft shadow. Return is its step's
+// to decide (`accepted`).
 T.TextField {
     id: feld
     property string platzhalter
+    /// The first field of its step: it takes the keyboard whenever it comes on the screen.
+    property bool zuerst: false
+    onVisibleChanged: if (zuerst && visible) forceActiveFocus()
+    Component.onCompleted: if (zuerst && visible) forceActiveFocus()
     implicitWidth: 320
     implicitHeight: contentHeight + topPadding + bottomPadding
     leftPadding: 14

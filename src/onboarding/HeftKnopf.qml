@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Velmora.Shell
 
 // The wizard's capsule button: ink with a white label, or white with an ink label on the dark page.
 T.Button {
@@ -27,5 +28,11 @@ T.Button {
     background: Rectangle {
         radius: height / 2
         color: knopf.hell ? "white" : Blatt.tinte
+
+        Fokusring {
+            an: knopf.visualFocus
+            rundung: parent.radius
+            farbe: Blatt.flieder
+        }
     }
 }

@@ -34,8 +34,10 @@ Column {
             objectName: "vorname"
             width: 215
             platzhalter: "Vorname"
+            zuerst: true
             Component.onCompleted: text = schritt.vornameText
             onTextEdited: vorname.wert = text
+            onAccepted: schritt.weiter()
         }
         HeftFeld {
             objectName: "nachname"
@@ -43,14 +45,21 @@ Column {
             platzhalter: "Nachname"
             Component.onCompleted: text = nachname.wert === undefined ? "" : String(nachname.wert)
             onTextEdited: nachname.wert = text
+            onAccepted: schritt.weiter()
         }
     }
+    /// "Weiter", also Return in either field, once it may.
+    function weiter() {
+        if (weiterKnopf.enabled)
+            einrichtung.weiter(Einrichtung.Wofuer)
+    }
     HeftKnopf {
+        id: weiterKnopf
         objectName: "weiter"
         anchors.horizontalCenter: parent.horizontalCenter
         text: "Weiter"
         // Spaces and tabs around it do not make a name.
         enabled: schritt.vornameText.replace(/^[ \t]+|[ \t]+$/g, "").length > 0
-        onClicked: schritt.einrichtung.weiter(Einrichtung.Wofuer)
+        onClicked: schritt.weiter()
     }
 }

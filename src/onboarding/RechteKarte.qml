@@ -1,5 +1,6 @@
 import QtQuick
 import Velmora.Shell
+import QtQuick.Templates as T
 
 // One permission: a lock or a tick, its name and reason, and while it is missing a button that asks
 // for it ("Erlauben") or opens the settings ("Einstellungen öffnen").
@@ -64,28 +65,33 @@ Item {
                 wrapMode: Text.WordWrap
             }
         }
-        Rectangle {
+        T.AbstractButton {
             id: knopf
             objectName: "knopf"
+            text: karte.schonGefragt ? "Einstellungen öffnen" : "Erlauben"
             visible: !karte.erteilt
             anchors.verticalCenter: parent.verticalCenter
             width: beschriftung.implicitWidth + 28
             height: beschriftung.implicitHeight + 14
-            radius: height / 2
-            color: Blatt.tinte
+            onClicked: karte.aktion()
+            background: Rectangle {
+                radius: height / 2
+                color: Blatt.tinte
+                Fokusring {
+                    an: knopf.visualFocus
+                    rundung: parent.radius
+                    farbe: Blatt.flieder
+                }
+            }
             Text {
                 id: beschriftung
                 objectName: "beschriftung"
                 anchors.centerIn: parent
-                text: karte.schonGefragt ? "Einstellungen öffnen" : "Erlauben"
+                text: knopf.text
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
                 color: "white"
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: karte.aktion()
             }
         }
     }

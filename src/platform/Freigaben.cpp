@@ -7,6 +7,7 @@ class OffeneFreigaben : public Freigaben
 {
 public:
     Mikrofon mikrofon() override { return Mikrofon::erlaubt; }
+    QString mikrofonName() override { return {}; }
     std::optional<QString> hilfenFehlen() override { return std::nullopt; }
     void hilfenEinschalten() override {}
 };

@@ -20,6 +20,9 @@ public:
     virtual ~Freigaben();
 
     virtual Mikrofon mikrofon() = 0;
+    /// The name the desktop gives the input a take records from ("Eingebautes Mikrofon Analog
+    /// Stereo", "USB-Headset"); empty while none is known.
+    virtual QString mikrofonName() = 0;
     /// Why the program cannot watch the keys and paste; none when it can.
     virtual std::optional<QString> hilfenFehlen() = 0;
     /// Asks the desktop to let other programs report their text fields to the program.

@@ -8,6 +8,7 @@ class OhneMarken : public Schwebefenster
 public:
     void vorbereiten(quint64) override {}
     void obenHalten(quint64) override {}
+    void hierher(quint64) override {}
 };
 
 std::shared_ptr<Schwebefenster>& gewaehlt()

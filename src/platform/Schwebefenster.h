@@ -19,6 +19,10 @@ public:
     /// Marks a regular window that floats above the others and belongs in no task bar or pager
     /// (the meeting-note window), on its own workspace only. Called before every mapping.
     virtual void obenHalten(quint64 fenster) = 0;
+    /// Puts the regular window `fenster` (created, mapped or not) on the workspace the user works on
+    /// now: asked for, a window the user opened on another workspace earlier would come up there,
+    /// out of sight.
+    virtual void hierher(quint64 fenster) = 0;
 
     /// The kind the program's start-up chose; without a choice, one that marks nothing.
     static Schwebefenster& aktuell();

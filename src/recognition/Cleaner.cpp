@@ -1,5 +1,6 @@
 #include "recognition/Cleaner.h"
 
+#include "core/Gebiet.h"
 #include "core/DataStore.h"
 #include "core/Parallel.h"
 #include "core/Statistik.h"
@@ -325,7 +326,7 @@ QString Cleaner::zwischenablageText() const
 QString Cleaner::applyDynamicTags(const QString& text) const
 {
     QString ergebnis = text;
-    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    const QLocale& deutsch = gebiet::deutsch();
     if (ergebnis.contains(u"{datum}"_s) || ergebnis.contains(u"{uhrzeit}"_s)) {
         const QDateTime jetzt = m_uhr();
         ergebnis.replace(u"{datum}"_s, deutsch.toString(jetzt.date(), u"d. MMMM yyyy"_s));

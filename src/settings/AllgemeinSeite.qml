@@ -11,6 +11,16 @@ Column {
 
     width: parent ? parent.width : 600
 
+    /// The input a take records from, as the desktop names it; read again while the page shows, as
+    /// a device plugged in or chosen in the sound settings changes it.
+    property string mikrofon: Einstellungshilfe.mikrofonHinweis()
+    Timer {
+        interval: 2000
+        repeat: true
+        running: seite.visible && seite.Window.window !== null && seite.Window.window.visible
+        onTriggered: seite.mikrofon = Einstellungshilfe.mikrofonHinweis()
+    }
+
     EinstellungsGruppe {
         topPadding: 0
         EZeile {
@@ -25,8 +35,9 @@ Column {
         }
         ETrenner {}
         EZeile {
+            objectName: "mikrofon"
             titel: "Mikrofon"
-            sub: "Eingebautes Mikrofon (empfohlen)"
+            sub: seite.mikrofon
             HeftSekundaer {
                 objectName: "mikrofonAendern"
                 text: "Ändern"
@@ -40,7 +51,7 @@ Column {
             sub: Einstellungshilfe.sprachHinweis(seite.app.config.language)
             EWahl {
                 objectName: "sprachwahl"
-                width: 190
+                breite: 190
                 eintraege: Einstellungshilfe.sprachen().map(s => ({ text: s.name, wert: s.code }))
                 aktuell: seite.app.config.language
                 onGewaehltWert: (wert) => seite.app.setzeFeld("language", wert)
@@ -51,7 +62,7 @@ Column {
             titel: "App-Sprache"
             sub: "Sprache der Velmora-Oberfläche"
             EWahl {
-                width: 130
+                breite: 130
                 enabled: false
                 eintraege: [{ text: "Deutsch", wert: "de" }]
                 aktuell: "de"
@@ -75,7 +86,7 @@ Column {
             sub: Einstellungshilfe.einfuegeHinweis(seite.app.config.pasteMode)
             EWahl {
                 objectName: "einfuegewahl"
-                width: 170
+                breite: 170
                 eintraege: [{ text: "Automatisch einfügen", wert: "autoPaste" },
                             { text: "Nur kopieren", wert: "clipboardOnly" }]
                 aktuell: seite.app.config.pasteMode
@@ -99,7 +110,7 @@ Column {
             sub: Einstellungshilfe.zwischenablageHinweis(seite.app.config.clipboardRestore)
             EWahl {
                 objectName: "zwischenablagewahl"
-                width: 170
+                breite: 170
                 eintraege: [{ text: "Text behalten", wert: "keep" },
                             { text: "Nach dem Einfügen", wert: "afterPaste" },
                             { text: "Nach 30 Sekunden", wert: "after30" },

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Velmora.Hub
+import Velmora.Shell
 
 // The settings switch: an ink track when on, a light one when off, with a white knob; no label.
 T.Switch {
@@ -8,7 +9,8 @@ T.Switch {
     implicitWidth: 38
     implicitHeight: 22
     padding: 0
-    focusPolicy: Qt.NoFocus
+    // Reached with Tab; a click leaves the focus where it was.
+    focusPolicy: Qt.TabFocus
 
     indicator: Rectangle {
         objectName: "spur"
@@ -17,6 +19,11 @@ T.Switch {
         radius: 11
         color: schalter.checked ? Heft.tinte : "#DDDAD1"
         opacity: schalter.enabled ? 1 : 0.45
+        Fokusring {
+            an: schalter.visualFocus
+            rundung: parent.radius
+            farbe: Heft.flieder
+        }
         Rectangle {
             x: schalter.checked ? parent.width - width - 2 : 2
             y: 2

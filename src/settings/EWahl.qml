@@ -3,11 +3,26 @@ import QtQuick.Controls.Basic
 import Velmora.Hub
 
 // A settings picker without a label: entries of `text` and `wert`, the one whose `wert` equals
-// `gewaehlt` shown (none when no entry matches). `gewaehlt(wert)` is the user's choice.
+// `gewaehlt` shown (none when no entry matches). `gewaehlt(wert)` is the user's choice. It is as wide
+// as the page asks (`breite`), wider when its longest entry would not fit.
 ComboBox {
     id: wahl
     /// The entries: objects with `text` and `wert`.
     property var eintraege: []
+    /// The width the page gives it.
+    property real breite: 120
+    readonly property real passend: {
+        let breitester = 0
+        for (const eintrag of eintraege)
+            breitester = Math.max(breitester, metrik.advanceWidth(eintrag.text))
+        return Math.ceil(breitester) + leftPadding + rightPadding
+    }
+    width: Math.max(breite, passend)
+
+    FontMetrics {
+        id: metrik
+        font: wahl.font
+    }
     property var aktuell
     signal gewaehltWert(var wert)
 

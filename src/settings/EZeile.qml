@@ -24,6 +24,9 @@ Item {
             spacing: 7
             Text {
                 objectName: "zeilentitel"
+                // What a screen reader reads.
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 anchors.verticalCenter: parent.verticalCenter
                 text: zeile.titel
                 textFormat: Text.PlainText
@@ -38,6 +41,9 @@ Item {
         }
         Text {
             objectName: "hinweis"
+            // What a screen reader reads.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             visible: zeile.sub !== ""
             width: parent.width
             text: zeile.sub

@@ -2,6 +2,7 @@
 
 #include "core/ConfigStore.h"
 #include "core/DataStore.h"
+#include "platform/Freigaben.h"
 #include "service/Installation.h"
 #include "settings/Einstellungsregeln.h"
 
@@ -53,6 +54,23 @@ QString Einstellungshilfe::arbeitsbereichHinweis(const QString& arbeitsbereich) 
 QString Einstellungshilfe::linkHinweis() const
 {
     return Einstellungsregeln::linkHinweis(dienstHost());
+}
+
+QString Einstellungshilfe::mikrofonHinweis() const
+{
+    Freigaben& freigaben = Freigaben::aktuell();
+    const QString name = freigaben.mikrofonName();
+    if (!name.isEmpty())
+        return name;
+    switch (freigaben.mikrofon()) {
+    case Freigaben::Mikrofon::eingeschraenkt:
+        return u"Kein Mikrofon gefunden"_s;
+    case Freigaben::Mikrofon::verweigert:
+        return u"Kein Tonserver erreichbar"_s;
+    case Freigaben::Mikrofon::erlaubt:
+        break;
+    }
+    return u"Der Standard-Eingang des Systems"_s;
 }
 
 QString Einstellungshilfe::verlaufHinweis() const

@@ -20,6 +20,9 @@ public:
     explicit Einstellungshilfe(QObject* parent = nullptr);
 
     Q_INVOKABLE QString kurzbefehlHinweis(const AppConfig& config) const;
+    /// The microphone row's line: the name the desktop gives the input a take records from, or
+    /// that there is none. Never waits.
+    Q_INVOKABLE QString mikrofonHinweis() const;
     Q_INVOKABLE QString sprachHinweis(const QString& code) const;
     /// By the raw values of the paste mode, the clipboard choice and the music mode.
     Q_INVOKABLE QString einfuegeHinweis(const QString& modus) const;

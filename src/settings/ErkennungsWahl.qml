@@ -6,7 +6,7 @@ import Velmora.Settings
 EWahl {
     required property AppState app
     objectName: "erkennungswahl"
-    width: 150
+    breite: 150
     eintraege: [{ text: "Auf dem Rechner", wert: "lokal" }, { text: "Cloud", wert: "cloud" }]
     aktuell: app.config.erkennung
     onGewaehltWert: (wert) => app.setzeFeld("erkennung", wert)

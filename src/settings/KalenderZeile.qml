@@ -25,7 +25,7 @@ EZeile {
         spacing: 10
         EWahl {
             objectName: "vorlaufwahl"
-            width: 110
+            breite: 110
             anchors.verticalCenter: parent.verticalCenter
             enabled: schalter.an
             eintraege: [{ text: "15 Sek.", wert: 15 }, { text: "1 Min.", wert: 60 }, { text: "5 Min.", wert: 300 }]

@@ -5,8 +5,8 @@
 #include "service/VelmoraAPI.h"
 #include "session/SessionController.h"
 #include "settings/Kontoregeln.h"
+#include "shell/Webseite.h"
 
-#include <QDesktopServices>
 #include <QVariantMap>
 
 using namespace Qt::StringLiterals;
@@ -105,6 +105,5 @@ QCoro::Task<void> KontoLader::holen(QPointer<KontoLader> selbst)
 
 bool KontoLader::oeffne(const QString& pfad) const
 {
-    const QUrl seite = VelmoraAPI::webSeite(pfad);
-    return !seite.isEmpty() && Installation::istSicher(seite) && QDesktopServices::openUrl(seite);
+    return webseite::oeffnen(VelmoraAPI::webSeite(pfad));
 }

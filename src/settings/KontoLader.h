@@ -56,7 +56,8 @@ public:
     /// Loads the record unless one is loaded or loading, or the user is signed out.
     Q_INVOKABLE void hole();
     /// Opens the service's web page at `pfad` ("/team", "/upgrade") in the default browser; false,
-    /// opening nothing, when the installation names no usable address.
+    /// opening nothing, when the installation names no usable address or no browser starts, which
+    /// the error card then says.
     Q_INVOKABLE bool oeffne(const QString& pfad) const;
 
 Q_SIGNALS:

@@ -1,6 +1,7 @@
 #include "settings/Kontoregeln.h"
 
-#include <QLocale>
+#include "core/Gebiet.h"
+
 
 #include <algorithm>
 
@@ -40,8 +41,8 @@ bool nutzungKritisch(qint64 genutzt, std::optional<qint64> limit)
 
 QString nutzungsZeile(qint64 genutzt, qint64 limit)
 {
-    const QLocale ort;
-    return ort.toString(genutzt) + u" von "_s + ort.toString(limit) + u" Wörtern in diesem Monat"_s;
+    const QLocale& deutsch = gebiet::deutsch();
+    return deutsch.toString(genutzt) + u" von "_s + deutsch.toString(limit) + u" Wörtern in diesem Monat"_s;
 }
 
 QString rollenWort(const QString& rolle)

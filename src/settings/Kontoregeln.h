@@ -17,7 +17,7 @@ bool zeigtNutzung(std::optional<qint64> limit);
 double nutzungsAnteil(qint64 genutzt, std::optional<qint64> limit);
 /// The bar is red above 90 % of the limit (exactly 90 % is green).
 bool nutzungKritisch(qint64 genutzt, std::optional<qint64> limit);
-/// "<used> von <limit> Wörtern in diesem Monat", both numbers as recorded, grouped for the locale.
+/// "<used> von <limit> Wörtern in diesem Monat", both numbers as recorded, grouped as German groups them ("1.200").
 QString nutzungsZeile(qint64 genutzt, qint64 limit);
 
 /// "Inhaber" for "owner", "Verwaltung" for "admin", else "Mitglied" (exact comparison).

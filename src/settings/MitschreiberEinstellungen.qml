@@ -29,7 +29,7 @@ Column {
             sub: "Der Mitschreiber stoppt bei dieser Länge von selbst"
             EWahl {
                 objectName: "maxdauer"
-                width: 120
+                breite: 120
                 Vorgabe {
                     id: stunden
                     schluessel: "mitschreiber.maxstunden"
@@ -98,7 +98,7 @@ Column {
             bald: true
             sub: "Mitschriften sind nur in Velmora sichtbar — für Menschen, die du einlädst"
             EWahl {
-                width: 150
+                breite: 150
                 enabled: false
                 eintraege: [{ text: "Alle mit Link", wert: 0 }, { text: "Nur Eingeladene", wert: 1 }]
                 aktuell: 0

@@ -70,7 +70,7 @@ Column {
             sub: Einstellungshilfe.musikHinweis(seite.app.config.duckAudio)
             EWahl {
                 objectName: "musikwahl"
-                width: 150
+                breite: 150
                 eintraege: [{ text: "Nicht ändern", wert: "off" }, { text: "Leiser drehen", wert: "lower" },
                             { text: "Stumm schalten", wert: "mute" }]
                 aktuell: seite.app.config.duckAudio
@@ -107,7 +107,7 @@ Column {
             sub: "Was Alt+S und der Leisten-Knopf zeigen"
             EWahl {
                 objectName: "zettelwahl"
-                width: 190
+                breite: 190
                 Vorgabe {
                     id: verhalten
                     schluessel: "zettel.verhalten"

@@ -36,6 +36,7 @@
 #include "shell/Angebotsplatz.h"
 #include "shell/Aktualisierungsfenster.h"
 #include "shell/AppState.h"
+#include "shell/Eingabetaste.h"
 #include "shell/Einzelinstanz.h"
 #include "shell/Fehlerkarte.h"
 #include "shell/Karten.h"
@@ -103,6 +104,25 @@ SessionController::Umgebung linuxUmgebung(std::shared_ptr<Paster>& paster,
     return u;
 }
 
+/// Opens the desktop's sound or accessibility settings through `paster`'s `oeffnen`; when no
+/// settings program could be started, the error card says so.
+std::function<void()> einstellungenOeffnen(const std::shared_ptr<Paster>& paster, bool (Paster::*oeffnen)(),
+                                           QString fehlt)
+{
+    return [paster = std::weak_ptr<Paster>(paster), oeffnen, fehlt = std::move(fehlt)] {
+        const auto p = paster.lock();
+        if (p && !(p.get()->*oeffnen)())
+            Fehlerkarte::nichtGeoeffnet(fehlt);
+    };
+}
+
+const QString keineToneinstellungen =
+    QStringLiteral("Keine Toneinstellungen gefunden. Velmora kann weder die Einstellungen von GNOME oder KDE "
+                   "noch pavucontrol starten; mit einem davon wählst du, welches Mikrofon es hört.");
+const QString keineHilfeneinstellungen =
+    QStringLiteral("Keine Einstellungen der Bedienungshilfen gefunden. Velmora kann weder die Einstellungen "
+                   "von GNOME noch die von KDE starten.");
+
 } // namespace
 
 AppDelegate::AppDelegate(QStringList argumente, QObject* parent)
@@ -121,12 +141,13 @@ AppDelegate::AppDelegate(QStringList argumente, QObject* parent)
 
 AppDelegate::~AppDelegate()
 {
-    // The panels observe the session, the transcription window the transcriber, the hub the
-    // shared state: they go first.
+    // The panels observe the session, the transcription window the transcriber, the hub, the
+    // settings and the setup the shared state: they go first.
     m_panels.reset();
     m_transcribeWindow.reset();
     m_einstellungenWindow.reset();
     m_mainWindow.reset();
+    m_einrichtungWindow.reset();
     m_appState.reset();
     // The watch reads its connection through the event loop, which ends with the application.
     Kompositor::setzen(nullptr);
@@ -145,8 +166,9 @@ void AppDelegate::applicationDidFinishLaunching()
 {
     const QPointer<AppDelegate> selbst(this);
 
-    // Faster wheel scrolling in the program's windows.
+    // Faster wheel scrolling in the program's windows; Return presses the focused button.
     m_mausradWache = new Mausrad(this);
+    new Eingabetaste(this);
 
     // The settings as they were left; the defaults when the file is missing or unreadable.
     const AppConfig config = ConfigStore::load();
@@ -167,14 +189,10 @@ void AppDelegate::applicationDidFinishLaunching()
         if (selbst)
             selbst->openTranscribeWindow();
     };
-    m_appState->openAccessibilitySettings = [paster = std::weak_ptr<Paster>(m_paster)] {
-        if (const auto p = paster.lock())
-            p->openAccessibilitySettings();
-    };
-    m_appState->openMicrophoneSettings = [paster = std::weak_ptr<Paster>(m_paster)] {
-        if (const auto p = paster.lock())
-            p->openMicrophoneSettings();
-    };
+    m_appState->openAccessibilitySettings =
+        einstellungenOeffnen(m_paster, &Paster::openAccessibilitySettings, keineHilfeneinstellungen);
+    m_appState->openMicrophoneSettings =
+        einstellungenOeffnen(m_paster, &Paster::openMicrophoneSettings, keineToneinstellungen);
     m_appState->setLoginItem = [selbst](bool an) {
         if (!selbst)
             return false;
@@ -369,7 +387,9 @@ void AppDelegate::setupStatusIcon()
     // A desktop may have no tray at all: the user learns where the program is and how it ends.
     // Asked before the icon exists: the question looks at the tray host through a connection of
     // its own, which takes the icon's menu off the bus when it goes.
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+    const bool infobereich = QSystemTrayIcon::isSystemTrayAvailable();
+    m_appState->setInfobereich(infobereich);
+    if (!infobereich) {
         std::fputs("Velmora läuft ohne Symbol im Infobereich, denn diese Arbeitsfläche hat keinen. "
                    "Das Menü öffnet ein Rechtsklick auf die Leiste am Bildschirmrand; "
                    "beenden lässt sich Velmora dort oder mit „velmora --beenden“.\n",
@@ -694,14 +714,10 @@ void AppDelegate::fehlerkarteVerbinden()
         if (selbst)
             selbst->openEinstellungenWindow();
     };
-    Fehlerkarte::mikrofonEinstellungenOeffnen = [paster = std::weak_ptr<Paster>(m_paster)] {
-        if (const auto p = paster.lock())
-            p->openMicrophoneSettings();
-    };
-    Fehlerkarte::bedienungshilfenOeffnen = [paster = std::weak_ptr<Paster>(m_paster)] {
-        if (const auto p = paster.lock())
-            p->openAccessibilitySettings();
-    };
+    Fehlerkarte::mikrofonEinstellungenOeffnen =
+        einstellungenOeffnen(m_paster, &Paster::openMicrophoneSettings, keineToneinstellungen);
+    Fehlerkarte::bedienungshilfenOeffnen =
+        einstellungenOeffnen(m_paster, &Paster::openAccessibilitySettings, keineHilfeneinstellungen);
 }
 
 void AppDelegate::dateiTranskriptionAnmelden()

@@ -3,7 +3,9 @@
 #include "core/ConfigStore.h"
 #include "core/DataStore.h"
 #include "meetings/KalenderWache.h"
+#include "service/VelmoraAPI.h"
 #include "session/SessionController.h"
+#include "shell/Webseite.h"
 
 #include <QMetaProperty>
 
@@ -32,6 +34,19 @@ void AppState::setKalender(KalenderWache* kalender)
         return;
     m_kalender = kalender;
     Q_EMIT kalenderChanged();
+}
+
+bool AppState::webSeiteOeffnen(const QString& pfad)
+{
+    return webseite::oeffnen(VelmoraAPI::webSeite(pfad));
+}
+
+void AppState::setInfobereich(bool da)
+{
+    if (da == m_infobereich)
+        return;
+    m_infobereich = da;
+    Q_EMIT infobereichChanged();
 }
 
 bool AppState::setzeFeld(const QString& feld, const QVariant& wert)

@@ -40,6 +40,8 @@ class AppState : public QObject
     Q_PROPERTY(SessionController* session READ session CONSTANT)
     /// The calendar watcher the settings' calendar rows ask; null while there is none.
     Q_PROPERTY(KalenderWache* kalender READ kalender NOTIFY kalenderChanged)
+    /// The desktop shows the program's symbol in a tray; without one only the idle bar is there.
+    Q_PROPERTY(bool infobereich READ infobereich NOTIFY infobereichChanged)
 
 public:
     AppState(AppConfig config, DataStore* store, SessionController* session, QObject* parent = nullptr);
@@ -56,6 +58,8 @@ public:
     SessionController* session() const { return m_session; }
     KalenderWache* kalender() const { return m_kalender; }
     void setKalender(KalenderWache* kalender);
+    bool infobereich() const { return m_infobereich; }
+    void setInfobereich(bool da);
 
     /// Assigns the record with the one field `feld` (a property name of AppConfig) set to `wert`;
     /// false, with nothing assigned, for a field the record does not have or a value it refuses.
@@ -86,6 +90,9 @@ public:
     Q_INVOKABLE void mikrofonEinstellungen() { openMicrophoneSettings(); }
     Q_INVOKABLE void hilfenEinstellungen() { openAccessibilitySettings(); }
     Q_INVOKABLE void slackOeffnen() { openChat(); }
+    /// Opens the service's web page at `pfad` ("/team", "/affiliate", "" for its home page) in the
+    /// browser; without an address or a browser the error card says so. False when nothing opened.
+    Q_INVOKABLE bool webSeiteOeffnen(const QString& pfad);
     /// Stores `an` as `launchAtLogin`, then writes or removes the login item; false when that failed
     /// (the setting keeps `an`).
     Q_INVOKABLE bool beimAnmeldenStarten(bool an);
@@ -94,6 +101,7 @@ Q_SIGNALS:
     void configChanged();
     void pageChanged();
     void kalenderChanged();
+    void infobereichChanged();
     /// The settings file could not be written; `satz` says why, in German. The record holds the change.
     void speichernFehlgeschlagen(const QString& satz);
 
@@ -107,4 +115,6 @@ private:
     QPointer<DataStore> m_store;
     QPointer<SessionController> m_session;
     QPointer<KalenderWache> m_kalender;
+    // Until the shell has asked the desktop.
+    bool m_infobereich = true;
 };

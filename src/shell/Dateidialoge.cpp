@@ -62,9 +62,17 @@ QString Dateidialoge::mitTxt(const QString& pfad)
     return pfad.endsWith(u".txt"_s, Qt::CaseInsensitive) ? pfad : pfad + u".txt"_s;
 }
 
+QString Dateidialoge::startordner(Ordner ordner)
+{
+    const auto art = ordner == Ordner::bilder ? QStandardPaths::PicturesLocation : QStandardPaths::DocumentsLocation;
+    const QString ort = ordner == Ordner::heim ? QString() : QStandardPaths::writableLocation(art);
+    return !ort.isEmpty() && QDir(ort).exists() ? ort : QDir::homePath();
+}
+
 std::optional<QString> Dateidialoge::audioWaehlen(QWindow* fenster)
 {
     QFileDialog dialog;
+    dialog.setDirectory(startordner(Ordner::heim));
     dialog.setWindowTitle(oeffnenTitel());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -82,7 +90,7 @@ QStringList Dateidialoge::textdateienWaehlen(QWindow* fenster, const QString& ti
     dialog.setWindowTitle(titel);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(mehrere ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.setDirectory(startordner(Ordner::dokumente));
     dialog.setNameFilters(filter + QStringList{u"Alle Dateien (*)"_s});
     ueber(dialog, fenster);
     if (dialog.exec() != QDialog::Accepted)
@@ -94,15 +102,14 @@ QStringList Dateidialoge::textdateienWaehlen(QWindow* fenster, const QString& ti
 
 namespace {
 
-/// A save dialog over `fenster` in the documents folder, proposing `vorschlag`.
-void speichernVorbereiten(QFileDialog& dialog, QWindow* fenster, const QString& titel, const QString& vorschlag)
+/// A save dialog over `fenster` in the folder of kind `ordner`, proposing `vorschlag`.
+void speichernVorbereiten(QFileDialog& dialog, QWindow* fenster, const QString& titel, const QString& vorschlag,
+                          Dateidialoge::Ordner ordner)
 {
     dialog.setWindowTitle(titel);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (QDir(dokumente).exists())
-        dialog.setDirectory(dokumente);
+    dialog.setDirectory(Dateidialoge::startordner(ordner));
     dialog.selectFile(vorschlag);
     ueber(dialog, fenster);
 }
@@ -115,16 +122,16 @@ std::optional<QString> Dateidialoge::textSpeicherort(QWindow* fenster, const QSt
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilter(u"Text ("_s + muster({u"txt"_s}).join(u' ') + u')');
     dialog.setDefaultSuffix(u"txt"_s);
-    speichernVorbereiten(dialog, fenster, u"Als .txt sichern"_s, vorschlag);
+    speichernVorbereiten(dialog, fenster, u"Als .txt sichern"_s, vorschlag, Ordner::dokumente);
     const std::optional<QString> ziel = gewaehlt(dialog);
     if (!ziel)
         return std::nullopt;
     return mitTxt(*ziel);
 }
 
-std::optional<QString> Dateidialoge::speicherort(QWindow* fenster, const QString& vorschlag)
+std::optional<QString> Dateidialoge::speicherort(QWindow* fenster, const QString& vorschlag, Ordner ordner)
 {
     QFileDialog dialog;
-    speichernVorbereiten(dialog, fenster, u"Sichern"_s, vorschlag);
+    speichernVorbereiten(dialog, fenster, u"Sichern"_s, vorschlag, ordner);
     return gewaehlt(dialog);
 }

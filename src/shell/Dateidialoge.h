@@ -8,8 +8,18 @@
 class QWindow;
 
 /// The open and save panels of the file transcription and the note exports: the desktop's file dialog, transient for the
-/// window that asks and modal. Main thread.
+/// window that asks and modal. Each opens in the user's folder for its kind of file, never in the
+/// program's working folder. Main thread.
 namespace Dateidialoge {
+
+/// Where a dialog opens.
+enum class Ordner {
+    bilder,    ///< the user's pictures folder (share cards)
+    dokumente, ///< the user's documents folder (transcripts, note exports, imports)
+    heim,      ///< the home folder (everything else)
+};
+/// The folder a dialog of kind `ordner` opens in: the kind's folder when it exists, else the home folder.
+QString startordner(Ordner ordner);
 
 /// The title of the open panel.
 QString oeffnenTitel();
@@ -29,8 +39,8 @@ QStringList textdateienWaehlen(QWindow* fenster, const QString& titel, const QSt
 /// Lets the user choose where a text goes, proposing the name `vorschlag`; a path ending in ".txt",
 /// or none when cancelled.
 std::optional<QString> textSpeicherort(QWindow* fenster, const QString& vorschlag);
-/// Lets the user choose where a file goes, proposing the name `vorschlag`, with no restriction of
-/// its type; the path, or none when cancelled.
-std::optional<QString> speicherort(QWindow* fenster, const QString& vorschlag);
+/// Lets the user choose where a file goes, proposing the name `vorschlag` in the folder of kind
+/// `ordner`, with no restriction of its type; the path, or none when cancelled.
+std::optional<QString> speicherort(QWindow* fenster, const QString& vorschlag, Ordner ordner = Ordner::dokumente);
 
 } // namespace Dateidialoge

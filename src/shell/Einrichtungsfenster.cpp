@@ -21,11 +21,11 @@ std::unique_ptr<RegulaeresFenster> Einrichtungsfenster::bauen(AppState* app, con
                                                                     .groesse = groesse,
                                                                     .hintergrund = hintergrund,
                                                                     .groesseFest = true,
-                                                                    .schliessbar = false,
                                                                 });
-    Ansichten::beiSignal(ansicht, SIGNAL(fertig()), [ansicht, fertig = std::move(fertig)] {
-        // The button that ended the wizard is still at work: its window goes after this event.
-        QTimer::singleShot(0, ansicht, fertig);
-    });
+    // The button that ended the wizard, or the window's close, is still at work: the window goes
+    // after this event.
+    const auto spaeter = [ansicht, fertig = std::move(fertig)] { QTimer::singleShot(0, ansicht, fertig); };
+    Ansichten::beiSignal(ansicht, SIGNAL(fertig()), spaeter);
+    QObject::connect(fenster.get(), &RegulaeresFenster::geschlossen, ansicht, spaeter);
     return fenster;
 }

@@ -61,6 +61,9 @@ Item {
 
         Text {
             objectName: "titel"
+            // What a screen reader reads.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             width: parent.width
             text: karte.titel
             textFormat: Text.PlainText
@@ -73,6 +76,9 @@ Item {
         Text {
             id: satz
             objectName: "text"
+            // What a screen reader reads.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             width: parent.width
             text: karte.text
             textFormat: Text.PlainText
@@ -98,6 +104,8 @@ Item {
         T.AbstractButton {
             id: tatKnopf
             objectName: "tatKnopf"
+            // What a screen reader reads.
+            text: karte.knopf
             anchors.horizontalCenter: parent.horizontalCenter
             implicitWidth: tatText.implicitWidth + 2 * 12
             implicitHeight: tatText.implicitHeight + 2 * 7
@@ -124,6 +132,7 @@ Item {
 
         T.AbstractButton {
             objectName: "spaeterKnopf"
+            text: "Später"
             anchors.horizontalCenter: parent.horizontalCenter
             implicitWidth: spaeterText.implicitWidth
             implicitHeight: spaeterText.implicitHeight

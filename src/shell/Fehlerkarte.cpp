@@ -99,6 +99,9 @@ Fehlerkarte::Darstellung Fehlerkarte::darstellung(const Art& art)
         return {u"exclamationmark.triangle"_s, u"Nicht gespeichert"_s,
                 art.meldung + u". Die zuletzt gespeicherte Fassung bleibt erhalten."_s, u"Verstanden"_s,
                 Ziel::keines};
+    case Art::nichtGeoeffnet:
+        // Nothing of a recording either: the user only learns what to do instead.
+        return {u"exclamationmark.triangle"_s, u"Nicht geöffnet"_s, art.meldung, u"Verstanden"_s, Ziel::keines};
     case Art::unbekannt:
         break;
     }
@@ -108,7 +111,17 @@ Fehlerkarte::Darstellung Fehlerkarte::darstellung(const Art& art)
 
 void Fehlerkarte::zeigen(const QString& meldung)
 {
-    const Darstellung d = darstellung(Art::aus(meldung));
+    zeigeArt(Art::aus(meldung));
+}
+
+void Fehlerkarte::nichtGeoeffnet(const QString& satz)
+{
+    zeigeArt(Art{Art::nichtGeoeffnet, satz});
+}
+
+void Fehlerkarte::zeigeArt(const Art& art)
+{
+    const Darstellung d = darstellung(art);
     // The card before goes first, also when the new one cannot be made.
     karte().schliesse();
     QQuickItem* ansicht = Ansichten::erzeuge(

@@ -26,10 +26,11 @@ public:
             keineFreigabe,   ///< accessibility permission missing
             keineSprache,    ///< the recording held no speech
             nichtGespeichert, ///< a file could not be saved; `meldung` says why
+            nichtGeoeffnet,   ///< what the user asked for could not be opened; `meldung` says why
         };
 
         Fall fall = unbekannt;
-        /// The message as given, for `unbekannt` and `nichtGespeichert` only.
+        /// The message as given, for `unbekannt`, `nichtGespeichert` and `nichtGeoeffnet` only.
         QString meldung;
 
         /// The kind of `text`: the first of the keywords found in it, in their fixed order and
@@ -58,6 +59,9 @@ public:
 
     /// Shows the card for `meldung`, replacing one still showing; the close starts anew.
     static void zeigen(const QString& meldung);
+    /// Says on the card that what the user asked for (the sound settings, a web page) could not be
+    /// opened, and why (`satz`); it has only "Verstanden". No message is sorted into this kind.
+    static void nichtGeoeffnet(const QString& satz);
     /// Closes the card (as its "Später" button does); nothing happens when none shows.
     static void schliessen();
     /// The card on screen, or null.
@@ -79,6 +83,7 @@ public:
     static inline std::function<void()> bedienungshilfenOeffnen;
 
 private:
+    static void zeigeArt(const Art& art);
     /// The action button: closes the card, then opens what the kind's button names.
     static void tat(Ziel ziel);
 };

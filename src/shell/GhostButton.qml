@@ -28,5 +28,11 @@ T.Button {
         color: Qt.rgba(1, 1, 1, knopf.down ? 0.14 : 0.07)
         border.width: 1
         border.color: Qt.rgba(1, 1, 1, 0.1)
+
+        Fokusring {
+            an: knopf.visualFocus
+            rundung: parent.radius
+            farbe: Theme.accent1
+        }
     }
 }

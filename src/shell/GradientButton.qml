@@ -30,5 +30,11 @@ T.Button {
     background: Rundform {
         von: Theme.accent2
         bis: Theme.accent3
+
+        Fokusring {
+            an: knopf.visualFocus
+            rundung: Math.min(parent.width, parent.height) / 2
+            farbe: Theme.accent1
+        }
     }
 }

@@ -62,6 +62,9 @@ void RegulaeresFenster::zeigen()
         create();
         Schwebefenster::aktuell().obenHalten(winId());
     }
+    // Where the user works now: the window may have been opened on another workspace before.
+    create();
+    Schwebefenster::aktuell().hierher(winId());
     show();
     raise();
     requestActivate();

@@ -40,7 +40,8 @@ public:
     /// The hosted view.
     QQuickItem* inhalt() const { return m_inhalt; }
 
-    /// Shows the window as it was left, raises it and asks the window manager for the input focus.
+    /// Shows the window as it was left on the workspace the user works on now, raises it and asks the
+    /// window manager for the input focus.
     void zeigen();
 
 Q_SIGNALS:

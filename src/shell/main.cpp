@@ -133,8 +133,8 @@ int main(int argc, char* argv[])
     // The program lives in the tray: closing its last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // Qt's own texts (the menu's key names) in the user's language.
-    qtUebersetzungLaden(QLocale::system());
+    // Qt's own texts (the menu's key names, the file dialogs) in German, as every other text.
+    qtUebersetzungLaden();
 
     // A second start brings the running program's window forward instead, or hands it the files
     // to transcribe ("Öffnen mit").

@@ -473,13 +473,18 @@ TEST_F(MitschreiberTest, QuittingWhileRecordingWritesTheTranscriptAndDeletesTheR
     EXPECT_TRUE(tempDateien(u"velmora-teil-*"_s).isEmpty());
 }
 
-TEST_F(MitschreiberTest, AFailedPieceLeavesAGapAndSaysSo)
+TEST_F(MitschreiberTest, AFailedPieceLeavesAGapAndSaysWhy)
 {
     m_peer.antworteImmer(transcribePfad, PeerAntwort::json(500, R"({"error":"kaputt"})"));
-    starteCloud(neueNotiz());
+    const Notiz notiz = neueNotiz();
+    starteCloud(notiz);
     sprich();
     ASSERT_TRUE(warteBis([this] { return !schreiber->fehler().isEmpty(); }));
-    EXPECT_EQ(schreiber->fehler(), u"Ein Stück ließ sich nicht erkennen — die Mitschrift hat eine Lücke."_s);
+    // The service's own sentence, as a dictation's error card would say it, then the gap.
+    EXPECT_TRUE(schreiber->fehler().startsWith(u"Serverfehler 500"_s)) << schreiber->fehler().toStdString();
+    EXPECT_TRUE(schreiber->fehler().endsWith(u" — ein Stück ließ sich nicht erkennen, die Mitschrift hat eine Lücke."_s))
+        << schreiber->fehler().toStdString();
+    EXPECT_EQ(schreiber->fehlerNotiz(), notiz.id);
     EXPECT_TRUE(schreiber->laeuft());
     EXPECT_EQ(m_peer.anfragen(transcribePfad).size(), 3);
     schreiber->stopp();

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QQmlProperty>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -200,4 +201,56 @@ TEST_F(NotizFensterView, TheAnswerBoxAndTheShareMenu)
     EXPECT_TRUE(erstellen->isEnabled());
     EXPECT_NE(imFenster(u"eintrag_slack"_s), nullptr);
     bild(u"notizfenster-teilen"_s);
+    // Escape closes the menu, the window stays.
+    QTest::keyClick(&buehne.fenster(), Qt::Key_Escape);
+    EXPECT_TRUE(wartet([&] { return !erstellen || !erstellen->isVisible(); }));
+    EXPECT_TRUE(sichtbar(u"teilen"_s));
+}
+
+// Without the web service a piece of the meeting is lost: the window's error line says why, as a
+// dictation would (not signed in; no service address in this installation), and it belongs to
+// that note: the next, new note's window shows no error line.
+TEST_F(NotizFensterView, ALostPieceNamesTheServicesFaultOnlyInItsOwnNotesWindow)
+{
+    const QString luecke = u" — ein Stück ließ sich nicht erkennen, die Mitschrift hat eine Lücke."_s;
+    const struct {
+        const char* fall;
+        std::function<void()> ohneDienst;
+        QString ursache;
+    } faelle[] = {
+        {"signed out",
+         [this] {
+             entfernen(QLatin1StringView("accessToken"));
+             entfernen(QLatin1StringView("refreshToken"));
+         },
+         u"Nicht angemeldet (Einstellungen → Konto)"_s},
+        {"no service address", [this] { umgebungAendern([](Dienstumgebung& u) { u.installation.dienstBasis = {}; }); },
+         u"Die Adresse des Dienstes ist nicht eingerichtet oder ungültig"_s},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        fall.ohneDienst();
+        const Notiz notiz = neueNotiz();
+        ASSERT_NE(zeige(notiz), nullptr);
+        EXPECT_FALSE(sichtbar(u"fehler"_s));
+        buehne.klicke(buehne.teil(u"aufnahme"_s));
+        ASSERT_TRUE(schreiber->laeuft());
+        ASSERT_TRUE(warteBis([this] { return schreiber->weg() == u"über die Cloud"_s; }));
+        ASSERT_TRUE(zuspielung.spiele(5.5, 0.5f));
+        ASSERT_TRUE(zuspielung.spiele(0.5, 0.0f));
+        ASSERT_TRUE(warteBis([this] { return sichtbar(u"fehler"_s); }));
+        EXPECT_EQ(text(u"fehler"_s), fall.ursache + luecke);
+        bild(u"notizfenster-ohne-dienst"_s);
+        buehne.klicke(buehne.teil(u"aufnahme"_s));
+        ASSERT_TRUE(warteBis([this] { return !schreiber->laeuft() && schreiber->offeneStuecke() == 0; }));
+        if (modell->versehenFrage())
+            modell->behalten();
+
+        // A new note, not recording yet: nothing of the last one's trouble.
+        ASSERT_NE(zeige(neueNotiz()), nullptr);
+        EXPECT_FALSE(sichtbar(u"fehler"_s));
+        EXPECT_FALSE(schreiber->fehler().isEmpty());
+        anmelden();
+        umgebungAendern([this](Dienstumgebung& u) { u.installation.dienstBasis = m_peer.basis(); });
+    }
 }

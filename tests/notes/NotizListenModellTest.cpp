@@ -155,11 +155,12 @@ TEST_F(NotizListenModell, ScratchNotesNewClosedEmptyLeaveNoRowAndTheLastEditorCl
     fenster.verlassen();
     EXPECT_EQ(gespeichert(QUuid(id))->titel, u"Einkauf"_s);
     zweites.verlassen();
-    EXPECT_EQ(gespeichert(QUuid(id))->titel, u"Ohne Titel"_s);
+    EXPECT_EQ(gespeichert(QUuid(id))->titel, u""_s);
     EXPECT_EQ(gespeichert(QUuid(id))->gedanken, u"Brot"_s);
     // The stale hidden editor writes nothing when it goes later.
     fenster.setGedanken(u"veraltet"_s);
-    EXPECT_EQ(seite.zettel().first().toMap().value(u"titel"_s), u"Ohne Titel"_s);
+    EXPECT_EQ(seite.zettel().first().toMap().value(u"titel"_s), u"Brot"_s);
+    EXPECT_EQ(seite.zettel().first().toMap().value(u"ohneTitel"_s), true);
     EXPECT_EQ(seite.zettel().first().toMap().value(u"datum"_s).toString(),
               NotizRegeln::zettelDatum(gespeichert(QUuid(id))->datum, listenZone));
 
@@ -184,13 +185,16 @@ TEST_F(NotizListenModell, AWriteThatChangesNoRowRebuildsNone)
     zettel.setAblage(&store);
     Notiz meeting = neueNotiz(u"Erster Satz."_s, u"Planung"_s);
     Notiz notiz = store.neu(u"zettel"_s);
+    notiz.gedanken = u"Milch"_s;
+    store.aktualisieren(notiz);
     const QSignalSpy meetingZeilen(&meetings, &MitschreiberModell::listeChanged);
     const QSignalSpy zettelZeilen(&zettel, &NotizzettelModell::listeChanged);
 
-    // The transcript grows, the scratch note's text too: the rows show neither.
+    // The transcript grows, the untitled scratch note's text below its first line too: the rows
+    // show neither.
     meeting.mitschrift += u" Zweiter Satz."_s;
     store.aktualisieren(meeting);
-    notiz.gedanken = u"Milch"_s;
+    notiz.gedanken += u"\nBrot"_s;
     store.aktualisieren(notiz);
     EXPECT_EQ(meetingZeilen.count(), 0);
     EXPECT_EQ(zettelZeilen.count(), 0);

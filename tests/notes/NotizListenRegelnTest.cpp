@@ -134,18 +134,18 @@ TEST(MitschreiberRegeln, DayNamesMarkersAndTimes)
         EXPECT_EQ(MitschreiberRegeln::marke(n), fall.marke) << fall.mitschrift.toStdString();
     }
 
+    // German whatever the locale of the program (and so of the system): 24 hours, day before month.
     const QDateTime neunUhrFuenf = berlin(2026, 3, 3, 9, 5);
-    EXPECT_EQ(MitschreiberRegeln::uhrzeit(neunUhrFuenf, listenBerlin, QLocale(QLocale::German, QLocale::Germany)),
-              u"09:05"_s);
-    EXPECT_EQ(MitschreiberRegeln::uhrzeit(neunUhrFuenf.addSecs(4 * 3600), listenBerlin,
-                                          QLocale(QLocale::English, QLocale::UnitedStates)),
-              u"1:05\u202fPM"_s.replace(u'\u202f', u' '));
-    EXPECT_EQ(MitschreiberRegeln::uhrzeit(neunUhrFuenf, listenBerlin, QLocale::c()), u"09:05"_s);
-    EXPECT_EQ(NotizRegeln::zettelDatum(neunUhrFuenf, listenBerlin, QLocale(QLocale::German, QLocale::Germany)),
-              u"3. März, 09:05"_s);
-    EXPECT_EQ(NotizRegeln::zettelDatum(neunUhrFuenf, listenBerlin, QLocale(QLocale::English, QLocale::UnitedStates))
-                  .replace(u'\u202f', u' '),
-              u"Mar 3, 9:05 AM"_s);
+    const QLocale vorher;
+    for (const QLocale& gebiet : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c(),
+                                  QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(gebiet);
+        EXPECT_EQ(MitschreiberRegeln::uhrzeit(neunUhrFuenf, listenBerlin), u"09:05"_s);
+        EXPECT_EQ(MitschreiberRegeln::uhrzeit(neunUhrFuenf.addSecs(4 * 3600), listenBerlin), u"13:05"_s);
+        EXPECT_EQ(NotizRegeln::zettelDatum(neunUhrFuenf, listenBerlin), u"3. März, 09:05"_s);
+        EXPECT_EQ(NotizRegeln::zettelDatum(berlin(2026, 12, 17, 11, 41), listenBerlin), u"17. Dez., 11:41"_s);
+    }
+    QLocale::setDefault(vorher);
 }
 
 TEST(HeuteRegeln, DisplayStateOfEveryCombination)
@@ -189,6 +189,29 @@ TEST(HeuteRegeln, AMeetingIsRunningFromItsStartUntilItsEnd)
     EXPECT_EQ(HeuteRegeln::zeit(berlin(2026, 3, 3, 21, 40).toUTC(), listenBerlin), u"21:40"_s);
 }
 
+// Untitled scratch notes are told apart in the list by their first line; "Ohne Titel" is only the
+// placeholder, also in place of the title older versions stored.
+TEST(NotizRegeln, AnUntitledScratchNotesRowShowsItsFirstLine)
+{
+    const struct {
+        QString titel;
+        QString gedanken;
+        NotizRegeln::ZettelZeile zeile;
+    } faelle[] = {
+        {u"Einkauf"_s, u"Milch"_s, {u"Einkauf"_s, false}},
+        {u" "_s, u"Milch"_s, {u" "_s, false}},
+        {u""_s, u"Milch, Brot\nund Käse"_s, {u"Milch, Brot"_s, true}},
+        {u""_s, u"\n  \n  Anruf bei Lena  \nmorgen"_s, {u"Anruf bei Lena"_s, true}},
+        {u"Ohne Titel"_s, u"Milch"_s, {u"Milch"_s, true}},
+        {u""_s, u" \n"_s, {u"Ohne Titel"_s, true}},
+    };
+    for (const auto& fall : faelle) {
+        Notiz n = listenNotiz(fall.titel, berlin(2026, 3, 3, 9, 0), u"zettel"_s);
+        n.gedanken = fall.gedanken;
+        EXPECT_EQ(NotizRegeln::zettelZeile(n), fall.zeile) << fall.gedanken.toStdString();
+    }
+}
+
 TEST(NotizRegeln, ScratchNoteSavingDropsOnlyANoteWithoutAnyCharacter)
 {
     const struct {
@@ -199,10 +222,10 @@ TEST(NotizRegeln, ScratchNoteSavingDropsOnlyANoteWithoutAnyCharacter)
         QString gespeicherterTitel;
     } faelle[] = {
         {"both empty", u""_s, u""_s, true, u""_s},
-        {"title empty, text", u""_s, u"Milch"_s, false, u"Ohne Titel"_s},
+        {"title empty, text", u""_s, u"Milch"_s, false, u""_s},
         {"title, text empty", u"Einkauf"_s, u""_s, false, u"Einkauf"_s},
         {"one-space title", u" "_s, u""_s, false, u" "_s},
-        {"only a line feed", u""_s, u"\n"_s, false, u"Ohne Titel"_s},
+        {"only a line feed", u""_s, u"\n"_s, false, u""_s},
     };
     for (const auto& fall : faelle) {
         Notiz kopie = listenNotiz(fall.titel, berlin(2026, 3, 3, 9, 0), u"zettel"_s);

@@ -231,17 +231,20 @@ TEST_F(NotizSeitenView, ScratchNotesNewEmptyLeavesNoRowAndTheSwitchesWriteTheirK
     EXPECT_TRUE(gespeichert(leer.id).id != leer.id);
     EXPECT_TRUE(sichtbar(u"leerText"_s));
 
-    // New, text typed, Escape: a row "Ohne Titel".
+    // New, text typed, Escape: stored without a title; the row shows the text's first line. The new
+    // note's sheet has the keyboard in its title as it opens.
     buehne.klicke(imFenster(u"plus"_s));
     ASSERT_TRUE(wartet([&] { return sichtbar(u"blattAnsicht"_s); }));
+    EXPECT_TRUE(wartet([&] { return Buehne::finde(imFenster(u"blattAnsicht"_s), u"titel"_s)->hasActiveFocus(); }));
     const Notiz zettel = NotizStore::geteilt()->notizen().first();
     tippe(u"text"_s, u"Milch, Brot"_s);
     bild(u"zettel-blatt"_s);
     QTest::keyClick(&buehne.fenster(), Qt::Key_Escape);
     ASSERT_TRUE(wartet([&] { return !sichtbar(u"blattAnsicht"_s); }));
     EXPECT_EQ(gespeichert(zettel.id).gedanken, u"Milch, Brot"_s);
+    EXPECT_EQ(gespeichert(zettel.id).titel, QString());
     EXPECT_EQ(Buehne::finde(imFenster(zeilenName(zettel, u"zettel_"_s)), u"titel"_s)->property("text").toString(),
-              u"Ohne Titel"_s);
+              u"Milch, Brot"_s);
     bild(u"notizzettel-liste"_s);
 
     // The idle bar's switch and the shortcut write their keys only when flipped.
@@ -268,6 +271,14 @@ TEST_F(NotizSeitenView, TodaysMeetingsConnectTickAndOfferMitschreiben)
     ASSERT_NE(seite(u"mitschreiber"_s), nullptr);
     ASSERT_TRUE(sichtbar(u"heute_verbinden"_s));
     EXPECT_EQ(imFenster(u"tafelTitel"_s)->property("text").toString(), u"Keine Meetings gefunden"_s);
+    // The panel stands centred in the page's full width: its title, text and button alike.
+    const auto mitte = [&](const QString& name) {
+        QQuickItem* item = imFenster(name);
+        return item->mapToScene(QPointF(item->width() / 2, 0)).x();
+    };
+    for (const QString& teil : {u"tafelTitel"_s, u"tafelText"_s, u"verbinden"_s})
+        EXPECT_NEAR(mitte(teil), mitte(u"heuteMeetings"_s), 1.0) << teil.toStdString();
+    EXPECT_NEAR(imFenster(u"heuteMeetings"_s)->width(), imFenster(u"tabs"_s)->width(), 1.0);
     bild(u"heute-verbinden"_s);
 
     buehne.klicke(imFenster(u"verbinden"_s));
@@ -294,6 +305,7 @@ TEST_F(NotizSeitenView, TodaysMeetingsConnectTickAndOfferMitschreiben)
     zeit->vorspulen(60.0);
     ASSERT_TRUE(sichtbar(u"heute_leer"_s));
     EXPECT_EQ(imFenster(u"tafelText"_s)->property("text").toString(), u"Heute steht keine Besprechung an"_s);
+    EXPECT_NEAR(mitte(u"tafelText"_s), mitte(u"heuteMeetings"_s), 1.0);
     bild(u"heute-leer"_s);
 }
 

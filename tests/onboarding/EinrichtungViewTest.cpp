@@ -283,30 +283,38 @@ TEST_F(EinrichtungView, TheCarouselTurnsEveryThreePointSixSecondsOnTheWizardsClo
     EXPECT_EQ(Buehne::finde(w, u"motiv1"_s)->opacity(), 0);
 }
 
-TEST_F(EinrichtungView, TheSetupWindowIsFixedRefusesToCloseAndEndsOnlyThroughItsOwner)
+// The setup window is of fixed size and ends through its owner: by "Loslegen", or by the window
+// manager's close, which its owner takes as "Überspringen"; either runs after its own event.
+TEST_F(EinrichtungView, TheSetupWindowIsFixedAndEndsThroughItsOwnerByItsButtonOrTheClose)
 {
-    int fertig = 0;
-    std::unique_ptr<RegulaeresFenster> fenster = Einrichtungsfenster::bauen(&app, u"geschafft"_s, [&] { ++fertig; });
-    ASSERT_NE(fenster, nullptr);
-    fenster->zeigen();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-    EXPECT_EQ(fenster->size(), QSize(760, 620));
-    EXPECT_EQ(fenster->minimumSize(), fenster->maximumSize());
-    EXPECT_TRUE(fenster->flags() & Qt::CustomizeWindowHint);
-    EXPECT_FALSE(fenster->flags() & Qt::WindowCloseButtonHint);
-    fenster->close();
-    QTest::qWait(50);
-    EXPECT_TRUE(fenster->isVisible());
+    for (const bool schliessen : {false, true}) {
+        SCOPED_TRACE(schliessen ? "closed" : "Loslegen");
+        int fertig = 0;
+        std::unique_ptr<RegulaeresFenster> fenster =
+            Einrichtungsfenster::bauen(&app, u"geschafft"_s, [&] { ++fertig; });
+        ASSERT_NE(fenster, nullptr);
+        fenster->zeigen();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+        EXPECT_EQ(fenster->size(), QSize(760, 620));
+        EXPECT_EQ(fenster->minimumSize(), fenster->maximumSize());
+        // The window manager's own decorations, its close among them.
+        EXPECT_FALSE(fenster->flags() & Qt::CustomizeWindowHint);
 
-    QQuickItem* loslegen = nullptr;
-    ASSERT_TRUE(wartetKurz([&] {
-        loslegen = Buehne::finde(fenster->inhalt(), u"loslegen"_s);
-        return loslegen && loslegen->isVisible();
-    }));
-    QMetaObject::invokeMethod(loslegen, "clicked");
-    // After the click's own event.
-    EXPECT_EQ(fertig, 0);
-    ASSERT_TRUE(wartetKurz([&] { return fertig == 1; }));
+        QQuickItem* loslegen = nullptr;
+        ASSERT_TRUE(wartetKurz([&] {
+            loslegen = Buehne::finde(fenster->inhalt(), u"loslegen"_s);
+            return loslegen && loslegen->isVisible();
+        }));
+        if (schliessen)
+            fenster->close();
+        else
+            QMetaObject::invokeMethod(loslegen, "clicked");
+        // After the click's or the close's own event, once.
+        EXPECT_EQ(fertig, 0);
+        ASSERT_TRUE(wartetKurz([&] { return fertig == 1; }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(fertig, 1);
+    }
 }
 
 TEST_F(EinrichtungView, AKeyRecordedForDictationIsMadeDistinctAtOnceAndShownOnTheCap)

@@ -436,3 +436,28 @@ TEST_F(EinstellungenViewTest, ChangingTheMicrophoneStartsTheDesktopsSoundSetting
     ASSERT_TRUE(wartet([&] { return einstellungen.aufgerufen(); }));
     EXPECT_EQ(einstellungen.argumente(), "sound");
 }
+
+// Every picker shows its whole choice, on every page: a picker grows past the width its page gives
+// it when its longest entry needs more ("Automatisch einfügen").
+TEST_F(EinstellungenViewTest, EveryPickerShowsItsWholeChoiceOnEveryPage)
+{
+    ASSERT_NE(zeigeFenster(), nullptr);
+    int wahlen = 0;
+    for (const QString& name : alleSeiten) {
+        SCOPED_TRACE(name.toStdString());
+        waehle(name);
+        ASSERT_NE(seite(), nullptr);
+        for (QQuickItem* wahl : alleTeile(seite(), [](QQuickItem* item) { return item->inherits("QQuickComboBox"); })) {
+            const QVariantList eintraege = wahl->property("eintraege").toList();
+            for (int i = 0; i < eintraege.size(); ++i) {
+                wahl->setProperty("currentIndex", i);
+                buehne.ordnen();
+                auto* text = qvariant_cast<QQuickItem*>(wahl->property("contentItem"));
+                ASSERT_NE(text, nullptr);
+                EXPECT_FALSE(text->property("truncated").toBool()) << text->property("text").toString().toStdString();
+                ++wahlen;
+            }
+        }
+    }
+    EXPECT_GT(wahlen, 10);
+}

@@ -47,10 +47,10 @@ TEST(KontoregelnTest, TheUsageShareStaysWithinZeroAndOneAndTurnsRedAboveNinetyPe
     }
 }
 
-TEST(KontoregelnTest, TheUsageLineShowsTheRecordedNumbersGroupedForTheLocale)
+TEST(KontoregelnTest, TheUsageLineShowsTheRecordedNumbersGroupedAsGermanGroupsThemInAnyLocale)
 {
     const QLocale vorher;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(Kontoregeln::nutzungsZeile(1200, 1000), u"1.200 von 1.000 Wörtern in diesem Monat"_s);
     EXPECT_EQ(Kontoregeln::nutzungsZeile(-5, 1000), u"-5 von 1.000 Wörtern in diesem Monat"_s);
     QLocale::setDefault(vorher);

@@ -1,5 +1,5 @@
-// The setup window in the real program: a first start maps one window of the wizard's size, which
-// the window manager's close does not end; a further start brings the same wizard forward.
+// The setup window in the real program: a first start maps one window of the wizard's size; a
+// further start brings the same wizard forward; its window's close skips the setup.
 #include "LaufendesVelmora.h"
 
 #include "support/TempHome.h"
@@ -22,7 +22,7 @@ qsizetype einrichtungsFenster(const LaufendesVelmora& velmora)
 
 } // namespace
 
-TEST(EinrichtungStartTest, AFirstStartMapsTheWizardOnceAndItStaysThroughCloseAndReopening)
+TEST(EinrichtungStartTest, AFirstStartMapsTheWizardOnceAndAFurtherStartBringsTheSameForward)
 {
     const TempHome home;
     LaufendesVelmora velmora;
@@ -30,17 +30,31 @@ TEST(EinrichtungStartTest, AFirstStartMapsTheWizardOnceAndItStaysThroughCloseAnd
         << velmora.fehlerausgabe().toStdString();
     EXPECT_FALSE(velmora.zeigtHub());
 
-    const QList<QRect> alle = velmora.sichtbareFenster();
-    const QRect fenster = *std::find_if(alle.cbegin(), alle.cend(), [](const QRect& r) { return r.size() == QSize(760, 620); });
-    EXPECT_TRUE(velmora.schliesse(fenster));
-    QTest::qWait(500);
-    EXPECT_EQ(einrichtungsFenster(velmora), 1);
-
     // Started again: the running wizard comes forward, no second one.
     const LaufendesVelmora::Lauf lauf = velmora.weitererStart({});
     EXPECT_EQ(lauf.code, 0) << lauf.fehlerausgabe.toStdString();
     QTest::qWait(500);
     EXPECT_EQ(einrichtungsFenster(velmora), 1);
+}
+
+// The window's close, as a window manager asks for it, counts as "Überspringen": the setup is done
+// and the hub shows, so a closed wizard does not come back at the next start.
+TEST(EinrichtungStartTest, ClosingTheWizardsWindowSkipsTheSetup)
+{
+    const TempHome home;
+    LaufendesVelmora velmora;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return einrichtungsFenster(velmora) == 1; }, 20000))
+        << velmora.fehlerausgabe().toStdString();
+    const QList<QRect> alle = velmora.sichtbareFenster();
+    const QRect fenster = *std::find_if(alle.cbegin(), alle.cend(), [](const QRect& r) { return r.size() == QSize(760, 620); });
+    EXPECT_TRUE(velmora.schliesse(fenster));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return velmora.zeigtHub(); }, 20000)) << velmora.fehlerausgabe().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return einrichtungsFenster(velmora) == 0; }, 5000));
+    QDirIterator dateien(home.dataHome(), {u"config.json"_s}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(dateien.hasNext());
+    QFile config(dateien.next());
+    ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(config.readAll().contains("\"onboardingDone\": true"));
 }
 
 TEST(EinrichtungStartTest, SkippingTheWizardMarksTheSetupDoneAndShowsTheHub)

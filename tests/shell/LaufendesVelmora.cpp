@@ -382,6 +382,32 @@ bool LaufendesVelmora::hatFokus() const
     return unseres;
 }
 
+std::optional<QRect> LaufendesVelmora::aktivesFenster() const
+{
+    Display* anzeige = XOpenDisplay(nullptr);
+    if (!anzeige)
+        return std::nullopt;
+    Atom typ = None;
+    int format = 0;
+    unsigned long anzahl = 0, rest = 0;
+    unsigned char* daten = nullptr;
+    Window aktiv = None;
+    if (XGetWindowProperty(anzeige, DefaultRootWindow(anzeige), XInternAtom(anzeige, "_NET_ACTIVE_WINDOW", False), 0, 1,
+                           False, XA_WINDOW, &typ, &format, &anzahl, &rest, &daten)
+            == Success
+        && daten && anzahl == 1)
+        aktiv = *reinterpret_cast<Window*>(daten);
+    if (daten)
+        XFree(daten);
+    std::optional<QRect> gefunden;
+    for (const auto& [id, rechteck] : fensterAuf(anzeige)) {
+        if (aktiv != None && id == aktiv)
+            gefunden = rechteck;
+    }
+    XCloseDisplay(anzeige);
+    return gefunden;
+}
+
 bool LaufendesVelmora::endetSauber(int ms)
 {
     if (!m_prozess.waitForFinished(ms))

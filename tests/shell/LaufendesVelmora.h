@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <optional>
+
 struct _XDisplay;
 
 /// The tray host's side of the tray protocol: it takes the registrations of tray items.
@@ -111,6 +113,9 @@ public:
     bool zeigtHub() const;
     /// Whether a window of the program has the input focus.
     bool hatFokus() const;
+    /// The program's window the window manager holds active now (its place on the screen); none
+    /// while another program's window, or none, is active.
+    std::optional<QRect> aktivesFenster() const;
     /// A click of this process's pointer at `ort` on the screen, as the user's.
     static void zeigerKlick(QPoint ort);
 

@@ -319,7 +319,8 @@ TEST_F(NotizFensterStrasse, ScratchTextSurvivesTheWindowManagersCloseAndQuitting
         },
         5000))
         << QJsonDocument(notizFensterNotizen(home)).toJson().toStdString();
-    EXPECT_EQ(notizenDerArt(home, u"zettel"_s).first()[u"titel"_s].toString(), u"Ohne Titel"_s);
+    // No title typed: none stored ("Ohne Titel" is the field's placeholder only).
+    EXPECT_EQ(notizenDerArt(home, u"zettel"_s).first()[u"titel"_s].toString(), QString());
 
     // Asked again: the same note, and what is typed now survives quitting.
     altS();

@@ -33,6 +33,7 @@ Dialogantwort::Dialogantwort(std::function<void(QFileDialog&)> antwort)
             vorschlag = QFileInfo(dialog->selectedFiles().value(0)).fileName();
             ueber = dialog->windowHandle() ? dialog->windowHandle()->transientParent() : nullptr;
             modus = dialog->fileMode();
+            ordner = dialog->directory().absolutePath();
             gesehen = true;
             m_antwort(*dialog);
             return;

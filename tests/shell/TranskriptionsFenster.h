@@ -32,6 +32,8 @@ public:
     QString vorschlag;
     QWindow* ueber = nullptr;
     QFileDialog::FileMode modus = QFileDialog::AnyFile;
+    /// The folder it opened in.
+    QString ordner;
 
     /// Chooses `pfad` in the dialog and confirms it, as its own button does.
     static std::function<void(QFileDialog&)> waehle(const QString& pfad);

@@ -4,6 +4,8 @@
 #include "TranskriptionsFenster.h"
 
 #include "shell/DateiTranskription.h"
+#include "shell/Dateidialoge.h"
+#include "shell/Eingabetaste.h"
 #include "shell/Transkriptionsfenster.h"
 
 #include <QClipboard>
@@ -12,6 +14,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -303,4 +306,75 @@ TEST_F(TranskriptionsFensterX11Test, TheWindowIsDecoratedFixedCentredAndKeepsIts
     EXPECT_TRUE(zeigt(u"fehlschlag"_s));
     EXPECT_TRUE(wartet([&] { return x.aktiv() == Window(fenster->winId()); }));
     EXPECT_EQ(fenster->size(), QSize(560, 460));
+}
+
+// Every file dialog opens in the user's folder for its kind of file, never in the program's working
+// folder: a picture among the pictures, a transcript, a note's export and an import among the
+// documents, an audio file from the home folder; without those folders, in the home folder.
+TEST_F(TranskriptionsFensterX11Test, TheFileDialogsOpenInTheUsersFoldersNeverInTheWorkingFolder)
+{
+    QTemporaryDir heim;
+    QTemporaryDir arbeitsordner;
+    ASSERT_TRUE(heim.isValid() && arbeitsordner.isValid());
+    const QByteArray heimVorher = qgetenv("HOME");
+    const QString ordnerVorher = QDir::currentPath();
+    qputenv("HOME", QFile::encodeName(heim.path()));
+    QDir::setCurrent(arbeitsordner.path());
+
+    const auto geoeffnetIn = [&](const std::function<void()>& oeffnen) {
+        Dialogantwort abbrechen([](QFileDialog& dialog) { dialog.reject(); });
+        oeffnen();
+        EXPECT_TRUE(abbrechen.gesehen);
+        return QDir(abbrechen.ordner).canonicalPath();
+    };
+    const struct {
+        const char* was;
+        std::function<void()> oeffnen;
+        const char* ordner;
+    } dialoge[] = {
+        {"share card", [] { Dateidialoge::speicherort(nullptr, u"velmora-karte.png"_s, Dateidialoge::Ordner::bilder); },
+         "Pictures"},
+        {"transcript", [] { Dateidialoge::textSpeicherort(nullptr, u"band.txt"_s); }, "Documents"},
+        {"note export", [] { Dateidialoge::speicherort(nullptr, u"Planung.md"_s); }, "Documents"},
+        {"import", [] { Dateidialoge::textdateienWaehlen(nullptr, u"Importieren"_s, {}, true); }, "Documents"},
+        {"audio file", [] { Dateidialoge::audioWaehlen(nullptr); }, ""},
+    };
+    for (const bool ordnerDa : {false, true}) {
+        if (ordnerDa) {
+            ASSERT_TRUE(QDir(heim.path()).mkpath(u"Pictures"_s));
+            ASSERT_TRUE(QDir(heim.path()).mkpath(u"Documents"_s));
+        }
+        for (const auto& d : dialoge) {
+            const QString erwartet =
+                QDir(ordnerDa ? heim.filePath(QString::fromLatin1(d.ordner)) : heim.path()).canonicalPath();
+            EXPECT_EQ(geoeffnetIn(d.oeffnen), erwartet) << d.was << (ordnerDa ? " with its folder" : " without it");
+        }
+    }
+    QDir::setCurrent(ordnerVorher);
+    qputenv("HOME", heimVorher);
+}
+
+// The dark look's buttons show the keyboard's ring after Tab, and Return presses the one with the
+// ring: "Datei auswählen …" opens the open dialog.
+TEST_F(TranskriptionsFensterX11Test, TabRingsTheDarkButtonAndReturnPressesIt)
+{
+    const Eingabetaste eingabetaste;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    QQuickItem* knopf = teil(u"auswaehlen"_s);
+    QQuickItem* ring = Buehne::finde(knopf, u"fokusring"_s);
+    ASSERT_NE(ring, nullptr);
+    EXPECT_FALSE(ring->isVisible());
+    // Tab by Tab until the button has the keyboard; the window manager's activation may still
+    // arrive between two (and take the focus back to the window's first item).
+    ASSERT_TRUE(wartet([&] {
+        if (!knopf->hasActiveFocus())
+            QTest::keyClick(fenster.get(), Qt::Key_Tab);
+        return knopf->hasActiveFocus();
+    }));
+    EXPECT_TRUE(ring->isVisible());
+    fenster->grabWindow().save(QStringLiteral(VELMORA_BILDER_STANDARD "/transkription-tab.png"));
+
+    Dialogantwort abbrechen([](QFileDialog& dialog) { dialog.reject(); });
+    QTest::keyClick(fenster.get(), Qt::Key_Return);
+    EXPECT_TRUE(abbrechen.gesehen);
 }

@@ -136,6 +136,19 @@ std::optional<Vorleser::Element> Vorleser::warteAuf(const QString& rolle, const 
     return gefunden;
 }
 
+bool Vorleser::fokussiert(const Element& element) const
+{
+    // AT-SPI's "focused" state, a bit of the first word of GetState.
+    constexpr quint32 zustandFokussiert = 1u << 12;
+    const QVariant zustand = erstes(frage(m_bus, element.dienst, element.pfad, zugaenglich, u"GetState"_s));
+    QList<quint32> woerter;
+    if (zustand.metaType() == QMetaType::fromType<QDBusArgument>())
+        zustand.value<QDBusArgument>() >> woerter;
+    else
+        woerter = zustand.value<QList<quint32>>();
+    return !woerter.isEmpty() && (woerter.constFirst() & zustandFokussiert) != 0;
+}
+
 QString Vorleser::text(const Element& element) const
 {
     return erstes(frage(m_bus, element.dienst, element.pfad, u"org.a11y.atspi.Text"_s, u"GetText"_s, {0, -1})).toString();

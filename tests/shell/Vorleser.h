@@ -36,6 +36,8 @@ public:
     std::optional<Element> warteAuf(const QString& rolle, const QString& name, int ms = 20000) const;
     /// The whole text of a field or label.
     QString text(const Element& element) const;
+    /// Whether the element holds the keyboard focus now.
+    bool fokussiert(const Element& element) const;
 
 private:
     void sammle(const QString& dienst, const QString& pfad, QList<Element>& sichtbar, int tiefe) const;

@@ -1,5 +1,6 @@
 #include "hub/insights/DiktatModell.h"
 
+#include "core/Gebiet.h"
 #include "core/Statistik.h"
 #include "hub/insights/AppSymbolBilder.h"
 
@@ -7,7 +8,6 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QQmlEngine>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -168,7 +168,8 @@ QVariant DiktatModell::data(const QModelIndex& index, int role) const
     case EintragRolle:
         return QVariantMap{
             {u"id"_s, z.id.toString(QUuid::WithoutBraces)},
-            {u"text"_s, zeilenText(z.text)},
+            {u"text"_s, fehlgeschlagen(z.text) ? nichtErkannt : zeilenText(z.text)},
+            {u"fehlgeschlagen"_s, fehlgeschlagen(z.text)},
             {u"app"_s, anwendung(z.app)},
             {u"zeit"_s, uhrzeit(z.datum, m_bezug.zone())},
             {u"bundleId"_s, z.bundleId},
@@ -202,7 +203,7 @@ QList<DiktatModell::Kachel> DiktatModell::kachelnFuer(qint64 wortProMinute, qint
 
 QString DiktatModell::tagKopf(QDate tag, QDate heute)
 {
-    const QString datum = QLocale(QLocale::German, QLocale::Germany).toString(tag, u"d. MMMM"_s).toUpper();
+    const QString datum = gebiet::deutsch().toString(tag, u"d. MMMM"_s).toUpper();
     if (tag == heute)
         return u"Heute, "_s + datum;
     if (tag == heute.addDays(-1))
@@ -217,21 +218,17 @@ QString DiktatModell::zeilenText(const QString& cleaned)
     return zeile;
 }
 
+bool DiktatModell::fehlgeschlagen(const QString& cleaned)
+{
+    return cleaned.trimmed().isEmpty();
+}
+
 QString DiktatModell::anwendung(const QString& appName)
 {
     return appName.isEmpty() ? u"Unbekannt"_s : appName;
 }
 
-QString DiktatModell::uhrzeit(const QDateTime& datum, const QTimeZone& zone, const QLocale& locale)
+QString DiktatModell::uhrzeit(const QDateTime& datum, const QTimeZone& zone)
 {
-    return locale.toString(datum.toTimeZone(zone).time(), stundeUndMinute(locale));
-}
-
-QString DiktatModell::stundeUndMinute(const QLocale& locale)
-{
-    // Some locales' short form carries seconds (the C locale's is "HH:mm:ss"): they go, with their separator.
-    static const QRegularExpression sekunden(u"[:.]?s+"_s);
-    QString format = locale.timeFormat(QLocale::ShortFormat);
-    format.remove(sekunden);
-    return format;
+    return gebiet::deutsch().toString(datum.toTimeZone(zone).time(), u"HH:mm"_s);
 }

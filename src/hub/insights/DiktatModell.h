@@ -22,7 +22,8 @@
 
 /// What the history page shows of the data store: the three figures, and as a list one row per
 /// entry, newest first, each with the header of its day (`tag`, the list's sections) and its texts
-/// (`eintrag`: `id`, `text`, `app`, `zeit`, `bundleId`); and the copy of one entry. It follows the
+/// (`eintrag`: `id`, `text`, `app`, `zeit`, `bundleId`, and `fehlgeschlagen` for a take that gave no
+/// text, whose row says so); and the copy of one entry. It follows the
 /// store change by change: a new entry is one row put in and added to the figures' running sums, an
 /// edited text one row changed; only a history replaced whole is read again whole. At midnight the
 /// rows are announced anew, so "Heute" moves on. A row's texts are made when the list asks for
@@ -76,12 +77,14 @@ public:
     static QString tagKopf(QDate tag, QDate heute);
     /// The row's one line: `cleaned` with each line feed as a space.
     static QString zeilenText(const QString& cleaned);
+    /// Whether the entry is a take that failed: it kept its recording but gave no text.
+    static bool fehlgeschlagen(const QString& cleaned);
+    /// What the row of such an entry says in place of a text.
+    static inline const QString nichtErkannt = QStringLiteral("Nicht erkannt — öffnen, um es erneut zu versuchen");
     /// The application's name, "Unbekannt" when empty.
     static QString anwendung(const QString& appName);
-    /// Hour and minute of `datum` in `zone`, as `locale` writes a short time.
-    static QString uhrzeit(const QDateTime& datum, const QTimeZone& zone, const QLocale& locale = QLocale());
-    /// The locale's short time format with hour and minute only.
-    static QString stundeUndMinute(const QLocale& locale);
+    /// Hour and minute of `datum` in `zone`, as German writes them ("14:05").
+    static QString uhrzeit(const QDateTime& datum, const QTimeZone& zone);
 
 Q_SIGNALS:
     void storeChanged();

@@ -182,6 +182,9 @@ ListView {
     // and sets the context property instead, so a header taken up again kept the day it showed.
     section.delegate: Text {
         objectName: "tag_" + section
+        // What a screen reader reads.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         x: seite.rand
         width: seite.spaltenBreite
         topPadding: 18

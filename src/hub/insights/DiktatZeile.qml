@@ -9,7 +9,7 @@ import Velmora.Hub
 Item {
     id: zeile
     objectName: "zeile_" + eintrag.id
-    /// The row as the model gives it: `id`, `text`, `app`, `zeit`, `bundleId`.
+    /// The row as the model gives it: `id`, `text`, `app`, `zeit`, `bundleId`, `fehlgeschlagen`.
     required property var eintrag
     readonly property bool schwebt: schweben.hovered
 
@@ -71,6 +71,9 @@ Item {
 
     Text {
         objectName: "text"
+        // What a screen reader reads.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         x: 54
         y: 8
         width: Math.max(0, rechts.x - x - 12)
@@ -79,7 +82,9 @@ Item {
         elide: Text.ElideRight
         maximumLineCount: 1
         font.pixelSize: 13
-        color: Heft.tinte
+        // A take that gave no text says so, set apart from what was dictated.
+        font.italic: zeile.eintrag.fehlgeschlagen
+        color: zeile.eintrag.fehlgeschlagen ? Heft.tinte2 : Heft.tinte
     }
     Text {
         objectName: "app"
@@ -119,6 +124,9 @@ Item {
         }
         Text {
             objectName: "zeit"
+            // What a screen reader reads.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             anchors.verticalCenter: parent.verticalCenter
             text: zeile.eintrag.zeit
             textFormat: Text.PlainText

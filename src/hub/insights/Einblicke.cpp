@@ -1,5 +1,6 @@
 #include "hub/insights/Einblicke.h"
 
+#include "core/Gebiet.h"
 #include "core/Statistik.h"
 #include "core/Zeichen.h"
 #include "recognition/AppKategorie.h"
@@ -19,11 +20,7 @@ namespace Einblicke {
 
 namespace {
 
-const QLocale& deutsch()
-{
-    static const QLocale locale(QLocale::German, QLocale::Germany);
-    return locale;
-}
+using gebiet::deutsch;
 
 using Statistik::tagIn;
 

@@ -43,10 +43,17 @@ HeftSeite {
             T.AbstractButton {
                 id: teilenKnopf
                 objectName: "teilenKnopf"
+                text: "Deine Zahlen als Bild teilen"
                 implicitWidth: 54
                 implicitHeight: 54
                 contentItem: TeilenStempel {}
-                background: null
+                background: Item {
+                    Fokusring {
+                        an: teilenKnopf.visualFocus
+                        rundung: width / 2
+                        farbe: Heft.flieder
+                    }
+                }
                 padding: 0
                 onClicked: seite.teilen = true
 

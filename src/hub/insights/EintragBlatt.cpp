@@ -1,5 +1,6 @@
 #include "hub/insights/EintragBlatt.h"
 
+#include "core/Gebiet.h"
 #include "core/UserDefaults.h"
 #include "hub/insights/DiktatModell.h"
 #include "hub/insights/Korrekturen.h"
@@ -14,7 +15,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QMimeData>
 
 using namespace Qt::StringLiterals;
@@ -128,9 +128,8 @@ QString EintragBlatt::datum() const
 {
     if (!m_geladen)
         return {};
-    const QLocale locale;
-    return locale.toString(m_item.date.toTimeZone(Statistik::zoneDesNutzers()).date(), QLocale::ShortFormat) + u", "_s
-           + DiktatModell::uhrzeit(m_item.date, Statistik::zoneDesNutzers(), locale);
+    // The abbreviated date and the short time: "17. Dez. 2026, 15:27".
+    return gebiet::deutsch().toString(m_item.date.toTimeZone(Statistik::zoneDesNutzers()), u"d. MMM yyyy, HH:mm"_s);
 }
 
 void EintragBlatt::setText(const QString& text)

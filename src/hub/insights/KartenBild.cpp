@@ -12,9 +12,19 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+/// How long the button says that the image was copied.
+constexpr Zeitgeber::Dauer kopiertDauer{2000};
+
+} // namespace
+
 KartenBild::KartenBild(QObject* parent)
     : QObject(parent)
-    , m_wahl(&Dateidialoge::speicherort)
+    , m_wahl([](QWindow* fenster, const QString& vorschlag) {
+        // A picture goes among the user's pictures.
+        return Dateidialoge::speicherort(fenster, vorschlag, Dateidialoge::Ordner::bilder);
+    })
 {
 }
 
@@ -45,6 +55,10 @@ void KartenBild::kopieren(QQuickItem* karte)
         auto* daten = new QMimeData;
         daten->setImageData(bild);
         QGuiApplication::clipboard()->setMimeData(daten);
+        setzeKopiert(true);
+        // A later copy starts the time anew.
+        m_kopiertEnde.absagen();
+        m_kopiertEnde = m_zeit->nach(kopiertDauer, this, [this] { setzeKopiert(false); });
         Q_EMIT kopiert();
     });
 }
@@ -79,6 +93,14 @@ bool KartenBild::sichern(const QImage& bild, const QString& pfad)
         return false;
     }
     return datei.commit();
+}
+
+void KartenBild::setzeKopiert(bool kopiert)
+{
+    if (m_kopiert == kopiert)
+        return;
+    m_kopiert = kopiert;
+    Q_EMIT kopiertChanged();
 }
 
 void KartenBild::setzeFehler(const QString& fehler)

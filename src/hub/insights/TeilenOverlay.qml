@@ -115,8 +115,8 @@ Popup {
             spacing: 10
             HeftPrimaer {
                 objectName: "kopieren"
-                text: "Bild kopieren"
-                symbol: "doc.on.doc"
+                text: bild.kopiert ? "Kopiert" : "Bild kopieren"
+                symbol: bild.kopiert ? "checkmark" : "doc.on.doc"
                 onClicked: bild.kopieren(karte.item)
             }
             HeftSekundaer {

@@ -84,6 +84,9 @@ Popup {
                 }
                 Text {
                     objectName: "datum"
+                    // What a screen reader reads.
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     text: steuerung.datum
                     textFormat: Text.PlainText
                     font.pixelSize: 11

@@ -35,6 +35,7 @@ Blatt {
         objectName: "ausloeser"
         Layout.fillWidth: true
         placeholderText: "Auslösewort (z. B. „meine E-Mail”)"
+        onAccepted: blatt.sichern()
     }
     Editor {
         id: inhalt

@@ -36,6 +36,9 @@ Popup {
 
         Text {
             objectName: "blattTitel"
+            // What a screen reader reads.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             Layout.fillWidth: true
             text: blatt.titel
             textFormat: Text.PlainText

@@ -3,7 +3,8 @@ import QtQuick.Templates as T
 import Velmora.Hub
 
 // A one-line text field of the sheets: no border of its own, 10 inside a rounded field fill, its
-// placeholder in faint ink while it is empty.
+// placeholder in faint ink while it is empty. Return (`accepted`) is the sheet's to decide: it
+// presses the sheet's main button.
 T.TextField {
     id: feld
     implicitWidth: 200

@@ -12,6 +12,12 @@ T.AbstractButton {
     background: Rectangle {
         radius: height / 2
         color: Qt.rgba(0xD6 / 255, 0x5B / 255, 0x4F / 255, 0.12)
+
+        Fokusring {
+            an: knopf.visualFocus
+            rundung: parent.radius
+            farbe: Heft.flieder
+        }
     }
     contentItem: Item {
         Row {

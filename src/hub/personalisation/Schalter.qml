@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Velmora.Hub
+import Velmora.Shell
 
 // A switch without a visible label, tinted in ink when on; `klein` is the smallest size. It tells
 // a flip by the user through `toggled`; the owner writes then, never when a binding moves it.
@@ -17,6 +18,12 @@ T.Switch {
         implicitHeight: schalter.klein ? 16 : 20
         radius: height / 2
         color: schalter.checked ? Heft.tinte : "#DAD6CB"
+
+        Fokusring {
+            an: schalter.visualFocus
+            rundung: parent.radius
+            farbe: Heft.flieder
+        }
 
         Rectangle {
             x: schalter.checked ? parent.width - width - 2 : 2

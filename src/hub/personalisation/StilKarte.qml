@@ -38,16 +38,21 @@ Rectangle {
         anchors.margins: 16
         spacing: 4
 
+        // Both lines break within the card when it is narrow (the hub at its smallest).
         Text {
             objectName: "name"
+            Layout.fillWidth: true
             text: karte.daten.name
+            wrapMode: Text.Wrap
             font.pixelSize: 14
             font.weight: Font.DemiBold
             color: Heft.tinte
         }
         Text {
             objectName: "beschreibung"
+            Layout.fillWidth: true
             text: karte.daten.beschreibung
+            wrapMode: Text.Wrap
             font.pixelSize: Math.round(11.5)
             color: Heft.tinte2
         }

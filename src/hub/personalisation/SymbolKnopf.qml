@@ -13,6 +13,15 @@ T.AbstractButton {
     implicitHeight: zeichen.implicitHeight + 4
     opacity: down ? 0.6 : 1
 
+    background: Item {
+        Fokusring {
+            an: knopf.visualFocus
+            rundung: 4
+            abstand: 2
+            farbe: Heft.flieder
+        }
+    }
+
     contentItem: Symbol {
         id: zeichen
         name: knopf.symbol

@@ -36,6 +36,7 @@ Blatt {
         objectName: "name"
         Layout.fillWidth: true
         placeholderText: "Name (z. B. „Klarer und knapper”)"
+        onAccepted: blatt.sichern()
     }
     Editor {
         id: anweisung

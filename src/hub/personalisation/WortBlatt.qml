@@ -43,12 +43,14 @@ Blatt {
         objectName: "falsch"
         Layout.fillWidth: true
         placeholderText: "Gehört (z. B. btw)"
+        onAccepted: blatt.sichern()
     }
     Feld {
         id: richtig
         objectName: "richtig"
         Layout.fillWidth: true
         placeholderText: "Geschrieben (z. B. by the way)"
+        onAccepted: blatt.sichern()
     }
     RowLayout {
         Layout.fillWidth: true

@@ -25,6 +25,12 @@ Rectangle {
     HoverHandler {
         id: schweben
     }
+
+    // The room of the pair: the row less its margins, the box while it shows and the actions' room
+    // (kept free always, so the pair does not jump under the pointer). The written form keeps at
+    // least half of it; each form cuts off with "…", the arrow always shows.
+    readonly property real platz: Math.max(0, width - 16 - 16 - 84 - (zeile.schwebt || zeile.gewaehlt ? 21 : 0))
+    readonly property real pfeilPlatz: zeile.eintrag.paar ? pfeil.implicitWidth + 2 * eintragReihe.spacing : 0
     // Below the row's buttons: what they do not take edits the entry.
     MouseArea {
         objectName: "zeilenFlaeche"
@@ -63,14 +69,20 @@ Rectangle {
             }
         }
         Text {
+            id: links
             objectName: "links"
             anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, zeile.eintrag.paar
+                                           ? Math.max(zeile.platz / 2, zeile.platz - zeile.pfeilPlatz - rechts.implicitWidth)
+                                           : zeile.platz)
+            elide: Text.ElideRight
             text: zeile.eintrag.links
             textFormat: Text.PlainText
             font.pixelSize: 13
             color: Heft.tinte
         }
         Symbol {
+            id: pfeil
             objectName: "pfeil"
             anchors.verticalCenter: parent.verticalCenter
             visible: zeile.eintrag.paar
@@ -79,8 +91,11 @@ Rectangle {
             color: Heft.tinte3
         }
         Text {
+            id: rechts
             objectName: "rechts"
             anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(0, Math.min(implicitWidth, zeile.platz - links.width - zeile.pfeilPlatz))
+            elide: Text.ElideRight
             visible: zeile.eintrag.paar
             text: zeile.eintrag.rechts
             textFormat: Text.PlainText

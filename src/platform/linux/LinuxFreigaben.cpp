@@ -25,6 +25,14 @@ LinuxFreigaben::LinuxFreigaben(std::shared_ptr<PulseVerbindung> verbindung, QByt
 
 LinuxFreigaben::~LinuxFreigaben() = default;
 
+QString LinuxFreigaben::mikrofonName()
+{
+    const PulseVerbindung::Sperre sperre(*m_verbindung);
+    const std::optional<PulseVerbindung::Mikrofon> geraet = m_verbindung->imGebrauch();
+    return geraet ? QString::fromUtf8(geraet->beschreibung.isEmpty() ? geraet->name : geraet->beschreibung)
+                  : QString();
+}
+
 Freigaben::Mikrofon LinuxFreigaben::mikrofon()
 {
     PulseVerbindung::Stand stand;

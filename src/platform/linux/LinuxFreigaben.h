@@ -25,6 +25,7 @@ public:
     ~LinuxFreigaben() override;
 
     Mikrofon mikrofon() override;
+    QString mikrofonName() override;
     std::optional<QString> hilfenFehlen() override;
     void hilfenEinschalten() override;
 

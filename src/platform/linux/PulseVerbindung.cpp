@@ -74,6 +74,17 @@ std::optional<PulseVerbindung::Mikrofone> PulseVerbindung::mikrofone()
     return liste;
 }
 
+std::optional<PulseVerbindung::Mikrofon> PulseVerbindung::imGebrauch() const
+{
+    if (!m_quellenDa || !m_serverDa || m_mikrofone.empty())
+        return std::nullopt;
+    for (const auto& [index, mikrofon] : m_mikrofone) {
+        if (mikrofon.name == m_standard)
+            return mikrofon;
+    }
+    return m_mikrofone.begin()->second;
+}
+
 PulseVerbindung::Stand PulseVerbindung::stand()
 {
     if (!m_kontext || !PA_CONTEXT_IS_GOOD(pa_context_get_state(m_kontext))) {
@@ -267,7 +278,10 @@ void PulseVerbindung::frageQuelle(uint32_t index)
         if (info->monitor_of_sink != PA_INVALID_INDEX)
             selbst->m_mikrofone.erase(info->index);
         else
-            selbst->m_mikrofone[info->index] = Mikrofon{.name = QByteArray(info->name), .art = info->sample_spec};
+            selbst->m_mikrofone[info->index] =
+                Mikrofon{.name = QByteArray(info->name),
+                         .art = info->sample_spec,
+                         .beschreibung = info->description ? QByteArray(info->description) : QByteArray()};
     };
     pa_operation* vorgang = index == PA_INVALID_INDEX
                                 ? pa_context_get_source_info_list(m_kontext, antwort, this)

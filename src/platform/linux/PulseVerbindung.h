@@ -22,6 +22,8 @@ public:
     struct Mikrofon {
         QByteArray name;
         pa_sample_spec art{};
+        /// What the server calls it for people (UTF-8).
+        QByteArray beschreibung{};
     };
     /// The microphones in the server's order, and the name of the server's default input (which may
     /// be a monitor, and so none of them).
@@ -68,6 +70,10 @@ public:
     /// The server's microphones; waits for the first list after a connection. None when the server
     /// did not answer in time. Not on the loop's thread.
     std::optional<Mikrofone> mikrofone();
+
+    /// The input a take records from, as far as known now, without waiting: the server's default
+    /// when it is a microphone, else the first microphone; none while nothing is known.
+    std::optional<Mikrofon> imGebrauch() const;
 
     /// What is known of the microphones now, without waiting. A connection that failed is made
     /// anew in the background.

@@ -62,6 +62,32 @@ void X11Schwebefenster::obenHalten(quint64 id)
     markieren(id, 1);
 }
 
+void X11Schwebefenster::hierher(quint64 id)
+{
+    Display* const display = m_verbindung->display;
+    if (!display || id == 0)
+        return;
+    const x11::Fehlerfalle falle(display);
+    const Window wurzel = DefaultRootWindow(display);
+    const std::vector<unsigned long> jetzt =
+        x11::werte(display, wurzel, XInternAtom(display, "_NET_CURRENT_DESKTOP", False), XA_CARDINAL, 1);
+    if (jetzt.empty())
+        return;
+    const auto fenster = Window(id);
+    const unsigned long arbeitsflaeche = jetzt.front();
+    XChangeProperty(display, fenster, m_verbindung->arbeitsflaeche, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&arbeitsflaeche), 1);
+    // A mapped window is moved by the window manager, which is asked as a pager asks.
+    XEvent ereignis{};
+    ereignis.xclient.type = ClientMessage;
+    ereignis.xclient.window = fenster;
+    ereignis.xclient.message_type = m_verbindung->arbeitsflaeche;
+    ereignis.xclient.format = 32;
+    ereignis.xclient.data.l[0] = long(arbeitsflaeche);
+    ereignis.xclient.data.l[1] = 2;
+    XSendEvent(display, wurzel, False, SubstructureRedirectMask | SubstructureNotifyMask, &ereignis);
+}
+
 void X11Schwebefenster::markieren(quint64 id, std::size_t ab)
 {
     Display* const display = m_verbindung->display;

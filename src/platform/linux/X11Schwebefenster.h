@@ -16,6 +16,9 @@ public:
     void vorbereiten(quint64 fenster) override;
     /// `_NET_WM_STATE` with above, skip taskbar and skip pager.
     void obenHalten(quint64 fenster) override;
+    /// `_NET_WM_DESKTOP` the root's `_NET_CURRENT_DESKTOP`: on the window for its next mapping, and
+    /// asked of the window manager for a mapped one.
+    void hierher(quint64 fenster) override;
 
 private:
     struct Verbindung;

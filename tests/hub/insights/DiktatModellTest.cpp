@@ -79,13 +79,16 @@ TEST(DiktatModellTest, RowTexts)
 
     const QTimeZone berlin("Europe/Berlin");
     const QDateTime nachmittag(QDate(2026, 12, 16), QTime(14, 5, 59), berlin);
-    EXPECT_EQ(DiktatModell::uhrzeit(nachmittag, berlin, QLocale(QLocale::German, QLocale::Germany)), u"14:05"_s);
-    const QString amerikanisch = DiktatModell::uhrzeit(nachmittag, berlin, QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_TRUE(amerikanisch.startsWith(u"2:05"_s)) << amerikanisch.toStdString();
-    EXPECT_TRUE(amerikanisch.contains(u"PM"_s, Qt::CaseInsensitive)) << amerikanisch.toStdString();
-    EXPECT_EQ(DiktatModell::uhrzeit(nachmittag, berlin, QLocale::c()), u"14:05"_s); // no seconds
+    // German hour and minute, no seconds, whatever the locale of the program (and so of the system).
+    const QLocale vorher;
+    for (const QLocale& gebiet : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c(),
+                                  QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(gebiet);
+        EXPECT_EQ(DiktatModell::uhrzeit(nachmittag, berlin), u"14:05"_s) << gebiet.name().toStdString();
+    }
+    QLocale::setDefault(vorher);
     // The time is the zone's: 13:05 UTC is 14:05 in Berlin.
-    EXPECT_EQ(DiktatModell::uhrzeit(nachmittag.toUTC(), berlin, QLocale(QLocale::German, QLocale::Germany)), u"14:05"_s);
+    EXPECT_EQ(DiktatModell::uhrzeit(nachmittag.toUTC(), berlin), u"14:05"_s);
 }
 
 namespace {

@@ -14,6 +14,8 @@
 #include <functional>
 
 #include <QClipboard>
+#include <QDir>
+#include <QFont>
 #include <QGuiApplication>
 #include <QHash>
 #include <QMimeData>
@@ -343,4 +345,45 @@ TEST_F(DiktatSeiteTest, TheEmptyHistoryNamesTheDictationKey)
     EXPECT_EQ(buehne.teil(u"kachel_1"_s)->property("visible").toBool(), true);
     EXPECT_EQ(Buehne::finde(buehne.teil(u"kachel_0"_s), u"unter"_s)->property("text").toString(), u"leg einfach los"_s);
     EXPECT_EQ(Buehne::finde(buehne.teil(u"kachel_1"_s), u"wert"_s)->property("text").toString(), u"0 min"_s);
+}
+
+// A take that failed kept its recording but has no text: its row says so instead of showing an
+// empty line. Scrolled down, the rows pass under a band of the ground behind the header buttons,
+// not under the bare buttons; at the top there is none.
+TEST_F(DiktatSeiteTest, AFailedTakeSaysSoAndScrolledRowsPassUnderABandBehindTheHeaderButtons)
+{
+    QList<HistoryItem> verlauf;
+    const QDateTime mittag(QDate::currentDate(), QTime(12, 0));
+    for (int i = 0; i < 30; ++i)
+        verlauf.append(eintrag(mittag.addSecs(-600 * i), u"Diktat Nummer %1"_s.arg(i)));
+    HistoryItem fehlgeschlagen = eintrag(mittag.addSecs(60), QString());
+    fehlgeschlagen.raw.clear();
+    verlauf.prepend(fehlgeschlagen);
+    store.setHistory(verlauf);
+    ASSERT_NE(zeigeHub(), nullptr);
+    QQuickItem* seite = nullptr;
+    ASSERT_TRUE(wartet([&] { return (seite = imFenster(u"diktatSeite"_s)) != nullptr; }));
+
+    QQuickItem* text = Buehne::finde(buehne.teil(zeilenName(fehlgeschlagen)), u"text"_s);
+    EXPECT_EQ(text->property("text").toString(), u"Nicht erkannt — öffnen, um es erneut zu versuchen"_s);
+    EXPECT_TRUE(text->property("font").value<QFont>().italic());
+    EXPECT_EQ(Buehne::finde(buehne.teil(zeilenName(verlauf.at(1))), u"text"_s)->property("font").value<QFont>().italic(),
+              false);
+
+    QQuickItem* band = buehne.teil(u"kopfGrund"_s);
+    EXPECT_FALSE(band->isVisible());
+    QMetaObject::invokeMethod(seite, "positionViewAtIndex", Q_ARG(int, 12), Q_ARG(int, 1 /* ListView.Beginning */));
+    buehne.ordnen();
+    ASSERT_TRUE(wartet([&] { return band->isVisible(); }));
+    QQuickItem* kopf = buehne.teil(u"kopf"_s);
+    const QRectF knoepfe = kopf->mapRectToScene(kopf->boundingRect());
+    const QRectF grund = band->mapRectToScene(band->boundingRect());
+    EXPECT_TRUE(grund.contains(knoepfe));
+    // Above the page: the band is drawn over the rows, below the buttons.
+    EXPECT_GT(band->z() + 0.5, 0);
+    EXPECT_LT(band->parentItem()->childItems().indexOf(band), band->parentItem()->childItems().indexOf(kopf));
+    EXPECT_GT(band->parentItem()->childItems().indexOf(band),
+              band->parentItem()->childItems().indexOf(buehne.teil(u"stapel"_s)));
+    QDir().mkpath(QStringLiteral(VELMORA_BILDER_STANDARD));
+    buehne.bild().save(QStringLiteral(VELMORA_BILDER_STANDARD "/diktat-gerollt.png"));
 }

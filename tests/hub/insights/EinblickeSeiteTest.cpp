@@ -12,6 +12,7 @@
 #include "hub/insights/TeilenModell.h"
 #include "shell/AppState.h"
 #include "support/TempHome.h"
+#include "support/TestZeitgeber.h"
 
 #include <gtest/gtest.h>
 
@@ -314,4 +315,29 @@ TEST_F(EinblickeSeiteTest, AFailedSaveSaysSoAndACancelledOneLeavesNothing)
     ASSERT_TRUE(wartet([&] { return gesichert.size() == 2; }));
     EXPECT_FALSE(meldung->isVisible());
     EXPECT_TRUE(QDir(ordner.path()).isEmpty());
+}
+
+// "Bild kopieren" says that it copied: the button reads "Kopiert" with a check mark for two
+// seconds, then offers the copy again.
+TEST_F(EinblickeSeiteTest, BildKopierenConfirmsTheCopyForTwoSeconds)
+{
+    fuellen();
+    ASSERT_NO_FATAL_FAILURE(zeigeEinblicke());
+    ASSERT_NO_FATAL_FAILURE(oeffneKarten());
+    KartenBild* bild = kartenBild();
+    ASSERT_TRUE(bild);
+    const auto zeit = std::make_shared<TestZeitgeber>();
+    bild->setzeZeitgeber(zeit);
+    QQuickItem* knopf = imFenster(u"kopieren"_s);
+    EXPECT_EQ(text(knopf), u"Bild kopieren"_s);
+    QSignalSpy kopiert(bild, &KartenBild::kopiert);
+    buehne.klicke(knopf);
+    ASSERT_TRUE(wartet([&] { return kopiert.size() == 1; }));
+    EXPECT_EQ(text(knopf), u"Kopiert"_s);
+    EXPECT_EQ(knopf->property("symbol").toString(), u"checkmark"_s);
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+    zeit->vorspulen(1.9);
+    EXPECT_EQ(text(knopf), u"Kopiert"_s);
+    zeit->vorspulen(0.2);
+    EXPECT_EQ(text(knopf), u"Bild kopieren"_s);
 }

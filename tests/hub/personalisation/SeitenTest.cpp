@@ -365,3 +365,62 @@ TEST_F(HubSeitenBuehne, ThePolishLevelIsOneAssignmentOfTheRecordAndTheMarkerFoll
     m_app.setConfig(anders);
     EXPECT_EQ(aktuell(), QStringList{u"raw"_s});
 }
+
+// Long entries never run out of their card or row: a long word's chip ends inside the intro card;
+// a heard form of 232 characters is cut off with the arrow and the written form still in the row;
+// at the hub's smallest size the style cards' lines break inside their cards.
+TEST_F(HubSeitenBuehne, LongEntriesStayInsideTheirCardsAndRows)
+{
+    const QString langesWort = u"Donaudampfschifffahrtsgesellschaftskapitänsmützenabzeichenherstellungsverfahrenspatent"_s;
+    QString gehoert;
+    while (gehoert.size() < 232)
+        gehoert += u"sehr lange gehörte Form "_s;
+    gehoert.truncate(232);
+    m_store.setDictionary({seitenEintrag(langesWort, {}, false), seitenEintrag(gehoert, u"kurz"_s)});
+    QQuickItem* seite = gehe(u"woerterbuch"_s);
+    ASSERT_NE(seite, nullptr);
+    const auto rechtsVon = [](QQuickItem* item) { return item->mapToScene(QPointF(item->width(), 0)).x(); };
+    const auto linksVon = [](QQuickItem* item) { return item->mapToScene(QPointF(0, 0)).x(); };
+
+    QQuickItem* hero = in(seite, u"hero"_s);
+    const qreal heroRechts = rechtsVon(hero);
+    int chips = 0;
+    const std::function<void(QQuickItem*)> pruefe = [&](QQuickItem* item) {
+        if (item->objectName() == u"chip"_s && item->isVisible()) {
+            ++chips;
+            EXPECT_LE(rechtsVon(item), heroRechts - 24) << textVon(item).toStdString();
+        }
+        for (QQuickItem* kind : item->childItems())
+            pruefe(kind);
+    };
+    pruefe(hero);
+    EXPECT_EQ(chips, 2);
+
+    QQuickItem* zeile = in(seite, u"zeile1"_s);
+    QQuickItem* links = in(zeile, u"links"_s);
+    QQuickItem* pfeil = in(zeile, u"pfeil"_s);
+    QQuickItem* rechts = in(zeile, u"rechts"_s);
+    EXPECT_TRUE(links->property("truncated").toBool());
+    EXPECT_FALSE(rechts->property("truncated").toBool());
+    EXPECT_GT(linksVon(pfeil), rechtsVon(links));
+    EXPECT_GT(linksVon(rechts), rechtsVon(pfeil));
+    EXPECT_LE(rechtsVon(rechts), rechtsVon(zeile) - 16);
+    // Under the pointer too, with the box and the actions.
+    schwebe(zeile);
+    EXPECT_LE(rechtsVon(rechts), linksVon(in(zeile, u"aktionen"_s)));
+    m_buehne.bild();
+
+    // The hub at its smallest: every line of the style cards inside its card.
+    m_hub->setSize(QSizeF(1000, 640));
+    m_buehne.fenster().resize(1000 + 2 * Buehne::rand, 640 + 2 * Buehne::rand);
+    QQuickItem* stil = gehe(u"stil"_s);
+    ASSERT_NE(stil, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        QQuickItem* karte = in(stil, u"karte%1"_s.arg(i));
+        for (const QString& teil : {u"name"_s, u"beschreibung"_s}) {
+            QQuickItem* text = in(karte, teil);
+            EXPECT_LE(linksVon(text) + text->property("contentWidth").toReal(), rechtsVon(karte) - 16)
+                << teil.toStdString() << " of card " << i;
+        }
+    }
+}
