@@ -7,8 +7,8 @@
 // Run inside the headless session: scripts/headless build/bench/velmora_hubfenster_bench
 #include "core/DataStore.h"
 #include "shell/AppState.h"
-#include "shell/Einstellungsfenster.h"
-#include "shell/Hubfenster.h"
+#include "app/Einstellungsfenster.h"
+#include "app/Hubfenster.h"
 
 #include "ErstesBild.h"
 

@@ -20,7 +20,7 @@
 #include "core/Files.h"
 #include "meetings/Mitschriftschreiber.h"
 #include "notes/NotizFensterModell.h"
-#include "shell/Notizfenster.h"
+#include "app/Notizfenster.h"
 
 #include <benchmark/benchmark.h>
 

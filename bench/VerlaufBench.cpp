@@ -15,8 +15,8 @@
 
 #include "core/DataStore.h"
 #include "shell/AppState.h"
-#include "shell/Hubfenster.h"
-#include "shell/RegulaeresFenster.h"
+#include "app/Hubfenster.h"
+#include "app/RegulaeresFenster.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 # The Debian package: `cmake --build build --target package` makes build/velmora_<version>_<arch>.deb
 # of what `cmake --install` lays out, installed under /usr.
 
-# Besides the program, its files in share/ and its icons (src/shell): the manual page, and the
+# Besides the program, its files in share/ and its icons (src/app, src/shell): the manual page, and the
 # changelog and copyright every installed package carries; compressed as Debian keeps them.
 function(velmora_gepackt quelle ziel)
     configure_file(${quelle} ${ziel} @ONLY)

@@ -14,7 +14,7 @@
 #include "service/DienstTest.h"
 #include "session/Paster.h"
 #include "shell/AppState.h"
-#include "shell/Einrichtungsfenster.h"
+#include "app/Einrichtungsfenster.h"
 #include "support/Einstellungsprogramm.h"
 #include "support/TempHome.h"
 #include "support/TestZeitgeber.h"

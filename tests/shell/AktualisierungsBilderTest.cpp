@@ -3,7 +3,7 @@
 #include "Bilder.h"
 #include "Buehne.h"
 
-#include "shell/Aktualisierungsfenster.h"
+#include "app/Aktualisierungsfenster.h"
 #include "support/TempHome.h"
 #include "support/TestZeitgeber.h"
 #include "support/Updatefeed.h"

@@ -2,7 +2,7 @@
 // reach the transcriber, the patterns of the open panel.
 #include "shell/DateiTranskription.h"
 #include "shell/Dateidialoge.h"
-#include "shell/Transkriptionsdienst.h"
+#include "app/Transkriptionsdienst.h"
 
 #include <gtest/gtest.h>
 

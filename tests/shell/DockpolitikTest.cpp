@@ -1,4 +1,4 @@
-#include "shell/Dockpolitik.h"
+#include "app/Dockpolitik.h"
 
 #include "support/TestZeitgeber.h"
 

@@ -1,4 +1,4 @@
-#include "shell/QtUebersetzung.h"
+#include "app/QtUebersetzung.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "TranskriptionsFenster.h"
 
-#include "shell/Transkriptionsfenster.h"
+#include "app/Transkriptionsfenster.h"
 #include "support/Wav.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "core/DataStore.h"
 #include "recognition/FileTranscriber.h"
 #include "service/DienstTest.h"
-#include "shell/RegulaeresFenster.h"
+#include "app/RegulaeresFenster.h"
 
 #include <QFileDialog>
 #include <QTemporaryDir>

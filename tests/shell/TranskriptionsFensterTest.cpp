@@ -6,7 +6,7 @@
 #include "shell/DateiTranskription.h"
 #include "shell/Dateidialoge.h"
 #include "shell/Eingabetaste.h"
-#include "shell/Transkriptionsfenster.h"
+#include "app/Transkriptionsfenster.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "shell/Beendensignale.h"
+#include "app/Beendensignale.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -1,4 +1,4 @@
-#include "shell/Transkriptionsdienst.h"
+#include "app/Transkriptionsdienst.h"
 
 #include "core/Files.h"
 

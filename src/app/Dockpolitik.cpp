@@ -1,4 +1,4 @@
-#include "shell/Dockpolitik.h"
+#include "app/Dockpolitik.h"
 
 Dockpolitik::Dockpolitik(std::shared_ptr<Zeitgeber> zeit, Fenster fenster)
     : m_zeit(std::move(zeit))

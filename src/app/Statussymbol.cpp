@@ -1,4 +1,4 @@
-#include "shell/Statussymbol.h"
+#include "app/Statussymbol.h"
 
 #include <QImage>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "core/Config.h"
 #include "notes/NotizFensterModell.h"
-#include "shell/Dockpolitik.h"
+#include "app/Dockpolitik.h"
 
 #include <QCoroTask>
 #include <QObject>

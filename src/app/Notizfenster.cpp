@@ -1,4 +1,4 @@
-#include "shell/Notizfenster.h"
+#include "app/Notizfenster.h"
 
 #include "shell/Ansichten.h"
 

@@ -1,4 +1,4 @@
-#include "shell/RegulaeresFenster.h"
+#include "app/RegulaeresFenster.h"
 
 #include "platform/Schwebefenster.h"
 

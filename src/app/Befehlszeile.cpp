@@ -1,4 +1,4 @@
-#include "shell/Befehlszeile.h"
+#include "app/Befehlszeile.h"
 
 #include "core/Files.h"
 

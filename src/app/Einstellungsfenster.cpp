@@ -1,4 +1,4 @@
-#include "shell/Einstellungsfenster.h"
+#include "app/Einstellungsfenster.h"
 
 #include "shell/Ansichten.h"
 #include "shell/AppState.h"

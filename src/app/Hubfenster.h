@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/RegulaeresFenster.h"
+#include "app/RegulaeresFenster.h"
 
 #include <QColor>
 #include <QSize>

@@ -1,4 +1,4 @@
-#include "shell/Hubfenster.h"
+#include "app/Hubfenster.h"
 
 #include "shell/Ansichten.h"
 #include "shell/AppState.h"

@@ -1,4 +1,4 @@
-#include "shell/Einrichtungsfenster.h"
+#include "app/Einrichtungsfenster.h"
 
 #include "shell/Ansichten.h"
 #include "shell/AppState.h"

@@ -3,7 +3,7 @@
 #include "core/Config.h"
 #include "core/Records.h"
 #include "core/Zeitgeber.h"
-#include "shell/Befehlszeile.h"
+#include "app/Befehlszeile.h"
 
 #include <QCoroTask>
 #include <QDateTime>

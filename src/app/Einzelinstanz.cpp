@@ -1,6 +1,6 @@
-#include "shell/Einzelinstanz.h"
+#include "app/Einzelinstanz.h"
 
-#include "shell/Transkriptionsdienst.h"
+#include "app/Transkriptionsdienst.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

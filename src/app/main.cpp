@@ -8,15 +8,15 @@
 #include "platform/linux/SecretServiceSchluesselbund.h"
 #include "platform/linux/X11Tastenpositionen.h"
 #include "platform/linux/X11Schwebefenster.h"
-#include "shell/Beendensignale.h"
+#include "app/Beendensignale.h"
 #include "service/AnmeldeAblauf.h"
 #include "service/Dienstumgebung.h"
 #include "session/SessionController.h"
-#include "shell/AppDelegate.h"
-#include "shell/Befehlszeile.h"
-#include "shell/Einzelinstanz.h"
-#include "shell/QtUebersetzung.h"
-#include "shell/Transkriptionsdienst.h"
+#include "app/AppDelegate.h"
+#include "app/Befehlszeile.h"
+#include "app/Einzelinstanz.h"
+#include "app/QtUebersetzung.h"
+#include "app/Transkriptionsdienst.h"
 
 #include <QApplication>
 #include <QDir>

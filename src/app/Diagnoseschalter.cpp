@@ -1,4 +1,4 @@
-#include "shell/Diagnoseschalter.h"
+#include "app/Diagnoseschalter.h"
 
 #include "core/BerichtSchreiber.h"
 #include "core/DataStore.h"

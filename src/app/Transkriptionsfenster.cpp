@@ -1,4 +1,4 @@
-#include "shell/Transkriptionsfenster.h"
+#include "app/Transkriptionsfenster.h"
 
 #include "recognition/FileTranscriber.h"
 #include "shell/Ansichten.h"

@@ -1,7 +1,7 @@
-#include "shell/Aktualisierungsfenster.h"
+#include "app/Aktualisierungsfenster.h"
 
 #include "shell/Ansichten.h"
-#include "shell/Transkriptionsfenster.h"
+#include "app/Transkriptionsfenster.h"
 #include "update/Aktualisierung.h"
 
 #include <QQuickItem>

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPointer>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSize>
 #include <QString>
