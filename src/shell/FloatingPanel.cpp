@@ -154,40 +154,64 @@ QSizeF FloatingPanel::passendeGroesse() const
     return {m_inhalt->implicitWidth(), m_inhalt->implicitHeight()};
 }
 
-QRegion FloatingPanel::umriss() const
+namespace {
+
+/// The pixels the rounded rectangles cover together.
+QRegion vereinigt(const QList<Umriss::Rundung>& rundungen)
 {
     QRegion region;
+    for (const Umriss::Rundung& rundung : rundungen)
+        region += Umriss::flaeche(rundung);
+    return region;
+}
+
+} // namespace
+
+QRegion FloatingPanel::umriss() const
+{
+    return vereinigt(schnittvorlage().rundungen);
+}
+
+FloatingPanel::Schnittvorlage FloatingPanel::schnittvorlage() const
+{
+    Schnittvorlage vorlage{.schneiden = !Kompositor::aktuell().laeuft(), .rundungen = {}};
     for (const QPointer<Umriss>& umriss : m_umrisse) {
         if (!umriss)
             continue;
         if (const std::optional<Umriss::Rundung> rundung = umriss->imFenster())
-            region += Umriss::flaeche(*rundung);
+            vorlage.rundungen.append(*rundung);
     }
-    return region;
+    return vorlage;
 }
 
 void FloatingPanel::nimmUmriss(Umriss* umriss)
 {
     if (!m_umrisse.contains(umriss))
         m_umrisse.append(umriss);
+    m_geschnittenAus.reset();
 }
 
 void FloatingPanel::vergissUmriss(Umriss* umriss)
 {
     m_umrisse.removeAll(umriss);
+    m_geschnittenAus.reset();
 }
 
 void FloatingPanel::formen(bool auchGleich)
 {
+    // Every frame asks; a frame that moved no marked item (the waveform of a take) builds no region
+    // and sends the X server no new shape.
+    Schnittvorlage vorlage = schnittvorlage();
+    if (!auchGleich && vorlage == m_geschnittenAus)
+        return;
     QRegion maske;
-    if (!Kompositor::aktuell().laeuft()) {
-        const QRegion region = umriss();
+    if (vorlage.schneiden) {
+        const QRegion region = vereinigt(vorlage.rundungen);
         // An empty mask would be no cut at all: a pixel beside the window cuts everything away while
         // nothing of the view is drawn (it fades in from nothing).
         maske = region.isEmpty() && !m_umrisse.isEmpty() ? QRegion(-1, -1, 1, 1) : region;
     }
-    // Every frame asks, but a frame that moved nothing of the outline (the waveform of a take) sends
-    // the X server no new shape.
+    m_geschnittenAus = std::move(vorlage);
     if (auchGleich || maske != mask())
         setMask(maske);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Umriss.h"
+
 #include <QList>
 #include <QPointF>
 #include <QPointer>
@@ -8,9 +10,10 @@
 #include <QRegion>
 #include <QSizeF>
 
+#include <optional>
+
 class QExposeEvent;
 class QMoveEvent;
-class Umriss;
 
 /// A borderless overlay above the windows of other programs, on every workspace, out of the task
 /// bar and pager, transparent but for its one hosted view. It never takes the input focus unless
@@ -82,6 +85,15 @@ private:
     /// Cuts the window to `umriss` without a compositing manager, else takes the cut away; a cut
     /// equal to the window's present one is sent again only when `auchGleich` (a new native window).
     void formen(bool auchGleich);
+
+    /// What a cut is made from: whether the window is cut at all (not with a compositing manager),
+    /// and the marked items' rounded rectangles as laid out.
+    struct Schnittvorlage {
+        bool schneiden = false;
+        QList<Umriss::Rundung> rundungen;
+        friend bool operator==(const Schnittvorlage&, const Schnittvorlage&) = default;
+    };
+    Schnittvorlage schnittvorlage() const;
     /// Announces `bewegt` when the place differs from the one announced last.
     void meldeOrt();
 
@@ -93,4 +105,7 @@ private:
     QPointer<QQuickItem> m_inhalt;
     QPointF m_ausrichtung{0.5, 0.5};
     QList<QPointer<Umriss>> m_umrisse;
+    /// What the present cut was made from; none before the first cut and after a marked item came
+    /// or went.
+    std::optional<Schnittvorlage> m_geschnittenAus;
 };

@@ -37,6 +37,7 @@ public:
     struct Rundung {
         QRectF rahmen;
         qreal radius = 0;
+        friend bool operator==(const Rundung&, const Rundung&) = default;
     };
     /// Where the item stands in its window as laid out (its opacity and scale left out); none
     /// while it is hidden.

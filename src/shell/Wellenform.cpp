@@ -2,6 +2,8 @@
 
 #include "shell/Takt.h"
 
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGRenderNode>
@@ -40,12 +42,19 @@ public:
             maler->setClipRegion(*ausschnitt, Qt::IntersectClip);
         maler->setTransform(matrix()->toTransform());
         maler->setOpacity(inheritedOpacity());
-        maler->setRenderHint(QPainter::Antialiasing);
-        maler->setPen(Qt::NoPen);
-        maler->setBrush(QColor::fromRgbF(1, 1, 1, 0.9));
-        const double radius = Wellenform::balkenbreite / 2;
-        for (const QRectF& balken : std::as_const(m_balken))
-            maler->drawRoundedRect(balken, radius, radius);
+        // Moved by whole pixels only (no spring scaling it, no screen of 2x): each bar is a copy of
+        // its drawing made before. A rounded rectangle rasterised anew costs eight times as much.
+        const QTransform geraet = maler->deviceTransform();
+        const bool ganzePixel = geraet.type() <= QTransform::TxTranslate && geraet.dx() == std::round(geraet.dx())
+                                && geraet.dy() == std::round(geraet.dy());
+        for (const QRectF& balken : std::as_const(m_balken)) {
+            if (ganzePixel) {
+                const Abdruck abdruck = abdruckFuer(balken.translated(geraet.dx(), geraet.dy()));
+                maler->drawImage(QPointF(abdruck.ort) - QPointF(geraet.dx(), geraet.dy()), *abdruck.bild);
+            } else {
+                zeichne(*maler, balken);
+            }
+        }
     }
 
     StateFlags changedStates() const override { return {}; }
@@ -53,9 +62,57 @@ public:
     QRectF rect() const override { return m_grenzen; }
 
 private:
+    /// A bar drawn once into an image of its own, and the pixel its image's top-left corner goes to.
+    struct Abdruck {
+        const QImage* bild;
+        QPoint ort;
+    };
+
+    static void zeichne(QPainter& maler, const QRectF& balken)
+    {
+        maler.setRenderHint(QPainter::Antialiasing);
+        maler.setPen(Qt::NoPen);
+        maler.setBrush(QColor::fromRgbF(1, 1, 1, 0.9));
+        const double radius = Wellenform::balkenbreite / 2;
+        maler.drawRoundedRect(balken, radius, radius);
+    }
+
+    /// The drawing of a bar at `balken` in device pixels. Its place within the pixel and its height go
+    /// to a sixteenth of a pixel, where no one sees a difference (an edge pixel's cover differs by
+    /// at most 8 of 255), so that a running waveform draws each of a few hundred bars once.
+    Abdruck abdruckFuer(const QRectF& balken)
+    {
+        constexpr int teile = 16;
+        const auto geteilt = [](double wert) { return int(std::lround(wert * teile)); };
+        const int x = geteilt(balken.x());
+        const int y = geteilt(balken.y());
+        const int hoehe = std::max(geteilt(balken.height()), 0);
+        const QPoint ort(int(std::floor(double(x) / teile)), int(std::floor(double(y) / teile)));
+        const int vonX = x - ort.x() * teile;
+        const int vonY = y - ort.y() * teile;
+        const quint64 schluessel = (quint64(vonX) << 40) | (quint64(vonY) << 32) | quint64(hoehe);
+        if (const auto gefunden = m_abdruecke.constFind(schluessel); gefunden != m_abdruecke.cend())
+            return {&*gefunden, ort};
+        // The heights of a waveform are few; anything else (a bar count or height never used
+        // before) fills the store only up to a bound.
+        if (m_abdruecke.size() >= 2048)
+            m_abdruecke.clear();
+        const QRectF imBild(double(vonX) / teile, double(vonY) / teile, Wellenform::balkenbreite,
+                            double(hoehe) / teile);
+        QImage bild(int(std::ceil(imBild.right())) + 1, int(std::ceil(imBild.bottom())) + 1,
+                    QImage::Format_ARGB32_Premultiplied);
+        bild.fill(Qt::transparent);
+        QPainter maler(&bild);
+        zeichne(maler, imBild);
+        maler.end();
+        return {&*m_abdruecke.insert(schluessel, std::move(bild)), ort};
+    }
+
     QQuickWindow* m_fenster;
     QList<QRectF> m_balken;
     QRectF m_grenzen;
+    /// The bars drawn so far, by their place within the pixel and their height.
+    QHash<quint64, QImage> m_abdruecke;
 };
 
 } // namespace

@@ -15,8 +15,8 @@
 /// a timer of its own (a QML timer would run the script engine for every frame); with a `pegel`,
 /// each of those frames also takes its latest level, so one wake-up of the clock is the whole
 /// frame. The bars are one node of the scene graph that paints them straight into the window's
-/// frame (no image of their own to re-rasterise), and only when a bar changed, so a still level
-/// and a paused clock cost nothing.
+/// frame, and only when a bar changed, so a still level and a paused clock cost nothing; each bar
+/// is a copy of one drawn before at the same height (to a sixteenth of a pixel).
 class Wellenform : public QQuickItem
 {
     Q_OBJECT

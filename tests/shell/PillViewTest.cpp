@@ -6,6 +6,8 @@
 #include "shell/Takt.h"
 #include "shell/Wellenform.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QQmlProperty>
 #include <QQuickItem>
 
@@ -262,6 +264,50 @@ TEST(WellenTest, TheWaveformsBarsFollowLevelAndTime)
             }
         }
         EXPECT_NEAR(balken.first().left() + balken.last().right(), welle->width(), 1.01);
+    }
+}
+
+TEST(WellenTest, TheBarsAreDrawnWhereTheyStandAsWhiteCapsules)
+{
+    // Heights of every fraction of a pixel, on whole and half pixels across; at the loudest many
+    // bars of the same height.
+    for (const double level : {0.23, 0.81, 2.0}) {
+        SCOPED_TRACE(level);
+        Buehne buehne;
+        QQuickItem* welle =
+            buehne.zeige(u"WaveformView"_s, {{u"level"_s, level}, {u"laeuft"_s, false}, {u"zeit"_s, 1234.567}});
+        ASSERT_TRUE(welle);
+        const auto* form = qobject_cast<const Wellenform*>(buehne.teil(u"balken"_s));
+        ASSERT_TRUE(form);
+        const QImage bild = buehne.bild().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(bild.devicePixelRatio(), 1);
+
+        // The same rectangles drawn as rounded rectangles of their own on the stage's background.
+        QImage vorlage(bild.size(), QImage::Format_RGB32);
+        vorlage.fill(Buehne::hintergrund);
+        {
+            QPainter maler(&vorlage);
+            maler.setRenderHint(QPainter::Antialiasing);
+            maler.setPen(Qt::NoPen);
+            maler.setBrush(QColor::fromRgbF(1, 1, 1, 0.9));
+            for (const QRectF& balken : form->balken())
+                maler.drawRoundedRect(form->mapRectToScene(balken), 1.25, 1.25);
+        }
+        int hell = 0;
+        int abweichung = 0;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                const QRgb ist = bild.pixel(x, y);
+                const QRgb soll = vorlage.pixel(x, y);
+                abweichung = std::max({abweichung, std::abs(qRed(ist) - qRed(soll)),
+                                       std::abs(qGreen(ist) - qGreen(soll)), std::abs(qBlue(ist) - qBlue(soll))});
+                hell += qRed(soll) > 0xE0;
+            }
+        }
+        // An edge pixel's cover may differ by a sixteenth of a pixel, nothing more.
+        EXPECT_LE(abweichung, 12);
+        // Enough bar inside the edges to tell a misplaced drawing.
+        EXPECT_GT(hell, 13 * 2);
     }
 }
 
