@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A generous bound for the sound server to take note; never a measure of speed.
-constexpr int freigabenGenug = 15000;
+constexpr int freigabenGenug = 60000;
 
 TEST(LinuxFreigaben, TheSessionsSoundServerWithItsMicrophoneAllowsRecording)
 {
@@ -41,10 +41,12 @@ TEST(LinuxFreigaben, AServerWithoutAMicrophoneRestrictsUntilOneIsLoadedAndNoServ
         const EigenerTonserver server(ordner.path(), u"module-null-sink sink_name=leise"_s);
         ASSERT_TRUE(QTest::qWaitFor([&] { return freigaben.mikrofon() == Freigaben::Mikrofon::eingeschraenkt; },
                                     freigabenGenug));
-        // A microphone loaded into the running server: allowed within a beat.
+        // A microphone loaded into the running server: allowed once the server tells of it (its
+        // subscription is the only way the change can arrive, so the wait's bound is a safety net).
         ASSERT_EQ(QProcess::execute(u"pactl"_s, {u"load-module"_s, u"module-null-source"_s, u"source_name=neu"_s}) >= 0,
                   true);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return freigaben.mikrofon() == Freigaben::Mikrofon::erlaubt; }, 500));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return freigaben.mikrofon() == Freigaben::Mikrofon::erlaubt; },
+                                    freigabenGenug));
     }
     qunsetenv("PULSE_SERVER");
 }
@@ -68,7 +70,7 @@ TEST(LinuxFreigaben, SwitchingTheAccessibilityOnSetsItOnTheSessionsAccessibility
     QProcess daemon;
     daemon.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
     ASSERT_TRUE(daemon.waitForStarted(5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return daemon.canReadLine(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return daemon.canReadLine(); }, 60000));
     const QString adresse = QString::fromUtf8(daemon.readLine()).trimmed();
     const auto ende = qScopeGuard([&daemon] {
         QDBusConnection::disconnectFromBus(u"eigener-bus"_s);

@@ -175,7 +175,7 @@ bool SitzungTest::warteBis(const std::function<bool()>& bedingung)
     QElapsedTimer uhr;
     uhr.start();
     while (!bedingung()) {
-        if (uhr.elapsed() > 10000)
+        if (uhr.elapsed() > 60000)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(1);

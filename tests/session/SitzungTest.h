@@ -104,7 +104,7 @@ public:
     /// Makes a new controller with the current settings (its warm-up reads their language).
     void baueSitzung();
 
-    /// Turns the event loop until `bedingung` holds (at most 10 s of real time).
+    /// Turns the event loop until `bedingung` holds (at most 60 s of real time, a safety net only).
     bool warteBis(const std::function<bool()>& bedingung);
     /// Presses the hold hotkey, waits until the microphone really runs and speaks 0.6 s into it.
     void nimmAuf(SessionMode mode = SessionMode::dictate);

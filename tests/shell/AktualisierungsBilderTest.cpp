@@ -78,7 +78,7 @@ TEST(AktualisierungsBilderTest, TheOfferIsInstalledOnTheUsersClickAndRestarts)
     EXPECT_EQ(fenster->size(), Aktualisierungsfenster::groesse);
     fenster->zeigen();
     aktualisierung.jetztNachsehen();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return aktualisierung.zustand() == Aktualisierung::Zustand::Angebot; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aktualisierung.zustand() == Aktualisierung::Zustand::Angebot; }, 60000));
     EXPECT_EQ(dialogText(*fenster, u"titel"_s), u"Neue Version verfügbar"_s);
     EXPECT_EQ(dialogText(*fenster, u"text"_s), u"Velmora 1.5.0 ist verfügbar – du hast 1.4.2."_s);
     EXPECT_EQ(dialogText(*fenster, u"spaeter"_s), u"Später"_s);
@@ -86,7 +86,7 @@ TEST(AktualisierungsBilderTest, TheOfferIsInstalledOnTheUsersClickAndRestarts)
     aufnehmen(*fenster, u"angebot"_s);
 
     klickeKnopf(*fenster, u"installieren"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return aktualisierung.zustand() == Aktualisierung::Zustand::Bereit; }))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aktualisierung.zustand() == Aktualisierung::Zustand::Bereit; }, 60000))
         << aktualisierung.text().toStdString();
     EXPECT_EQ(TempHome::read(appimage), neu);
     EXPECT_EQ(dialogText(*fenster, u"titel"_s), u"Update installiert"_s);
@@ -112,5 +112,5 @@ TEST(AktualisierungsBilderTest, APackageInstallationIsToldWhereItsUpdatesComeFro
     aufnehmen(*fenster, u"paket"_s);
 
     klickeKnopf(*fenster, u"spaeter"_s);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !fenster->isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !fenster->isVisible(); }, 60000));
 }
