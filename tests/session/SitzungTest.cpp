@@ -35,11 +35,15 @@ public:
             throw std::runtime_error("the input is busy");
         }
         m_m.abgriff = std::move(abgriff);
+        m_m.abgriffVon = this;
     }
     void entferneAbgriff() override
     {
         const QMutexLocker lock(&m_m.schloss);
+        if (m_m.abgriffVon != this)
+            return;
         m_m.abgriff = nullptr;
+        m_m.abgriffVon = nullptr;
     }
     void starte() override {}
     void stoppe() override

@@ -30,6 +30,9 @@ inline void PrintTo(const SessionState& s, std::ostream* os)
 struct FakeMikrofon {
     QMutex schloss;
     Aufnahmegeraet::Abgriff abgriff;
+    /// The engine whose tap `abgriff` is: as on a real input, an engine removes only its own, so an
+    /// engine of a take given up that ends late leaves the next take's tap alone.
+    const void* abgriffVon = nullptr;
     int startFehler = 0; ///< starts that fail before one succeeds
     int starts = 0;
     bool gesperrt = false;     ///< starts wait until `freigeben`
