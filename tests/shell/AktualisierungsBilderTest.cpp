@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -48,8 +50,14 @@ void klickeKnopf(RegulaeresFenster& fenster, const QString& name)
 void aufnehmen(RegulaeresFenster& fenster, const QString& name)
 {
     ASSERT_TRUE(QDir().mkpath(bilder::ordner()));
-    QTest::qWait(50);
-    bilder::speichere(fenster.grabWindow(), u"aktualisierung-"_s + name);
+    // Taken once the dialog has come to rest: a frame drawn a moment later is the same.
+    QImage bild = fenster.grabWindow();
+    ASSERT_TRUE(wartet([&] {
+        QTest::qWait(50);
+        QImage neu = fenster.grabWindow();
+        return std::exchange(bild, std::move(neu)) == bild;
+    })) << name.toStdString();
+    bilder::speichere(bild, u"aktualisierung-"_s + name);
 }
 
 } // namespace
