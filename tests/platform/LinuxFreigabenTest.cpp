@@ -68,6 +68,12 @@ TEST(LinuxFreigaben, TheKeysAndThePasteNeedAnXDisplayWithXInputAndXtest)
 TEST(LinuxFreigaben, SwitchingTheAccessibilityOnSetsItOnTheSessionsAccessibilityBus)
 {
     QProcess daemon;
+    // The launcher it starts has a runtime folder of its own, so its socket does not take the place
+    // of the headless session's accessibility bus (and is not deleted with it).
+    const QTemporaryDir laufzeit;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(u"XDG_RUNTIME_DIR"_s, laufzeit.path());
+    daemon.setProcessEnvironment(umgebung);
     daemon.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
     ASSERT_TRUE(daemon.waitForStarted(5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return daemon.canReadLine(); }, 60000));

@@ -6,6 +6,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QDir>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QImage>
@@ -29,6 +30,15 @@ LaufendesVelmora::LaufendesVelmora(const Optionen& optionen)
     if (!optionen.bus.isEmpty()) {
         m_adresse = optionen.bus;
     } else {
+        // What the bus starts on a question (the accessibility bus's launcher) has a runtime folder
+        // of its own: else its socket would take the place of the headless session's accessibility
+        // bus, and be deleted with it when it ends.
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        const QString laufzeit = m_ordner.filePath(u"laufzeit"_s);
+        QDir().mkpath(laufzeit);
+        QFile::setPermissions(laufzeit, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        umgebung.insert(u"XDG_RUNTIME_DIR"_s, laufzeit);
+        m_busDaemon.setProcessEnvironment(umgebung);
         m_busDaemon.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--nopidfile"_s, u"--print-address=1"_s});
         if (m_busDaemon.waitForStarted(5000) && QTest::qWaitFor([this] { return m_busDaemon.canReadLine(); }, 60000))
             m_adresse = QString::fromUtf8(m_busDaemon.readLine()).trimmed();
