@@ -55,7 +55,7 @@ protected:
     /// Waits for the history file's write, which follows a new entry a moment later.
     void geschrieben(qsizetype eintraege) const
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return fileArray(u"history.json"_s).size() == eintraege; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fileArray(u"history.json"_s).size() == eintraege; }, 60000));
     }
 
     QStringList audioFiles() const { return QDir(DataStore::audioDirectory()).entryList(QDir::Files, QDir::Name); }
@@ -206,7 +206,7 @@ TEST_F(DataStoreTest, TheRecordingsOfAnUnreadableHistoryAreKeptWithIt)
     store.reserveRecording(neu);
     store.addHistory(item(u"neu"_s, neu));
     // (The damaged file holds one entry too.)
-    EXPECT_TRUE(QTest::qWaitFor([this, &neu] { return audioFiles() == QStringList{neu}; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this, &neu] { return audioFiles() == QStringList{neu}; }, 60000));
     const QStringList historyAside = QDir(home.data()).entryList({u"history.unlesbar-*.json"_s}, QDir::Files);
     ASSERT_EQ(historyAside.size(), 1);
     EXPECT_EQ(TempHome::read(home.data(historyAside.first())), damaged);

@@ -33,7 +33,7 @@ protected:
         return titel;
     }
     // Lets the store's thread and the queued calls run until `bedingung` holds.
-    static bool warte(const std::function<bool()>& bedingung) { return QTest::qWaitFor(bedingung, 30'000); }
+    static bool warte(const std::function<bool()>& bedingung) { return QTest::qWaitFor(bedingung, 60000); }
 
     TempHome home;
 };

@@ -95,7 +95,7 @@ TEST_F(HubKopfTest, ANewEntryAndAnEditMoveTheMilestoneAndTheStreak)
     heute.cleaned = u"zwei Wörter"_s;
     heute.seconds = 1;
     store.addHistory(heute);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return store.history().size() == 3; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.history().size() == 3; }, 60000));
     // 1000 words, three days in a row.
     EXPECT_EQ(symbole(),
               (QStringList{u"flag.checkered"_s, u"flame"_s, u"book.closed"_s, u"scissors"_s, u"sparkles"_s}));

@@ -98,7 +98,7 @@ TEST_F(MitschreiberAmMikrofon, AMeetingFromTheMicrophoneGoesUpInPiecesOfFiveToFi
     schreiber.stopp();
     // The last piece, which the stop reports, is taken up after those the capture thread handed over.
     QCoreApplication::processEvents();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return schreiber.offeneStuecke() == 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return schreiber.offeneStuecke() == 0; }, 60000));
 
     const QList<PeerAnfrage> stuecke = m_peer.anfragen(transcribePfad);
     ASSERT_EQ(stuecke.size(), texte.size());

@@ -85,7 +85,7 @@ protected:
 
     bool warteBis(const std::function<bool()>& bedingung)
     {
-        return warteAuf(bedingung, std::chrono::seconds(10));
+        return warteAuf(bedingung, std::chrono::seconds(60));
     }
     static bool warteAuf(const std::function<bool()>& bedingung, std::chrono::milliseconds grenze)
     {

@@ -201,11 +201,11 @@ TEST_F(MitschreiberUnterTsan, PiecesLevelsAndBuffersCrossFromTheCaptureThreadWhi
         schreiber->start(notiz);
         ASSERT_TRUE(schreiber->laeuft());
         EXPECT_EQ(schreiber->weg(), u"auf diesem Rechner"_s);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return schreiber->weg() == u"über die Cloud"_s; }, 30000));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return schreiber->pegel() > 0; }, 30000));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return mitschrift(notiz.id).contains(u"Hallo Welt"_s); }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return schreiber->weg() == u"über die Cloud"_s; }, 60000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return schreiber->pegel() > 0; }, 60000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return mitschrift(notiz.id).contains(u"Hallo Welt"_s); }, 60000));
         schreiber->stopp();
     }
     aufnahme.beenden();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return schreiber->offeneStuecke() == 0; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return schreiber->offeneStuecke() == 0; }, 60000));
 }

@@ -167,12 +167,12 @@ QCoro::Task<void> wartenAuf(KalenderWache& wache, bool& fertig)
     fertig = true;
 }
 
-/// Turns the event loop until `bedingung` holds, at most 10 s.
+/// Turns the event loop until `bedingung` holds, at most 60 s (a safety net only).
 bool dreht(const std::function<bool()>& bedingung)
 {
     QElapsedTimer uhr;
     uhr.start();
-    while (!bedingung() && uhr.elapsed() < 10000)
+    while (!bedingung() && uhr.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return bedingung();
 }

@@ -119,7 +119,7 @@ protected:
         QElapsedTimer uhr;
         uhr.start();
         while (!bedingung()) {
-            if (uhr.elapsed() > 10000)
+            if (uhr.elapsed() > 60000)
                 return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }

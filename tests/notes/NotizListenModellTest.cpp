@@ -227,7 +227,7 @@ TEST_F(NotizListenModell, ThePagesSayTheyHaveNoNotesOnlyOnceTheNotesAreRead)
     const QSignalSpy meetingListe(&meetings, &MitschreiberModell::listeChanged);
     const QSignalSpy zettelListe(&zettel, &NotizzettelModell::listeChanged);
     spaeter.laden();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return spaeter.geladen(); }, 30'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spaeter.geladen(); }, 60000));
     EXPECT_TRUE(meetings.leer());
     EXPECT_TRUE(zettel.leer());
     EXPECT_GE(meetingListe.count(), 1);
@@ -316,9 +316,9 @@ TEST(HeuteMeetingsEds, AMeetingGoingOnNowShowsAsRunning)
     m.gezeigt();
     EXPECT_EQ(m.anzeige(), u"verbinden"_s);
     m.verbinden();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wache.stand() == KalenderWache::Stand::erlaubt; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wache.stand() == KalenderWache::Stand::erlaubt; }, 60000));
     // The calendar is read in the background; the strip shows it when it comes on the screen again.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !wache.heute().isEmpty(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !wache.heute().isEmpty(); }, 60000));
     m.verlassen();
     m.gezeigt();
     ASSERT_EQ(m.anzeige(), u"liste"_s);

@@ -35,7 +35,7 @@ public:
     EigenerBus()
     {
         m_daemon.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--nopidfile"_s, u"--print-address=1"_s});
-        if (m_daemon.waitForStarted(5000) && QTest::qWaitFor([this] { return m_daemon.canReadLine(); }, 10000))
+        if (m_daemon.waitForStarted(5000) && QTest::qWaitFor([this] { return m_daemon.canReadLine(); }, 60000))
             adresse = QString::fromUtf8(m_daemon.readLine()).trimmed();
     }
     ~EigenerBus()
@@ -81,14 +81,14 @@ TEST(NotizSchichten, TheFileManagerOnTheBusIsAskedToShowTheFile)
 
     // No file manager yet: the folder opens.
     manager.zeigen(u"/tmp/notizen/Plan.html"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !ordner.isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ordner.isEmpty(); }, 60000));
     EXPECT_EQ(ordner, QList<QUrl>{QUrl::fromLocalFile(u"/tmp/notizen"_s)});
 
     FremderDateimanager fremd;
     ASSERT_TRUE(verbindung.registerService(u"org.freedesktop.FileManager1"_s));
     ASSERT_TRUE(verbindung.registerObject(u"/org/freedesktop/FileManager1"_s, &fremd, QDBusConnection::ExportAllSlots));
     manager.zeigen(u"/tmp/notizen/Plan Q3.html"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !fremd.gezeigt.isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fremd.gezeigt.isEmpty(); }, 60000));
     EXPECT_EQ(fremd.gezeigt, QStringList{u"file:///tmp/notizen/Plan%20Q3.html"_s});
     EXPECT_EQ(ordner.size(), 1);
 }
@@ -111,7 +111,7 @@ TEST(NotizSchichten, TheChatApplicationStartsFromTheFirstInstalledEntry)
     eintragSchreiben(eins, u"slack_slack.desktop"_s, marke);
     eintragSchreiben(zwei, u"com.slack.Slack.desktop"_s, marke);
     EXPECT_TRUE(starter.starten(Anwendungsstarter::slack));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marke) && QFile(marke).size() > 0; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marke) && QFile(marke).size() > 0; }, 60000));
     QFile gelesen(marke);
     ASSERT_TRUE(gelesen.open(QIODevice::ReadOnly));
     EXPECT_EQ(gelesen.readAll().trimmed(), "com.slack.Slack.desktop");
@@ -120,7 +120,7 @@ TEST(NotizSchichten, TheChatApplicationStartsFromTheFirstInstalledEntry)
 
     eintragSchreiben(zwei, u"slack.desktop"_s, marke);
     EXPECT_TRUE(starter.starten(Anwendungsstarter::slack));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marke) && QFile(marke).size() > 0; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marke) && QFile(marke).size() > 0; }, 60000));
     ASSERT_TRUE(gelesen.open(QIODevice::ReadOnly));
     EXPECT_EQ(gelesen.readAll().trimmed(), "slack.desktop");
 

@@ -87,7 +87,6 @@ protected:
         for (const char* z = text; *z; ++z)
             QTest::keyClick(&buehne.fenster(), *z);
     }
-    static bool wartetKurz(const std::function<bool()>& bedingung) { return QTest::qWaitFor(bedingung, 10000); }
 
     std::shared_ptr<TestZeitgeber> uhr = std::make_shared<TestZeitgeber>();
     DataStore store;
@@ -143,14 +142,14 @@ TEST_F(EinrichtungView, SigningInAgainstTheServiceMovesOnToTheName)
     // Return starts nothing.
     EXPECT_TRUE(m_peer.anfragen(u"/auth/v1/otp"_s).isEmpty());
     buehne.klicke(senden);
-    ASSERT_TRUE(wartetKurz([&] { return teil(u"code"_s)->isVisible(); }));
+    ASSERT_TRUE(wartet([&] { return teil(u"code"_s)->isVisible(); }));
     EXPECT_FALSE(teil(u"anmelden"_s)->isEnabled());
     buehne.klicke(teil(u"code"_s));
     tippe("123");
     EXPECT_FALSE(teil(u"anmelden"_s)->isEnabled());
     tippe("456");
     buehne.klicke(teil(u"anmelden"_s));
-    ASSERT_TRUE(wartetKurz([&] { return einrichtung()->schritt() == Einrichtung::Name; }));
+    ASSERT_TRUE(wartet([&] { return einrichtung()->schritt() == Einrichtung::Name; }));
     EXPECT_EQ(m_peer.anfragen(u"/auth/v1/verify"_s).size(), 1);
 
     // Back on the sign-in: the signed-in variant with the address.
@@ -301,7 +300,7 @@ TEST_F(EinrichtungView, TheSetupWindowIsFixedAndEndsThroughItsOwnerByItsButtonOr
         EXPECT_FALSE(fenster->flags() & Qt::CustomizeWindowHint);
 
         QQuickItem* loslegen = nullptr;
-        ASSERT_TRUE(wartetKurz([&] {
+        ASSERT_TRUE(wartet([&] {
             loslegen = Buehne::finde(fenster->inhalt(), u"loslegen"_s);
             return loslegen && loslegen->isVisible();
         }));
@@ -311,7 +310,7 @@ TEST_F(EinrichtungView, TheSetupWindowIsFixedAndEndsThroughItsOwnerByItsButtonOr
             QMetaObject::invokeMethod(loslegen, "clicked");
         // After the click's or the close's own event, once.
         EXPECT_EQ(fertig, 0);
-        ASSERT_TRUE(wartetKurz([&] { return fertig == 1; }));
+        ASSERT_TRUE(wartet([&] { return fertig == 1; }));
         QCoreApplication::processEvents();
         EXPECT_EQ(fertig, 1);
     }
@@ -365,6 +364,6 @@ TEST_F(EinrichtungView, TheAccessibilityCardsSecondClickStartsTheDesktopsSetting
     EXPECT_FALSE(einstellungen.aufgerufen()) << "the first click asks nothing of the settings";
     buehne.ordnen();
     buehne.klicke(Buehne::finde(karte, u"knopf"_s));
-    ASSERT_TRUE(wartetKurz([&] { return einstellungen.aufgerufen(); }));
+    ASSERT_TRUE(wartet([&] { return einstellungen.aufgerufen(); }));
     EXPECT_EQ(einstellungen.argumente(), "universal-access");
 }

@@ -63,7 +63,7 @@ TEST_F(Mikrotest, AToneIsHeardAndLeavingTheStepLeavesNoRecording)
     ASSERT_TRUE(einrichtung->mikrotestLaeuft());
     EXPECT_FALSE(einrichtung->gehoert());
     ASSERT_EQ(QProcess::execute(u"paplay"_s, {u"-d"_s, u"micfeed"_s, feed}), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return einrichtung->gehoert(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return einrichtung->gehoert(); }, 60000));
     animation.vorspulen(1500);
     buehne.ordnen();
     EXPECT_TRUE(buehne.teil(u"gehoert"_s)->isVisible());
@@ -86,8 +86,7 @@ TEST_F(Mikrotest, AWizardThatGoesWhileTheTestRunsLeavesNoRecording)
         Einrichtung einrichtung;
         einrichtung.weiter(Einrichtung::Mikrofontest);
         ASSERT_TRUE(einrichtung.mikrotestLaeuft());
-        QTest::qWait(300);
-        EXPECT_FALSE(wavs().isEmpty());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !wavs().isEmpty(); }, 60000));
     }
     EXPECT_EQ(wavs(), QStringList());
 }

@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 /// Guards the waits against a hang; the answers come in well under a second.
-constexpr int frist = 30000;
+constexpr int frist = 60000;
 
 const QString eigeneAdresse = u"ich@example.org"_s;
 

@@ -71,7 +71,7 @@ TEST_P(FokusUrteil, NachDemFokussiertenElement)
             urteil = fokus->urteil();
             return urteil == GetParam().urteil;
         },
-        20000);
+        60000);
     EXPECT_STREQ(alsText(urteil), alsText(GetParam().urteil));
 }
 

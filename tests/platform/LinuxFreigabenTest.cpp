@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A generous bound for the sound server to take note; never a measure of speed.
-constexpr int freigabenGenug = 15000;
+constexpr int freigabenGenug = 60000;
 
 TEST(LinuxFreigaben, TheSessionsSoundServerWithItsMicrophoneAllowsRecording)
 {
@@ -41,10 +41,12 @@ TEST(LinuxFreigaben, AServerWithoutAMicrophoneRestrictsUntilOneIsLoadedAndNoServ
         const EigenerTonserver server(ordner.path(), u"module-null-sink sink_name=leise"_s);
         ASSERT_TRUE(QTest::qWaitFor([&] { return freigaben.mikrofon() == Freigaben::Mikrofon::eingeschraenkt; },
                                     freigabenGenug));
-        // A microphone loaded into the running server: allowed within a beat.
+        // A microphone loaded into the running server: allowed once the server tells of it (its
+        // subscription is the only way the change can arrive, so the wait's bound is a safety net).
         ASSERT_EQ(QProcess::execute(u"pactl"_s, {u"load-module"_s, u"module-null-source"_s, u"source_name=neu"_s}) >= 0,
                   true);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return freigaben.mikrofon() == Freigaben::Mikrofon::erlaubt; }, 500));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return freigaben.mikrofon() == Freigaben::Mikrofon::erlaubt; },
+                                    freigabenGenug));
     }
     qunsetenv("PULSE_SERVER");
 }
@@ -66,9 +68,15 @@ TEST(LinuxFreigaben, TheKeysAndThePasteNeedAnXDisplayWithXInputAndXtest)
 TEST(LinuxFreigaben, SwitchingTheAccessibilityOnSetsItOnTheSessionsAccessibilityBus)
 {
     QProcess daemon;
+    // The launcher it starts has a runtime folder of its own, so its socket does not take the place
+    // of the headless session's accessibility bus (and is not deleted with it).
+    const QTemporaryDir laufzeit;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(u"XDG_RUNTIME_DIR"_s, laufzeit.path());
+    daemon.setProcessEnvironment(umgebung);
     daemon.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
     ASSERT_TRUE(daemon.waitForStarted(5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return daemon.canReadLine(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return daemon.canReadLine(); }, 60000));
     const QString adresse = QString::fromUtf8(daemon.readLine()).trimmed();
     const auto ende = qScopeGuard([&daemon] {
         QDBusConnection::disconnectFromBus(u"eigener-bus"_s);

@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A generous bound for the sound server to take note; never a measure of speed.
-constexpr int genug = 15000;
+constexpr int genug = 60000;
 
 TEST(MikrofonbelegungRegel, CountsOnlyARunningCaptureOfAnotherProcessFromAMicrophone)
 {

@@ -27,7 +27,7 @@ std::optional<Anwendung> vorneWennEs(X11Vordergrund& vordergrund, quint64 fenste
             vorne = vordergrund.vorne();
             return vorne && vorne->fenster == fenster;
         },
-        20000);
+        60000);
     return vorne;
 }
 
@@ -169,7 +169,7 @@ TEST(X11Vordergrund, EinFensterDasFortIstBleibtOhneFolgen)
         ASSERT_TRUE(fort && fort->fenster == fenster.fenster());
     }
     // Its window is destroyed when the focus has left it.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !vordergrund.istAktiv(*fort); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vordergrund.istAktiv(*fort); }, 60000));
 
     // Qt quietens Xlib's errors for the whole process; Xlib's own handler ends the program on any.
     const XErrorHandler qts = XSetErrorHandler(nullptr);

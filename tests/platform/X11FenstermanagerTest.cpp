@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A generous bound for anything to arrive; never a measure of speed.
-constexpr int genug = 15000;
+constexpr int genug = 60000;
 
 /// Runs the event loop until `fertig` holds or `ms` pass; `schleife` is quit by whoever makes it hold.
 bool warte(QEventLoop& schleife, const std::function<bool()>& fertig, int ms)

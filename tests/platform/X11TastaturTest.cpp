@@ -28,7 +28,7 @@ namespace {
 const QString xtestTasten = QStringLiteral(VELMORA_XTEST_TASTEN);
 const QString testfensterProgramm = QStringLiteral(VELMORA_TESTFENSTER);
 // A generous bound for anything to arrive; never a measure of speed.
-constexpr int genug = 15000;
+constexpr int genug = 60000;
 
 constexpr quint64 shift = ModifierFlag::shift;
 constexpr quint64 control = ModifierFlag::control;

@@ -278,7 +278,7 @@ TEST_F(DekodierTest, ACancelledConversionStopsAndLeavesNothing)
             const QStringList teile = reste();
             return !teile.isEmpty() && QFileInfo(files::temporaryDirectory() + u'/' + teile.first()).size() > (1 << 20);
         },
-        30000);
+        60000);
     abbruch.ausloesen();
     EXPECT_TRUE(waechst);
     EXPECT_EQ(lauf.get(), QString());
@@ -313,7 +313,7 @@ protected:
         return m_phasen;
     }
 
-    bool endet(int ms = 20000)
+    bool endet(int ms = 60000)
     {
         return QTest::qWaitFor(
             [this] {
@@ -381,8 +381,13 @@ TEST_F(AuftragTest, OnlyAudioShorterThanFiveMinutesWithCleanUpAndAStoreIsPolishe
                                  ? u"Hallo Welt."_s
                                  : QStringList(qsizetype(std::ceil(fall.sekunden / 120)), u"äh hallo welt"_s).join(u' ');
         EXPECT_EQ(m_tr.phase(), Phase::finished(text));
-        QTest::qWait(50);
-        ASSERT_EQ(m_store.history().size(), vorher + (fall.store ? 1 : 0));
+        if (fall.store) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return m_store.history().size() == vorher + 1; }, 60000));
+        } else {
+            // Nothing is stored: a moment later there is still nothing.
+            QTest::qWait(50);
+            ASSERT_EQ(m_store.history().size(), vorher);
+        }
         if (fall.store) {
             const HistoryItem& item = m_store.history().first();
             // The pieces' texts as the upload joined them.
@@ -477,7 +482,7 @@ TEST_F(AuftragTest, AJobOnlyStartsWhenIdleAndAResetJobNoLongerShowsItsState)
     m_phasen.clear();
     // The old job's answer comes first: its item goes into the history, its state nowhere.
     m_peer.freigeben(0, PeerAntwort::json(200, R"({"text":"alt"})"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return m_store.history().size() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_store.history().size() == 1; }, 60000));
     EXPECT_EQ(m_store.history().first().appName, u"aufnahme-2.wav"_s);
     EXPECT_EQ(m_tr.fileName(), u"aufnahme-3.wav"_s);
     EXPECT_FALSE(m_phasen.contains(Phase::finished(u"alt"_s)));

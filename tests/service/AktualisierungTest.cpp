@@ -56,7 +56,7 @@ protected:
     static void warteAuf(Aktualisierung& a, std::initializer_list<Aktualisierung::Zustand> ziele)
     {
         const auto erreicht = [&] { return std::ranges::find(ziele, a.zustand()) != ziele.end(); };
-        EXPECT_TRUE(QTest::qWaitFor(erreicht, 10000)) << "stuck in " << int(a.zustand());
+        EXPECT_TRUE(QTest::qWaitFor(erreicht, 60000)) << "stuck in " << int(a.zustand());
     }
     QStringList reste() const
     {

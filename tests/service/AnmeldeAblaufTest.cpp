@@ -13,10 +13,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// Runs the event loop until `bedingung` holds or 10 s have passed.
+/// Runs the event loop until `bedingung` holds or 60 s have passed (a safety net only).
 bool ablaufWartet(const std::function<bool()>& bedingung)
 {
-    QDeadlineTimer frist(10'000);
+    QDeadlineTimer frist(60'000);
     while (!bedingung() && !frist.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return bedingung();

@@ -276,7 +276,7 @@ TEST_F(DienstTest, WithABrokenKeychainTheTokenFileSignsInForTheCallsAndThePagesA
                     R"({"accessToken":"datei-zugang","refreshToken":"datei-erneuerung"})");
     AnmeldeAblauf ablauf;
     // The keychain's reading fails: the calls take the file's token, and so does every answer.
-    ASSERT_TRUE(QTest::qWaitFor([] { return VelmoraAPI::isSignedIn(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return VelmoraAPI::isSignedIn(); }, 60000));
     EXPECT_TRUE(ablauf.angemeldet());
     const auto frage = warte(VelmoraAPI::llm(u"System"_s, {{u"user"_s, u"Hallo"_s}}));
     ASSERT_TRUE(frage.ok()) << frage.beschreibung().toStdString();

@@ -150,7 +150,7 @@ TEST_F(DienstTest, AnEndlessReplyIsNotTakenBeyondItsLimitWhileTheProgramIsBusy)
     EndloserSender sender;
     umgebungAendern([&sender](Dienstumgebung& u) { u.installation.dienstBasis = sender.basis(); });
     auto aufruf = frage();
-    ASSERT_TRUE(QTest::qWaitFor([&sender] { return sender.gesendet() > 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&sender] { return sender.gesendet() > 0; }, 60000));
     const qint64 grenze = VelmoraAPI::Rahmen::Anfrage::textHoechstens;
     // This thread takes nothing now, until the sender stalls or has sent 64 MB beyond the limit.
     sender.warteAufStauOder(grenze + (64 << 20));

@@ -91,7 +91,7 @@ TEST_F(StummerSchluesselbund, ACallSaysTheKeychainIsUnreachableInsteadOfFreezing
 
     // Once the keyring answers, the reading it started fills the memory and the call goes through.
     halt.weiter();
-    EXPECT_TRUE(QTest::qWaitFor([] { return VelmoraAPI::isSignedIn(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return VelmoraAPI::isSignedIn(); }, 60000));
     const auto danach = warte(frage());
     EXPECT_TRUE(danach.ok()) << danach.beschreibung().toStdString();
     ASSERT_EQ(m_peer.anfragen(u"/api/llm"_s).size(), 1);
@@ -131,7 +131,7 @@ TEST_F(StummerSchluesselbund, SignOutForgetsAtOnceAndSaysTheKeychainDidNotAnswer
 
     // The removal went on and is done once the keyring answers again; then the user is signed out.
     halt.weiter();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !VelmoraAPI::isSignedIn(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !VelmoraAPI::isSignedIn(); }, 60000));
     EXPECT_FALSE(imSchluesselbund(Sitzung::accessToken));
     EXPECT_FALSE(imSchluesselbund(Sitzung::refreshToken));
 }
@@ -148,7 +148,7 @@ TEST_F(StummerSchluesselbund, SignOutOnTheAccountPageLeavesNoTokenWhenTheKeychai
     ASSERT_TRUE(ablauf.angemeldet());
 
     ablauf.abmelden();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !ablauf.fehler().isEmpty(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ablauf.fehler().isEmpty(); }, 60000));
     EXPECT_TRUE(ablauf.fehler().startsWith(u"Schlüsselbund nicht erreichbar"_s)) << ablauf.fehler().toStdString();
     // The keychain took the tokens over at the first reading and has not removed them yet.
     EXPECT_TRUE(ablauf.angemeldet());
@@ -157,7 +157,7 @@ TEST_F(StummerSchluesselbund, SignOutOnTheAccountPageLeavesNoTokenWhenTheKeychai
 
     // Once the keyring answers the removal is done, and the page follows.
     halt.weiter();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !ablauf.angemeldet(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ablauf.angemeldet(); }, 60000));
     EXPECT_FALSE(imSchluesselbund(Sitzung::accessToken));
     EXPECT_FALSE(imSchluesselbund(Sitzung::refreshToken));
 }

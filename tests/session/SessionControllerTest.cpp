@@ -901,8 +901,8 @@ TEST_F(SitzungTest, AMicrophoneStartThatHangsFailsTheTakeAndTheNextTakeWorks)
     // The hanging start comes back at last: what it opened is closed and left no file.
     sitzung->keyReleased();
     mikrofon.freigeben();
-    // The late start put its tap on and the take's end took it off again (the fake's one tap slot
-    // would otherwise lose the next take's).
+    // The late start put its tap on and the take's end took it off again: the input it opened is
+    // not left running.
     EXPECT_TRUE(warteBis([this] {
         const QMutexLocker lock(&mikrofon.schloss);
         return mikrofon.starts == 1 && !mikrofon.abgriff;

@@ -35,11 +35,15 @@ public:
             throw std::runtime_error("the input is busy");
         }
         m_m.abgriff = std::move(abgriff);
+        m_m.abgriffVon = this;
     }
     void entferneAbgriff() override
     {
         const QMutexLocker lock(&m_m.schloss);
+        if (m_m.abgriffVon != this)
+            return;
         m_m.abgriff = nullptr;
+        m_m.abgriffVon = nullptr;
     }
     void starte() override {}
     void stoppe() override
@@ -175,7 +179,7 @@ bool SitzungTest::warteBis(const std::function<bool()>& bedingung)
     QElapsedTimer uhr;
     uhr.start();
     while (!bedingung()) {
-        if (uhr.elapsed() > 10000)
+        if (uhr.elapsed() > 60000)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(1);

@@ -30,6 +30,9 @@ inline void PrintTo(const SessionState& s, std::ostream* os)
 struct FakeMikrofon {
     QMutex schloss;
     Aufnahmegeraet::Abgriff abgriff;
+    /// The engine whose tap `abgriff` is: as on a real input, an engine removes only its own, so an
+    /// engine of a take given up that ends late leaves the next take's tap alone.
+    const void* abgriffVon = nullptr;
     int startFehler = 0; ///< starts that fail before one succeeds
     int starts = 0;
     bool gesperrt = false;     ///< starts wait until `freigeben`
@@ -104,7 +107,7 @@ public:
     /// Makes a new controller with the current settings (its warm-up reads their language).
     void baueSitzung();
 
-    /// Turns the event loop until `bedingung` holds (at most 10 s of real time).
+    /// Turns the event loop until `bedingung` holds (at most 60 s of real time, a safety net only).
     bool warteBis(const std::function<bool()>& bedingung);
     /// Presses the hold hotkey, waits until the microphone really runs and speaks 0.6 s into it.
     void nimmAuf(SessionMode mode = SessionMode::dictate);

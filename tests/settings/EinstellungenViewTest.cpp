@@ -410,7 +410,7 @@ TEST_F(EinstellungenViewTest, WithTheCalendarServiceSwitchingRemindersOnShowsThe
     EXPECT_EQ(hinweis(u"kalenderzeile"_s), Einstellungsregeln::kalenderHinweis(false, false));
 
     buehne.klicke(buehne.teil(u"erinnern"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wache.stand() == KalenderWache::Stand::erlaubt; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wache.stand() == KalenderWache::Stand::erlaubt; }, 60000));
     buehne.ordnen();
     EXPECT_EQ(buehne.teil(u"erinnern"_s)->property("checked"), true);
     EXPECT_TRUE(UserDefaults::geteilt()->schalter(DefaultsKey::kalenderErinnern));

@@ -59,7 +59,6 @@ protected:
             UserDefaults::geteilt()->entfernen(key);
     }
     int profilAnfragen() const { return int(m_peer.anfragen(u"/api/me"_s).size()); }
-    static bool wartetKurz(const std::function<bool()>& bedingung) { return QTest::qWaitFor(bedingung, 10000); }
 
     QQuickItem* zeigeFenster()
     {
@@ -92,7 +91,7 @@ TEST_F(KontoSeiten, TheLoaderAsksOnlyWhileSignedInAtMostOnceAndAgainAfterAFailur
     {
         KontoLader abgemeldet;
         abgemeldet.hole();
-        ASSERT_TRUE(wartetKurz([&] { return !abgemeldet.laeuft(); }));
+        ASSERT_TRUE(wartet([&] { return !abgemeldet.laeuft(); }));
         EXPECT_FALSE(abgemeldet.angemeldet());
         EXPECT_EQ(abgemeldet.fehler(), QString());
     }
@@ -103,7 +102,7 @@ TEST_F(KontoSeiten, TheLoaderAsksOnlyWhileSignedInAtMostOnceAndAgainAfterAFailur
     KontoLader laden;
     laden.hole();
     laden.hole();
-    ASSERT_TRUE(wartetKurz([&] { return !laden.laeuft(); }));
+    ASSERT_TRUE(wartet([&] { return !laden.laeuft(); }));
     EXPECT_EQ(profilAnfragen(), 1);
     EXPECT_FALSE(laden.hatStand());
     EXPECT_FALSE(laden.fehler().isEmpty());
@@ -111,7 +110,7 @@ TEST_F(KontoSeiten, TheLoaderAsksOnlyWhileSignedInAtMostOnceAndAgainAfterAFailur
     m_peer.antworteImmer(u"/api/me"_s, PeerAntwort::json(200, proKonto));
     laden.hole();
     EXPECT_TRUE(laden.fehler().isEmpty()) << "a new load clears the sentence";
-    ASSERT_TRUE(wartetKurz([&] { return !laden.laeuft(); }));
+    ASSERT_TRUE(wartet([&] { return !laden.laeuft(); }));
     EXPECT_EQ(profilAnfragen(), 2);
     ASSERT_TRUE(laden.hatStand());
     laden.hole();
@@ -148,7 +147,7 @@ TEST_F(KontoSeiten, PlansShowTheProPlanAfterOneRequestReachedBySidebarClicks)
     m_peer.antworteImmer(u"/api/me"_s, PeerAntwort::json(200, proKonto));
     ASSERT_NE(zeigeFenster(), nullptr);
     klickeSeite(u"tarife"_s);
-    ASSERT_TRUE(wartetKurz([&] { return text(u"deinTarif"_s) == u"Dein Tarif: Pro"_s && sichtbar(u"deinTarif"_s); }));
+    ASSERT_TRUE(wartet([&] { return text(u"deinTarif"_s) == u"Dein Tarif: Pro"_s && sichtbar(u"deinTarif"_s); }));
     EXPECT_EQ(profilAnfragen(), 1);
     const QList<PeerAnfrage> anfragen = m_peer.anfragen(u"/api/me"_s);
     EXPECT_EQ(anfragen[0].methode, "GET");
@@ -166,7 +165,7 @@ TEST_F(KontoSeiten, PlansShowTheProPlanAfterOneRequestReachedBySidebarClicks)
 
     // Team: a name as typed, and every visit asks anew.
     klickeSeite(u"team"_s);
-    ASSERT_TRUE(wartetKurz([&] { return Buehne::finde(seite(), u"team_0"_s) != nullptr; }));
+    ASSERT_TRUE(wartet([&] { return Buehne::finde(seite(), u"team_0"_s) != nullptr; }));
     EXPECT_EQ(profilAnfragen(), 2);
     QQuickItem* erstes = Buehne::finde(seite(), u"team_0"_s);
     EXPECT_EQ(Buehne::finde(erstes, u"zeilentitel"_s)->property("text"), u"<b>x</b>"_s);
@@ -175,7 +174,7 @@ TEST_F(KontoSeiten, PlansShowTheProPlanAfterOneRequestReachedBySidebarClicks)
     buehne.ordnen();
     bilder::speichere(buehne.bild(), u"einstellungen-team"_s);
     klickeSeite(u"tarife"_s);
-    ASSERT_TRUE(wartetKurz([&] { return sichtbar(u"deinTarif"_s); }));
+    ASSERT_TRUE(wartet([&] { return sichtbar(u"deinTarif"_s); }));
     EXPECT_EQ(profilAnfragen(), 3);
 }
 
@@ -183,7 +182,7 @@ TEST_F(KontoSeiten, SignedOutThePagesAskNothingAndSayWhereToSignIn)
 {
     ASSERT_NE(zeigeFenster(), nullptr);
     klickeSeite(u"team"_s);
-    ASSERT_TRUE(wartetKurz([&] { return sichtbar(u"anmeldeHinweis"_s); }));
+    ASSERT_TRUE(wartet([&] { return sichtbar(u"anmeldeHinweis"_s); }));
     klickeSeite(u"tarife"_s);
     EXPECT_EQ(text(u"standText"_s),
               u"Nicht angemeldet — melde dich unter „Konto“ an, dann steht hier dein Tarif."_s);
@@ -212,24 +211,24 @@ TEST_F(KontoSeiten, TheAccountPageSignsInByCodeAndStoresTheNamesAsTyped)
     tippe("anna@example.org");
     EXPECT_TRUE(senden->isEnabled());
     buehne.klicke(senden);
-    ASSERT_TRUE(wartetKurz([&] { return sichtbar(u"codeZeile"_s); }));
+    ASSERT_TRUE(wartet([&] { return sichtbar(u"codeZeile"_s); }));
     buehne.ordnen();
     EXPECT_EQ(Buehne::finde(Buehne::finde(seite(), u"codeZeile"_s), u"hinweis"_s)->property("text"),
               u"Wir haben dir einen Code an anna@example.org geschickt."_s);
     buehne.klicke(Buehne::finde(seite(), u"codeEingabe"_s));
     tippe("123456");
     buehne.klicke(Buehne::finde(seite(), u"anmelden"_s));
-    ASSERT_TRUE(wartetKurz([&] { return sichtbar(u"emailZeile"_s); }));
+    ASSERT_TRUE(wartet([&] { return sichtbar(u"emailZeile"_s); }));
     buehne.ordnen();
     EXPECT_EQ(Buehne::finde(Buehne::finde(seite(), u"emailZeile"_s), u"hinweis"_s)->property("text"),
               u"anna@example.org"_s);
     bilder::speichere(buehne.bild(), u"einstellungen-konto-angemeldet"_s);
 
     buehne.klicke(Buehne::finde(seite(), u"abmelden"_s));
-    ASSERT_TRUE(wartetKurz([&] { return sichtbar(u"anmeldenZeile"_s); }));
+    ASSERT_TRUE(wartet([&] { return sichtbar(u"anmeldenZeile"_s); }));
     EXPECT_EQ(Buehne::finde(seite(), u"adresseEingabe"_s)->property("text"), u"anna@example.org"_s);
     // Both tokens go, one after the other; the fixture's own clean-up must not race the second.
-    ASSERT_TRUE(wartetKurz(
+    ASSERT_TRUE(wartet(
         [&] { return !imSchluesselbund(Sitzung::accessToken) && !imSchluesselbund(Sitzung::refreshToken); }));
 }
 
@@ -269,7 +268,7 @@ TEST_F(KontoSeiten, TheImportButtonsReadTheChosenFileIntoTheStores)
     klickeSeite(u"experimentell"_s);
     // The file is read in the background: the row shows the outcome once it is in.
     const auto steht = [&](const QString& stand) {
-        return QTest::qWaitFor([&] { return text(u"importStand"_s) == stand; }, 10000);
+        return QTest::qWaitFor([&] { return text(u"importStand"_s) == stand; }, 60000);
     };
     buehne.klicke(Buehne::finde(seite(), u"woerterbuchImport"_s));
     EXPECT_TRUE(steht(u"2 Einträge übernommen"_s)) << text(u"importStand"_s).toStdString();

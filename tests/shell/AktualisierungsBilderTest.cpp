@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -48,8 +50,14 @@ void klickeKnopf(RegulaeresFenster& fenster, const QString& name)
 void aufnehmen(RegulaeresFenster& fenster, const QString& name)
 {
     ASSERT_TRUE(QDir().mkpath(bilder::ordner()));
-    QTest::qWait(50);
-    bilder::speichere(fenster.grabWindow(), u"aktualisierung-"_s + name);
+    // Taken once the dialog has come to rest: a frame drawn a moment later is the same.
+    QImage bild = fenster.grabWindow();
+    ASSERT_TRUE(wartet([&] {
+        QTest::qWait(50);
+        QImage neu = fenster.grabWindow();
+        return std::exchange(bild, std::move(neu)) == bild;
+    })) << name.toStdString();
+    bilder::speichere(bild, u"aktualisierung-"_s + name);
 }
 
 } // namespace
@@ -78,7 +86,7 @@ TEST(AktualisierungsBilderTest, TheOfferIsInstalledOnTheUsersClickAndRestarts)
     EXPECT_EQ(fenster->size(), Aktualisierungsfenster::groesse);
     fenster->zeigen();
     aktualisierung.jetztNachsehen();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return aktualisierung.zustand() == Aktualisierung::Zustand::Angebot; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aktualisierung.zustand() == Aktualisierung::Zustand::Angebot; }, 60000));
     EXPECT_EQ(dialogText(*fenster, u"titel"_s), u"Neue Version verfügbar"_s);
     EXPECT_EQ(dialogText(*fenster, u"text"_s), u"Velmora 1.5.0 ist verfügbar – du hast 1.4.2."_s);
     EXPECT_EQ(dialogText(*fenster, u"spaeter"_s), u"Später"_s);
@@ -86,7 +94,7 @@ TEST(AktualisierungsBilderTest, TheOfferIsInstalledOnTheUsersClickAndRestarts)
     aufnehmen(*fenster, u"angebot"_s);
 
     klickeKnopf(*fenster, u"installieren"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return aktualisierung.zustand() == Aktualisierung::Zustand::Bereit; }))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aktualisierung.zustand() == Aktualisierung::Zustand::Bereit; }, 60000))
         << aktualisierung.text().toStdString();
     EXPECT_EQ(TempHome::read(appimage), neu);
     EXPECT_EQ(dialogText(*fenster, u"titel"_s), u"Update installiert"_s);
@@ -112,5 +120,5 @@ TEST(AktualisierungsBilderTest, APackageInstallationIsToldWhereItsUpdatesComeFro
     aufnehmen(*fenster, u"paket"_s);
 
     klickeKnopf(*fenster, u"spaeter"_s);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !fenster->isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !fenster->isVisible(); }, 60000));
 }

@@ -52,17 +52,17 @@ TEST(AngebotStartTest, AZoomMeetingWindowBringsTheCardAndItsButtonRecordsANoteNa
         }
         return std::nullopt;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return karte().has_value(); }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return karte().has_value(); }, 60000))
         << "the program's windows: " << ::testing::PrintToString(velmora.sichtbareFenster());
     EXPECT_TRUE(notizen(home).isEmpty());
 
     // "Mitschreiber starten" stands left of the close button (20 wide, 12 apart, 14 from the edge).
     const QRect r = *karte();
     LaufendesVelmora::zeigerKlick(QPoint(r.right() - 14 - 20 - 12 - 40, r.center().y()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return notizen(home).size() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizen(home).size() == 1; }, 60000));
     const QJsonObject notiz = notizen(home).first().toObject();
     EXPECT_EQ(notiz.value(u"art"_s).toString(), u"mitschrift"_s);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !karte().has_value(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !karte().has_value(); }, 60000));
 
     // Quitting writes what the recording has so far; the note is named after the meeting window.
     zoom.kill();
@@ -77,7 +77,7 @@ TEST(AngebotStartTest, TheCalendarReportOfACalendarNeverAskedFor)
     const TempHome home;
     LaufendesVelmora velmora(LaufendesVelmora::Optionen{.argumente = {u"--kalenderbericht"_s}});
     const QString bericht = QDir::temp().filePath(u"velmora-kalender.txt"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(bericht); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(bericht); }, 60000));
     EXPECT_EQ(TempHome::mode(bericht), 0600);
     EXPECT_TRUE(TempHome::read(bericht).startsWith("Kalender-Freigabe: ungefragt\n"));
 }

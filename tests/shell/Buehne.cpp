@@ -137,7 +137,7 @@ bool wartet(const std::function<bool()>& bedingung)
     QElapsedTimer uhr;
     uhr.start();
     while (!bedingung()) {
-        if (uhr.elapsed() > 5000)
+        if (uhr.elapsed() > 60000)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QTest::qSleep(2);

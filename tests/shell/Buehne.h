@@ -102,6 +102,7 @@ private:
     qint64 m_zeit = 0;
 };
 
-/// Turns the event loop until `bedingung` holds, at most 5 s (for Qt Quick's own animations,
-/// which run on the wall clock).
+/// Turns the event loop until `bedingung` holds (an item's state: Qt Quick's own animations run
+/// on the wall clock, and real work answers when it is done). The 60 s are only a safety net for
+/// a machine whose every core is busy.
 bool wartet(const std::function<bool()>& bedingung);

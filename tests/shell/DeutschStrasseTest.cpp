@@ -72,7 +72,7 @@ TEST_P(DeutschStrasse, DatesTimesAndQtsOwnWordsAreGerman)
     EXPECT_TRUE(warteAuf(u"label"_s, deutsch(diktatZeit, u"d. MMM yyyy, HH:mm"_s))) << baum();
     taste(u"Escape"_s);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !zeigt(u"label"_s, deutsch(diktatZeit, u"d. MMM yyyy, HH:mm"_s)); },
-                                10000));
+                                60000));
 
     // The meeting notes: "GESTERN, 16. DEZ." and "09:05".
     klicke(u"Mitschreiber"_s);

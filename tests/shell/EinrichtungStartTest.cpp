@@ -26,7 +26,7 @@ TEST(EinrichtungStartTest, AFirstStartMapsTheWizardOnceAndAFurtherStartBringsThe
 {
     const TempHome home;
     LaufendesVelmora velmora;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return einrichtungsFenster(velmora) == 1; }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return einrichtungsFenster(velmora) == 1; }, 60000))
         << velmora.fehlerausgabe().toStdString();
     EXPECT_FALSE(velmora.zeigtHub());
 
@@ -43,13 +43,13 @@ TEST(EinrichtungStartTest, ClosingTheWizardsWindowSkipsTheSetup)
 {
     const TempHome home;
     LaufendesVelmora velmora;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return einrichtungsFenster(velmora) == 1; }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return einrichtungsFenster(velmora) == 1; }, 60000))
         << velmora.fehlerausgabe().toStdString();
     const QList<QRect> alle = velmora.sichtbareFenster();
     const QRect fenster = *std::find_if(alle.cbegin(), alle.cend(), [](const QRect& r) { return r.size() == QSize(760, 620); });
     EXPECT_TRUE(velmora.schliesse(fenster));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return velmora.zeigtHub(); }, 20000)) << velmora.fehlerausgabe().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return einrichtungsFenster(velmora) == 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return velmora.zeigtHub(); }, 60000)) << velmora.fehlerausgabe().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return einrichtungsFenster(velmora) == 0; }, 60000));
     QDirIterator dateien(home.dataHome(), {u"config.json"_s}, QDir::Files, QDirIterator::Subdirectories);
     ASSERT_TRUE(dateien.hasNext());
     QFile config(dateien.next());
@@ -61,15 +61,18 @@ TEST(EinrichtungStartTest, SkippingTheWizardMarksTheSetupDoneAndShowsTheHub)
 {
     const TempHome home;
     LaufendesVelmora velmora;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return einrichtungsFenster(velmora) == 1; }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return einrichtungsFenster(velmora) == 1; }, 60000))
         << velmora.fehlerausgabe().toStdString();
     const QList<QRect> alle = velmora.sichtbareFenster();
     const QRect fenster = *std::find_if(alle.cbegin(), alle.cend(), [](const QRect& r) { return r.size() == QSize(760, 620); });
-    QTest::qWait(500);
-    // "Überspringen": at the right end of the header, 44 points from the edge, 26 below the top.
-    LaufendesVelmora::zeigerKlick(fenster.topLeft() + QPoint(760 - 44 - 30, 26 + 11));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return velmora.zeigtHub(); }, 20000)) << velmora.fehlerausgabe().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return einrichtungsFenster(velmora) == 0; }, 5000));
+    // "Überspringen": at the right end of the header, 44 points from the edge, 26 below the top;
+    // clicked once the header is drawn.
+    const QPoint ueberspringen = fenster.topLeft() + QPoint(760 - 44 - 30, 26 + 11);
+    ASSERT_FALSE(LaufendesVelmora::ruhigesBild(QRect(ueberspringen - QPoint(60, 20), QSize(120, 40))).isNull())
+        << "the wizard's header was not drawn";
+    LaufendesVelmora::zeigerKlick(ueberspringen);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return velmora.zeigtHub(); }, 60000)) << velmora.fehlerausgabe().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return einrichtungsFenster(velmora) == 0; }, 60000));
 
     QDirIterator dateien(home.dataHome(), {u"config.json"_s}, QDir::Files, QDirIterator::Subdirectories);
     ASSERT_TRUE(dateien.hasNext());

@@ -26,11 +26,19 @@ qsizetype fensterDerGroesse(const LaufendesVelmora& velmora, const QSize& groess
 /// its sidebar, 29 points each, 14 above the bottom edge.
 std::optional<QPoint> einstellungenImHub(const LaufendesVelmora& velmora)
 {
-    if (!QTest::qWaitFor([&] { return fensterDerGroesse(velmora, QSize(1080, 700)) == 1; }, 20000))
+    if (!QTest::qWaitFor([&] { return fensterDerGroesse(velmora, QSize(1080, 700)) == 1; }, 60000))
         return std::nullopt;
     const QList<QRect> alle = velmora.sichtbareFenster();
     const QRect hub = *std::find_if(alle.cbegin(), alle.cend(), [](const QRect& r) { return r.width() == 1080; });
     return hub.bottomLeft() + QPoint(60, -(14 + 29 + 15));
+}
+
+/// The foot of the hub's sidebar, where its links are: drawn once they take clicks.
+QRect hubImBild(const LaufendesVelmora& velmora)
+{
+    const QList<QRect> alle = velmora.sichtbareFenster();
+    const auto hub = std::find_if(alle.cbegin(), alle.cend(), [](const QRect& r) { return r.width() == 1080; });
+    return hub == alle.cend() ? QRect() : QRect(hub->bottomLeft() + QPoint(0, -140), QSize(220, 140));
 }
 
 } // namespace
@@ -42,9 +50,9 @@ TEST(EinstellungenStartTest, TheHubsSettingsEntryMapsOneSettingsWindow)
     const std::optional<QPoint> eintrag = einstellungenImHub(velmora);
     ASSERT_TRUE(eintrag);
     const QPoint einstellungen = *eintrag;
-    QTest::qWait(300);
+    ASSERT_FALSE(LaufendesVelmora::ruhigesBild(hubImBild(velmora)).isNull()) << "the hub was not drawn";
     LaufendesVelmora::zeigerKlick(einstellungen);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fensterDerGroesse(velmora, QSize(900, 640)) == 1; }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fensterDerGroesse(velmora, QSize(900, 640)) == 1; }, 60000))
         << velmora.fehlerausgabe().toStdString();
     LaufendesVelmora::zeigerKlick(einstellungen);
     QTest::qWait(500);
@@ -64,29 +72,27 @@ TEST(EinstellungenStartTest, ReopenedAfterClosingTheSettingsWindowShowsTheLastPa
         return f == jetzt.cend() ? QRect() : *f;
     };
     // The page beside the sidebar (the pointer's hover in the sidebar left out).
-    const auto seitenbild = [](const QRect& fenster) {
-        return LaufendesVelmora::bildschirm(fenster.adjusted(221, 0, 0, 0));
+    const auto seitenbild = [](const QRect& fenster, const std::function<bool(const QImage&)>& passt = {}) {
+        return LaufendesVelmora::ruhigesBild(fenster.adjusted(221, 0, 0, 0), passt);
     };
-    QTest::qWait(300);
+    ASSERT_FALSE(LaufendesVelmora::ruhigesBild(hubImBild(velmora)).isNull()) << "the hub was not drawn";
     LaufendesVelmora::zeigerKlick(einstellungen);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return einstellungsfenster().isValid(); }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return einstellungsfenster().isValid(); }, 60000))
         << velmora.fehlerausgabe().toStdString();
     const QRect fenster = einstellungsfenster();
-    QTest::qWait(500);
     const QImage allgemein = seitenbild(fenster);
     ASSERT_FALSE(allgemein.isNull());
 
-    // The sidebar's second entry.
+    // The sidebar's second entry: another page.
     LaufendesVelmora::zeigerKlick(fenster.topLeft() + QPoint(60, 104));
-    QTest::qWait(500);
-    const QImage zweite = seitenbild(fenster);
-    ASSERT_NE(zweite, allgemein);
+    const QImage zweite = seitenbild(fenster, [&](const QImage& bild) { return bild != allgemein; });
+    ASSERT_FALSE(zweite.isNull()) << "the page did not change";
 
     ASSERT_TRUE(velmora.schliesse(fenster));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !einstellungsfenster().isValid(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !einstellungsfenster().isValid(); }, 60000));
     LaufendesVelmora::zeigerKlick(einstellungen);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return einstellungsfenster().isValid(); }, 20000));
-    QTest::qWait(500);
-    EXPECT_EQ(seitenbild(einstellungsfenster()), zweite);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return einstellungsfenster().isValid(); }, 60000));
+    EXPECT_FALSE(seitenbild(einstellungsfenster(), [&](const QImage& bild) { return bild == zweite; }).isNull())
+        << "the window came back with another page";
     EXPECT_EQ(fensterDerGroesse(velmora, QSize(900, 640)), 1);
 }

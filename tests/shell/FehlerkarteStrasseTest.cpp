@@ -29,10 +29,10 @@ protected:
     /// The hub shows, stands in front and holds the keyboard; the card is gone.
     void hubVorn()
     {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return hub().has_value(); }, 20000)) << baum();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return velmora->aktivesFenster() == hub(); }, 10000))
+        ASSERT_TRUE(QTest::qWaitFor([this] { return hub().has_value(); }, 60000)) << baum();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return velmora->aktivesFenster() == hub(); }, 60000))
             << QDebug::toString(velmora->sichtbareFenster()).toStdString();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !zeigt(u"label"_s, u"Nichts gehört"_s); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !zeigt(u"label"_s, u"Nichts gehört"_s); }, 60000));
         const QImage bild = LaufendesVelmora::bildschirm(*hub());
         // The hub's own ground, not the window before it, at its centre's left (the sidebar).
         EXPECT_EQ(bild.pixelColor(100, 400), QColor(0xF4, 0xF2, 0xEB));
@@ -44,7 +44,7 @@ protected:
 TEST_F(FehlerkarteStrasse, WithTheWizardOpenTheHubComesForward)
 {
     ASSERT_TRUE(starte({}));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster(einrichtungsGroesse).has_value(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster(einrichtungsGroesse).has_value(); }, 60000));
     // The user works in the wizard a while.
     klicke(u"Los geht's"_s);
     ASSERT_NO_FATAL_FAILURE(karteUndImVerlaufOeffnen());
@@ -56,14 +56,14 @@ TEST_F(FehlerkarteStrasse, WithTheWizardOpenTheHubComesForward)
 TEST_F(FehlerkarteStrasse, WithTheSettingsAndTheTranscriptionOpenAndTheHubClosedTheHubComesBack)
 {
     ASSERT_TRUE(starte({.einstellungen = eingerichtet()}));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return hub().has_value(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return hub().has_value(); }, 60000));
     // The settings from the account menu, the file transcription from the tray; then the hub closed.
     klicke(u"Einstellungen"_s);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster(einstellungsGroesse).has_value(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster(einstellungsGroesse).has_value(); }, 60000));
     ASSERT_TRUE(velmora->klicke(u"Datei transkribieren …"_s));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster(transkriptionsGroesse).has_value(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster(transkriptionsGroesse).has_value(); }, 60000));
     ASSERT_TRUE(velmora->schliesse(*hub()));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !hub().has_value(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !hub().has_value(); }, 60000));
 
     ASSERT_NO_FATAL_FAILURE(karteUndImVerlaufOeffnen());
     hubVorn();
@@ -72,7 +72,7 @@ TEST_F(FehlerkarteStrasse, WithTheSettingsAndTheTranscriptionOpenAndTheHubClosed
 
     // Once more, the hub behind the others now: the transcription window in front of it.
     ASSERT_TRUE(velmora->klicke(u"Datei transkribieren …"_s));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return velmora->aktivesFenster() == fenster(transkriptionsGroesse); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return velmora->aktivesFenster() == fenster(transkriptionsGroesse); }, 60000));
     ASSERT_NO_FATAL_FAILURE(karteUndImVerlaufOeffnen());
     hubVorn();
 }
@@ -87,22 +87,22 @@ TEST_F(FehlerkarteStrasse, TheHubComesToTheWorkspaceTheUserIsOn)
         x.anDenFenstermanager(x.wurzel(), "_NET_CURRENT_DESKTOP", {long(nummer), CurrentTime});
         return QTest::qWaitFor(
             [&] { return x.lese(x.wurzel(), "_NET_CURRENT_DESKTOP", XA_CARDINAL) == std::vector<unsigned long>{nummer}; },
-            5000);
+            60000);
     };
     ASSERT_TRUE(starte({.einstellungen = eingerichtet()}));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return hub().has_value(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return hub().has_value(); }, 60000));
 
     // The hub open on the first workspace, then closed on the second.
     for (const unsigned long hier : {0UL, 1UL}) {
         const bool offen = hier == 0;
         SCOPED_TRACE(offen ? "the hub open" : "the hub closed");
-        ASSERT_TRUE(QTest::qWaitFor([this] { return hub().has_value(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return hub().has_value(); }, 60000));
         if (!offen) {
             ASSERT_TRUE(velmora->schliesse(*hub()));
-            ASSERT_TRUE(QTest::qWaitFor([this] { return !hub().has_value(); }, 10000));
+            ASSERT_TRUE(QTest::qWaitFor([this] { return !hub().has_value(); }, 60000));
         }
         ASSERT_TRUE(arbeitsflaeche(hier + 1));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !hub().has_value(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !hub().has_value(); }, 60000));
         ASSERT_NO_FATAL_FAILURE(karteUndImVerlaufOeffnen());
         hubVorn();
     }

@@ -48,7 +48,7 @@ protected:
         if (velmora->vorleserbus().isEmpty())
             return false;
         vorleser = std::make_unique<Vorleser>(velmora->vorleserbus());
-        return QTest::qWaitFor([this] { return !velmora->sichtbareFenster().isEmpty(); }, 20000);
+        return QTest::qWaitFor([this] { return !velmora->sichtbareFenster().isEmpty(); }, 60000);
     }
 
     /// What the screen reader sees, one element a line, for a failure's message.
@@ -63,7 +63,7 @@ protected:
     }
 
     /// The element of `rolle` named `name` once it shows and holds still.
-    std::optional<Vorleser::Element> warteAuf(const QString& rolle, const QString& name, int ms = 20000) const
+    std::optional<Vorleser::Element> warteAuf(const QString& rolle, const QString& name, int ms = 60000) const
     {
         return vorleser->warteAuf(rolle, name, ms);
     }

@@ -52,7 +52,7 @@ TEST_F(HinweisStrasse, ButtonsWhoseProgramCannotStartSayWhyAndTheMicrophoneRowNa
     ASSERT_TRUE(leererPfad.isValid());
     WebPeer peer;
     ASSERT_TRUE(starte({.umgebung = {{u"PATH"_s, leererPfad.path()}}, .einstellungen = eingerichtet(), .dienst = peer.basis()}));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster(hubGroesse).has_value(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster(hubGroesse).has_value(); }, 60000));
 
     klicke(u"Hilfe"_s);
     ASSERT_TRUE(warteAuf(u"label"_s, u"Nicht geöffnet"_s)) << baum();
@@ -61,7 +61,7 @@ TEST_F(HinweisStrasse, ButtonsWhoseProgramCannotStartSayWhyAndTheMicrophoneRowNa
         nennt = nennt || (e.rolle == u"label"_s && e.name.startsWith(u"Kein Browser gefunden."_s));
     EXPECT_TRUE(nennt) << baum();
     klicke(u"Verstanden"_s);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !zeigt(u"label"_s, u"Nicht geöffnet"_s); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !zeigt(u"label"_s, u"Nicht geöffnet"_s); }, 60000));
 
     // The settings' general page: the microphone row, and its "Ändern".
     klicke(u"Einstellungen"_s);
@@ -77,7 +77,7 @@ TEST_F(HinweisStrasse, ButtonsWhoseProgramCannotStartSayWhyAndTheMicrophoneRowNa
                 zweites = e;
         return zweites;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return aendern().has_value(); }, 10000)) << baum();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aendern().has_value(); }, 60000)) << baum();
     LaufendesVelmora::zeigerKlick(aendern()->ort.center());
     ASSERT_TRUE(warteAuf(u"label"_s, u"Nicht geöffnet"_s)) << baum();
     nennt = false;
@@ -89,7 +89,7 @@ TEST_F(HinweisStrasse, ButtonsWhoseProgramCannotStartSayWhyAndTheMicrophoneRowNa
 TEST_F(HinweisStrasse, WithoutATrayTheSetupsLastStepNamesTheIdleBarAndQuittingAtThePracticeIsQuiet)
 {
     ASSERT_TRUE(starte({.einstellungen = eingerichtet(), .trayHost = false}));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster(hubGroesse).has_value(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster(hubGroesse).has_value(); }, 60000));
     klicke(u"Rundgang starten"_s);
     klicke(u"Später üben — erst mal weiter"_s);
     klicke(u"Weiter"_s);

@@ -33,7 +33,7 @@ TEST(HubStartTest, VelmoraOeffnenMapsOneHubWindowThatLoadsTheAccountOnce)
     peer.antworteImmer(u"/api/me"_s, PeerAntwort::json(200, konto));
     LaufendesVelmora velmora(LaufendesVelmora::Optionen{.dienst = peer.basis()});
     ASSERT_FALSE(velmora.trayEintrag().isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !velmora.sichtbareFenster().isEmpty(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !velmora.sichtbareFenster().isEmpty(); }, 60000));
     // The setup is not done: no hub at launch.
     EXPECT_EQ(hubFenster(velmora), 0);
 
@@ -44,7 +44,7 @@ TEST(HubStartTest, VelmoraOeffnenMapsOneHubWindowThatLoadsTheAccountOnce)
     EXPECT_TRUE(oeffnen->aktiv);
 
     ASSERT_TRUE(velmora.klicke(oeffnen->id));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hubFenster(velmora) == 1; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hubFenster(velmora) == 1; }, 60000));
     EXPECT_TRUE(peer.warteAufAnfragen(1));
     // A second click brings the same window forward (the program has acted once the click returns).
     ASSERT_TRUE(velmora.klicke(oeffnen->id));
@@ -58,5 +58,5 @@ TEST(HubStartTest, WithTheSetupDoneTheHubOpensAtLaunch)
 {
     const TempHome home;
     LaufendesVelmora velmora(LaufendesVelmora::Optionen{.einstellungen = {{u"onboardingDone"_s, true}}});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return hubFenster(velmora) == 1; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hubFenster(velmora) == 1; }, 60000));
 }

@@ -55,16 +55,16 @@ TEST(InstallationStartTest, TheInstalledProgramFindsItsFilesShowsItsBarAndEndsWh
     LaufendesVelmora velmora({.einstellungen = {{u"launchAtLogin"_s, true}, {u"polishLevel"_s, u"standard"_s}},
                               .dienst = peer.basis(),
                               .programm = programm});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !velmora.sichtbareFenster().isEmpty(); }, 20'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !velmora.sichtbareFenster().isEmpty(); }, 60000));
     const QString autostart = home.configHome() + u"/autostart/velmora.desktop"_s;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(autostart); }, 20'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(autostart); }, 60000));
     EXPECT_TRUE(TempHome::read(autostart).split('\n').contains("Exec=" + programm.toUtf8()))
         << TempHome::read(autostart).toStdString();
 
     const QString bericht = BerichtSchreiber::pfad(BerichtSchreiber::Bericht::politur);
     const LaufendesVelmora::Lauf politur = velmora.weitererStart({u"--politurtest"_s});
     EXPECT_EQ(politur.code, 0) << politur.fehlerausgabe.toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return TempHome::read(bericht).contains("Aus der Installation."); }, 20'000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return TempHome::read(bericht).contains("Aus der Installation."); }, 60000))
         << TempHome::read(bericht).toStdString();
 
     const LaufendesVelmora::Lauf beenden = velmora.weitererStart({u"--beenden"_s});

@@ -42,11 +42,11 @@ std::string farbe(QRgb p)
     return QColor(p).name().toStdString();
 }
 
-/// True when `bedingung` comes to hold within 5 s (the X server, its window manager and the
+/// True when `bedingung` comes to hold within 60 s (the X server, its window manager and the
 /// compositing manager answer in their own time).
 bool wird(const std::function<bool()>& bedingung)
 {
-    return QTest::qWaitFor(bedingung, 5000);
+    return QTest::qWaitFor(bedingung, 60000);
 }
 
 /// The compositing manager, run by the test and stopped by its process id.

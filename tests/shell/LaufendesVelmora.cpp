@@ -6,6 +6,8 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QDir>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
@@ -28,8 +30,17 @@ LaufendesVelmora::LaufendesVelmora(const Optionen& optionen)
     if (!optionen.bus.isEmpty()) {
         m_adresse = optionen.bus;
     } else {
+        // What the bus starts on a question (the accessibility bus's launcher) has a runtime folder
+        // of its own: else its socket would take the place of the headless session's accessibility
+        // bus, and be deleted with it when it ends.
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        const QString laufzeit = m_ordner.filePath(u"laufzeit"_s);
+        QDir().mkpath(laufzeit);
+        QFile::setPermissions(laufzeit, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        umgebung.insert(u"XDG_RUNTIME_DIR"_s, laufzeit);
+        m_busDaemon.setProcessEnvironment(umgebung);
         m_busDaemon.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--nopidfile"_s, u"--print-address=1"_s});
-        if (m_busDaemon.waitForStarted(5000) && QTest::qWaitFor([this] { return m_busDaemon.canReadLine(); }, 10000))
+        if (m_busDaemon.waitForStarted(5000) && QTest::qWaitFor([this] { return m_busDaemon.canReadLine(); }, 60000))
             m_adresse = QString::fromUtf8(m_busDaemon.readLine()).trimmed();
     }
     m_bus = QDBusConnection::connectToBus(m_adresse,
@@ -59,7 +70,7 @@ LaufendesVelmora::LaufendesVelmora(const Optionen& optionen)
                 return m_bus.interface()->isServiceRegistered(u"org.freedesktop.secrets"_s).value()
                        || m_schluesselbund.state() == QProcess::NotRunning;
             },
-            10000);
+            60000);
     }
 
     QProcessEnvironment umgebung = busUmgebung();
@@ -68,7 +79,7 @@ LaufendesVelmora::LaufendesVelmora(const Optionen& optionen)
         // any program; a program finds it only when it is there at its start.
         const QDBusMessage antwort = m_bus.call(
             QDBusMessage::createMethodCall(u"org.a11y.Bus"_s, u"/org/a11y/bus"_s, u"org.a11y.Bus"_s, u"GetAddress"_s),
-            QDBus::Block, 10000);
+            QDBus::Block, 60000);
         if (antwort.type() == QDBusMessage::ReplyMessage && !antwort.arguments().isEmpty())
             m_vorleserbus = antwort.arguments().constFirst().toString();
         umgebung.insert(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
@@ -96,7 +107,7 @@ LaufendesVelmora::LaufendesVelmora(const Optionen& optionen)
     if (!optionen.starten)
         return;
     m_prozess.start(m_programm, optionen.argumente);
-    m_prozess.waitForStarted(10000);
+    m_prozess.waitForStarted(60000);
 }
 
 LaufendesVelmora::LaufendesVelmora()
@@ -162,7 +173,7 @@ LaufendesVelmora::~LaufendesVelmora()
 
 QString LaufendesVelmora::trayEintrag()
 {
-    (void)QTest::qWaitFor([this] { return !m_waechter.eintraege().isEmpty(); }, 20000);
+    (void)QTest::qWaitFor([this] { return !m_waechter.eintraege().isEmpty(); }, 60000);
     return m_waechter.eintraege().value(0);
 }
 
@@ -199,7 +210,7 @@ QList<LaufendesVelmora::Eintrag> LaufendesVelmora::trayMenue()
 {
     QDBusMessage aufruf = menueAufruf(trayEintrag(), u"GetLayout"_s);
     aufruf << 0 << -1 << QStringList();
-    const QDBusMessage antwort = m_bus.call(aufruf, QDBus::Block, 5000);
+    const QDBusMessage antwort = m_bus.call(aufruf, QDBus::Block, 60000);
     QList<Eintrag> eintraege;
     if (antwort.type() != QDBusMessage::ReplyMessage || antwort.arguments().size() < 2)
         return eintraege;
@@ -211,7 +222,7 @@ bool LaufendesVelmora::klicke(int id)
 {
     QDBusMessage aufruf = menueAufruf(trayEintrag(), u"Event"_s);
     aufruf << id << u"clicked"_s << QVariant::fromValue(QDBusVariant(0)) << 0u;
-    return m_bus.call(aufruf, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage;
+    return m_bus.call(aufruf, QDBus::Block, 60000).type() == QDBusMessage::ReplyMessage;
 }
 
 void LaufendesVelmora::zeigerKlick(QPoint ort)
@@ -333,6 +344,29 @@ QImage LaufendesVelmora::bildschirm(const QRect& bereich)
     return bild;
 }
 
+QImage LaufendesVelmora::ruhigesBild(const QRect& bereich, const std::function<bool(const QImage&)>& passt)
+{
+    const auto gezeichnet = [](const QImage& bild) {
+        if (bild.isNull())
+            return false;
+        const QRgb erste = bild.pixel(0, 0);
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                if (bild.pixel(x, y) != erste)
+                    return true;
+        return false;
+    };
+    const QDeadlineTimer frist(60000);
+    QImage jetzt = bildschirm(bereich);
+    while (!frist.hasExpired()) {
+        // A quarter of a second between the looks, with the event loop turning meanwhile.
+        QTest::qWait(250);
+        const QImage vorher = std::exchange(jetzt, bildschirm(bereich));
+        if (gezeichnet(jetzt) && jetzt == vorher && (!passt || passt(jetzt)))
+            return jetzt;
+    }
+    return {};
+}
 
 bool LaufendesVelmora::klicke(const QString& titel)
 {
@@ -430,7 +464,7 @@ LaufendesVelmora::Lauf LaufendesVelmora::weitererStart(const QStringList& argume
     start.start(m_programm, argumente);
     // Waits with the event loop running: the tray host on this bus answers meanwhile, as a
     // desktop's does.
-    if (!QTest::qWaitFor([&start] { return start.state() == QProcess::NotRunning; }, 10000)) {
+    if (!QTest::qWaitFor([&start] { return start.state() == QProcess::NotRunning; }, 60000)) {
         start.kill();
         start.waitForFinished(5000);
         return {-1, QString::fromUtf8(start.readAllStandardError())};

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 struct _XDisplay;
@@ -87,7 +88,7 @@ public:
     /// Stores a secret in the program's Secret Service as the program stores its sign-in tokens.
     bool speichereGeheimnis(const QString& dienst, const QString& konto, const QString& geheimnis);
 
-    /// The tray item's bus name, once the program registered it (waits up to 20 s); empty else.
+    /// The tray item's bus name, once the program registered it (waits up to 60 s); empty else.
     QString trayEintrag();
     /// The tray menu's entries in menu order (separators with an empty title), with whether each
     /// is enabled.
@@ -109,6 +110,10 @@ public:
     bool schliesse(const QRect& rechteck) const;
     /// What the screen shows in `bereich` now.
     static QImage bildschirm(const QRect& bereich);
+    /// What the screen shows in `bereich` once it is drawn (more than one colour) and holds still
+    /// (the same picture a quarter of a second later), and `passt` holds for it; null when that does
+    /// not happen within 60 s. A window's content comes in its own time, slowly on a busy machine.
+    static QImage ruhigesBild(const QRect& bereich, const std::function<bool(const QImage&)>& passt = {});
     /// Whether the hub window shows (it opens at launch once the setup is done).
     bool zeigtHub() const;
     /// Whether a window of the program has the input focus.
@@ -120,13 +125,13 @@ public:
     static void zeigerKlick(QPoint ort);
 
     /// Waits up to `ms` for the program to end; true when it ended by itself with exit code 0.
-    bool endetSauber(int ms = 10000);
+    bool endetSauber(int ms = 60000);
 
     /// What the program wrote to its standard error so far (it is passed on to the test's as well).
     QString fehlerausgabe();
 
     /// A further start of the program with `argumente` on the same bus and display, run to its end
-    /// (at most 10 s): its exit code (-1 when it did not end) and its standard error.
+    /// (at most 60 s, a safety net only): its exit code (-1 when it did not end) and its standard error.
     struct Lauf {
         int code = -1;
         QString fehlerausgabe;

@@ -70,12 +70,12 @@ TEST(MitschreiberStrasse, AltMRecordsAMeetingWhoseTranscriptQuittingKeeps)
         .dienst = peer.basis(),
     });
     ASSERT_FALSE(velmora.trayEintrag().isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !velmora.sichtbareFenster().isEmpty(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !velmora.sichtbareFenster().isEmpty(); }, 60000));
 
     // Alt+M: a new meeting note, recording.
     QProcess::execute(QStringLiteral(VELMORA_XTEST_TASTEN),
                       {u"druecke"_s, u"Alt_L"_s, u"tippe"_s, u"m"_s, u"loslasse"_s, u"Alt_L"_s});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return notizen(home).size() == 1; }, 10000)) << "no meeting note";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizen(home).size() == 1; }, 60000)) << "no meeting note";
     EXPECT_EQ(notizen(home).first().toObject().value(u"art"_s).toString(), u"mitschrift"_s);
 
     // The speech plays while the peer answers; the second piece is cut seconds after the first

@@ -195,7 +195,7 @@ protected:
     {
         velmora = std::make_unique<LaufendesVelmora>(notizFensterOptionen(peer.basis()));
         return !velmora->trayEintrag().isEmpty() &&
-               QTest::qWaitFor([&] { return !velmora->sichtbareFenster().isEmpty(); }, 20000);
+               QTest::qWaitFor([&] { return !velmora->sichtbareFenster().isEmpty(); }, 60000);
     }
     /// The one stored note, once the program ended cleanly; none else.
     std::optional<QJsonObject> einzigeNotizNachDemEnde()
@@ -215,7 +215,7 @@ TEST_F(NotizFensterStrasse, AltMOpensOneWindowWhoseNotesQuittingKeeps)
 {
     ASSERT_TRUE(starte());
     altM();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora).size() == 1; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora).size() == 1; }, 60000))
         << velmora->sichtbareFenster().size() << " windows";
     // Asked again while it records: the same note, in one window.
     altM();
@@ -236,7 +236,7 @@ TEST_F(NotizFensterStrasse, LogoutQuitsAsTheMenuDoesAndKeepsTheNotes)
 {
     ASSERT_TRUE(starte());
     altM();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora).size() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora).size() == 1; }, 60000));
     gedankenTippen(notizFenster(*velmora).first());
     velmora->prozess().terminate();
     const std::optional<QJsonObject> notiz = einzigeNotizNachDemEnde();
@@ -248,7 +248,7 @@ TEST_F(NotizFensterStrasse, StaysAboveAWindowRaisedAfterIt)
 {
     ASSERT_TRUE(starte());
     altM();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora).size() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora).size() == 1; }, 60000));
 
     // Another program's window, shown, clicked into and raised after the note window opened.
     FremdesFenster fremdes;
@@ -272,7 +272,7 @@ TEST_F(NotizFensterStrasse, WithTheWindowSwitchedOffAltMOnlyRecords)
     UserDefaults(UserDefaults::standardPath()).setzen(DefaultsKey::mitschreiberFenster, false);
     ASSERT_TRUE(starte());
     altM();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFensterNotizen(home).size() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFensterNotizen(home).size() == 1; }, 60000));
     QTest::qWait(1000);
     EXPECT_TRUE(notizFenster(*velmora).isEmpty());
     ASSERT_TRUE(velmora->klicke(u"Velmora beenden"_s));
@@ -283,7 +283,7 @@ TEST_F(NotizFensterStrasse, AltSMakesAScratchNoteInOneWindowAboveAWindowRaisedLa
 {
     ASSERT_TRUE(starte());
     altS();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora, zettelGroesse).size() == 1; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora, zettelGroesse).size() == 1; }, 60000))
         << velmora->sichtbareFenster().size() << " windows";
     ASSERT_EQ(notizenDerArt(home, u"zettel"_s).size(), 1);
 
@@ -305,26 +305,26 @@ TEST_F(NotizFensterStrasse, ScratchTextSurvivesTheWindowManagersCloseAndQuitting
 {
     ASSERT_TRUE(starte());
     altS();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora, zettelGroesse).size() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora, zettelGroesse).size() == 1; }, 60000));
     zettelTippen(notizFenster(*velmora, zettelGroesse).first(), u"Milch"_s);
 
     const Stapel stapel = notizFensterStapel(0, velmora->pid(), zettelGroesse);
     ASSERT_NE(stapel.notizFenster, 0u);
     fensterManagerSchliesst(stapel.notizFenster);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora, zettelGroesse).isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora, zettelGroesse).isEmpty(); }, 60000));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             const QJsonArray zettel = notizenDerArt(home, u"zettel"_s);
             return zettel.size() == 1 && zettel.first()[u"gedanken"_s].toString() == u"Milch"_s;
         },
-        5000))
+        60000))
         << QJsonDocument(notizFensterNotizen(home)).toJson().toStdString();
     // No title typed: none stored ("Ohne Titel" is the field's placeholder only).
     EXPECT_EQ(notizenDerArt(home, u"zettel"_s).first()[u"titel"_s].toString(), QString());
 
     // Asked again: the same note, and what is typed now survives quitting.
     altS();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora, zettelGroesse).size() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora, zettelGroesse).size() == 1; }, 60000));
     zettelTippen(notizFenster(*velmora, zettelGroesse).first(), u" und Brot"_s);
     ASSERT_TRUE(velmora->klicke(u"Velmora beenden"_s));
     ASSERT_TRUE(velmora->endetSauber());
@@ -339,7 +339,7 @@ TEST_F(NotizFensterStrasse, ASecondAltSBeforeTypingKeepsWhatIsTypedNext)
 {
     ASSERT_TRUE(starte());
     altS();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora, zettelGroesse).size() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora, zettelGroesse).size() == 1; }, 60000));
     const unsigned long erstes = notizFensterStapel(0, velmora->pid(), zettelGroesse).notizFenster;
     ASSERT_NE(erstes, 0u);
     altS();
@@ -349,7 +349,7 @@ TEST_F(NotizFensterStrasse, ASecondAltSBeforeTypingKeepsWhatIsTypedNext)
             zweites = notizFensterStapel(0, velmora->pid(), zettelGroesse).notizFenster;
             return zweites != 0 && zweites != erstes && notizFenster(*velmora, zettelGroesse).size() == 1;
         },
-        10000));
+        60000));
     zettelTippen(notizFenster(*velmora, zettelGroesse).first(), u"Milch"_s);
     fensterManagerSchliesst(zweites);
     ASSERT_TRUE(QTest::qWaitFor(
@@ -357,7 +357,7 @@ TEST_F(NotizFensterStrasse, ASecondAltSBeforeTypingKeepsWhatIsTypedNext)
             const QJsonArray zettel = notizenDerArt(home, u"zettel"_s);
             return zettel.size() == 1 && zettel.first()[u"gedanken"_s].toString() == u"Milch"_s;
         },
-        10000))
+        60000))
         << QJsonDocument(notizFensterNotizen(home)).toJson().toStdString();
 }
 
@@ -366,10 +366,10 @@ TEST_F(NotizFensterStrasse, WithNeuEveryAltSMakesANewScratchNote)
     UserDefaults(UserDefaults::standardPath()).setzen(DefaultsKey::zettelVerhalten, u"neu"_s);
     ASSERT_TRUE(starte());
     altS();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora, zettelGroesse).size() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora, zettelGroesse).size() == 1; }, 60000));
     zettelTippen(notizFenster(*velmora, zettelGroesse).first(), u"Erster"_s);
     altS();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return notizenDerArt(home, u"zettel"_s).size() == 2; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizenDerArt(home, u"zettel"_s).size() == 2; }, 60000));
     QTest::qWait(500);
     EXPECT_EQ(notizFenster(*velmora, zettelGroesse).size(), 1);
     ASSERT_TRUE(velmora->klicke(u"Velmora beenden"_s));
@@ -402,7 +402,7 @@ TEST_F(NotizFensterStrasse, TheIdleBarsNotesButtonOpensTheScratchNoteWindow)
             zu = leiste();
             return !zu.isNull() && zu == vorher && zu.height() < 100 && velmora->sichtbareFenster().size() >= 2;
         },
-        10000))
+        60000))
         << velmora->sichtbareFenster().size() << " windows, the smallest " << zu.width() << "x" << zu.height();
     xdotool({u"mousemove"_s, QString::number(zu.center().x()), QString::number(zu.center().y())});
     // Unfolded once its width holds still.
@@ -414,11 +414,11 @@ TEST_F(NotizFensterStrasse, TheIdleBarsNotesButtonOpensTheScratchNoteWindow)
             offen = leiste();
             return offen.width() > zu.width() + 60 && offen == vorher;
         },
-        8000));
+        60000));
     xdotool({u"mousemove"_s, QString::number(offen.right() - 12), QString::number(offen.center().y())});
     QTest::qWait(300);
     xdotool({u"click"_s, u"1"_s});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora, zettelGroesse).size() == 1; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora, zettelGroesse).size() == 1; }, 60000))
         << "bar " << offen.x() << "," << offen.y() << " " << offen.width() << "x" << offen.height();
     EXPECT_EQ(notizenDerArt(home, u"zettel"_s).size(), 1);
     ASSERT_TRUE(velmora->klicke(u"Velmora beenden"_s));

@@ -213,7 +213,7 @@ TEST_F(PanelTest, WhatDoesNotShowAtRestIsBuiltOnceTheBarIsOnTheScreenWithTheStar
             // A later frame runs nothing again.
             QSignalSpy bild(&pill(), &QQuickWindow::frameSwapped);
             pill().update();
-            ASSERT_TRUE(bild.wait());
+            ASSERT_TRUE(bild.wait(60000));
             QCoreApplication::processEvents();
             EXPECT_EQ(danach, 1);
         }
@@ -288,6 +288,9 @@ TEST_F(PanelTest, ASettingsChangeRebuildsThePillOnlyForAnotherPlace)
 
 TEST_F(PanelTest, TheBarUnfoldsAtOnceAndFoldsAfterThePointerStayedAway)
 {
+    // The buttons' folding is Qt Quick's animation: it moves on the test's own frames, so the fold
+    // is drawn within the panel's delay however busy the machine is.
+    Animationsuhr uhr;
     steuerung->leisteNeuAusrichten();
     const QSize zu = leiste(false);
     const QSize offen = leiste(true);
@@ -305,8 +308,10 @@ TEST_F(PanelTest, TheBarUnfoldsAtOnceAndFoldsAfterThePointerStayedAway)
     EXPECT_TRUE(steuerung->panelOffen());
     EXPECT_EQ(beimAufklappen, offen);
     EXPECT_EQ(sichtbar().bottom() - pill().geometry().bottom(), 28);
+    uhr.vorspulen(1000);
+    ASSERT_EQ(finde(pill().inhalt(), u"diktatKnopf"_s)->opacity(), 1);
 
-    // Leaving: 0.4 s later the bar folds, 0.3 s after that its panel shrinks.
+    // Leaving: 0.4 s later the bar folds, 0.3 s after that, with the fold drawn, its panel shrinks.
     anzeige().melde(false);
     zeit->vorspulen(0.399);
     EXPECT_TRUE(anzeige().offen());
@@ -314,6 +319,8 @@ TEST_F(PanelTest, TheBarUnfoldsAtOnceAndFoldsAfterThePointerStayedAway)
     EXPECT_FALSE(anzeige().offen());
     EXPECT_TRUE(steuerung->panelOffen());
     EXPECT_EQ(pill().geometry().size(), offen);
+    uhr.vorspulen(160);
+    EXPECT_EQ(pill().geometry().size(), offen) << "the folded buttons keep their places in the panel with room";
     zeit->vorspulen(0.299);
     EXPECT_TRUE(steuerung->panelOffen());
     zeit->vorspulen(0.001);

@@ -39,7 +39,7 @@ public:
 
     /// True when `bedingung` comes to hold within `ms` (the X server and its window manager answer
     /// in their own time).
-    static bool wird(const std::function<bool()>& bedingung, int ms = 5000) { return QTest::qWaitFor(bedingung, ms); }
+    static bool wird(const std::function<bool()>& bedingung, int ms = 60000) { return QTest::qWaitFor(bedingung, ms); }
     /// Whether the input focus leaves the other program's window within a moment.
     bool fokusWandert() const
     {

@@ -54,7 +54,7 @@ TEST(StartTest, TheProgramSitsInTheTrayShowsTheIdleBarAndQuitsThroughItsMenu)
     EXPECT_EQ(titel, erwartet);
 
     // The idle bar: a small window of the program's own, shown without any action.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !velmora.sichtbareFenster().isEmpty(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !velmora.sichtbareFenster().isEmpty(); }, 60000));
     const QRect leiste = velmora.sichtbareFenster().first();
     EXPECT_LT(leiste.width(), 200);
     EXPECT_LT(leiste.height(), 100);
@@ -86,20 +86,35 @@ struct Zeiger {
     }
 };
 
+/// Whether the idle bar shows, the program's only window lower than 100 points.
+bool zeigtLeiste(const LaufendesVelmora& velmora)
+{
+    const QList<QRect> fenster = velmora.sichtbareFenster();
+    return std::ranges::any_of(fenster, [](const QRect& r) { return r.height() < 100; });
+}
+
+/// Whether a plain start's windows show: the hub and the idle bar.
+bool zeigtHubUndLeiste(const LaufendesVelmora& velmora)
+{
+    return velmora.zeigtHub() && zeigtLeiste(velmora);
+}
+
 } // namespace
 
 TEST(StartTest, WithoutATrayItSaysWhereItIsItsBarOpensTheMenuAndTheCommandLineEndsIt)
 {
     const TempHome home;
     LaufendesVelmora velmora(LaufendesVelmora::Optionen{.trayHost = false});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !velmora.sichtbareFenster().isEmpty(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !velmora.sichtbareFenster().isEmpty(); }, 60000));
     const QString ohneTray = u"Velmora läuft ohne Symbol im Infobereich"_s;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return velmora.fehlerausgabe().contains(ohneTray); }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return velmora.fehlerausgabe().contains(ohneTray); }, 60000))
         << velmora.fehlerausgabe().toStdString();
     EXPECT_TRUE(velmora.fehlerausgabe().contains(u"velmora --beenden"_s));
 
     // The idle bar opens the program's menu, which a tray would hold; the click picks no entry. The
     // first start's setup wizard stands beside it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zeigtLeiste(velmora); }, 60000))
+        << QDebug::toString(velmora.sichtbareFenster()).toStdString();
     const auto dieLeiste = [&] {
         const QList<QRect> fenster = velmora.sichtbareFenster();
         return *std::min_element(fenster.cbegin(), fenster.cend(),
@@ -110,19 +125,19 @@ TEST(StartTest, WithoutATrayItSaysWhereItIsItsBarOpensTheMenuAndTheCommandLineEn
     ASSERT_NE(zeiger.anzeige, nullptr);
     zeiger.bewege(leiste.center());
     // Once the bar has unfolded under the pointer.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dieLeiste().width() > leiste.width(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dieLeiste().width() > leiste.width(); }, 60000));
     zeiger.klicke(3);
     const auto menueOffen = [&] {
         const QList<QRect> fenster = velmora.sichtbareFenster();
         return std::any_of(fenster.cbegin(), fenster.cend(),
                            [](const QRect& r) { return r.height() > 100 && r.size() != QSize(760, 620); });
     };
-    ASSERT_TRUE(QTest::qWaitFor(menueOffen, 10000))
+    ASSERT_TRUE(QTest::qWaitFor(menueOffen, 60000))
         << "no menu at the idle bar " << QDebug::toString(velmora.sichtbareFenster()).toStdString();
     QTest::qWait(300);
     EXPECT_TRUE(menueOffen());
     QProcess::execute(QStringLiteral(VELMORA_XTEST_TASTEN), {u"tippe"_s, u"Escape"_s});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !menueOffen(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menueOffen(); }, 60000));
     zeiger.bewege({0, 0});
 
     // A second start wakes this one, says so and ends.
@@ -146,7 +161,7 @@ TEST(StartTest, WithATrayItSaysNothing)
     const TempHome home;
     LaufendesVelmora velmora;
     ASSERT_FALSE(velmora.trayEintrag().isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !velmora.sichtbareFenster().isEmpty(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !velmora.sichtbareFenster().isEmpty(); }, 60000));
     EXPECT_FALSE(velmora.fehlerausgabe().contains(u"Infobereich"_s)) << velmora.fehlerausgabe().toStdString();
 }
 
@@ -156,8 +171,8 @@ TEST(StartTest, ASecondStartHandsItsSwitchesToTheRunningProgram)
 {
     const TempHome home;
     LaufendesVelmora velmora({.einstellungen = {{u"onboardingDone"_s, true}, {u"polishLevel"_s, u"sofort"_s}}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !velmora.sichtbareFenster().isEmpty(); }, 20000));
-    QTest::qWait(1500); // the hub and the idle bar settle
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zeigtHubUndLeiste(velmora); }, 60000))
+        << QDebug::toString(velmora.sichtbareFenster()).toStdString();
     const qsizetype vorher = velmora.sichtbareFenster().size();
     const QString bericht = BerichtSchreiber::pfad(BerichtSchreiber::Bericht::politur);
     ASSERT_FALSE(QFile::exists(bericht));
@@ -166,8 +181,8 @@ TEST(StartTest, ASecondStartHandsItsSwitchesToTheRunningProgram)
         velmora.weitererStart({u"--politurtest"_s, u"--fehler"_s, u"Eine Meldung von außen"_s});
     EXPECT_EQ(zweiter.code, 0) << zweiter.fehlerausgabe.toStdString();
     EXPECT_FALSE(zweiter.fehlerausgabe.contains(u"läuft bereits"_s));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(bericht); }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return velmora.sichtbareFenster().size() > vorher; }, 10000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(bericht); }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return velmora.sichtbareFenster().size() > vorher; }, 60000))
         << "no error card " << QDebug::toString(velmora.sichtbareFenster()).toStdString();
     EXPECT_EQ(velmora.prozess().state(), QProcess::Running);
 }
@@ -201,7 +216,7 @@ TEST(StartTest, AsAnAppImageWithAFeedTheUpdateEntryOpensTheDialog)
 
     LaufendesVelmora alsAppImage({.umgebung = {{u"APPIMAGE"_s, appimage}, {u"VELMORA_INSTALLATION"_s, ini}},
                                   .einstellungen = {{u"onboardingDone"_s, true}}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return eintrag(alsAppImage).has_value(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return eintrag(alsAppImage).has_value(); }, 60000));
     EXPECT_EQ(eintrag(alsAppImage), std::optional<bool>(true));
     ASSERT_TRUE(peer.warteAufAnfragen(1)) << "no look after the launch";
     const auto dialog = [&] {
@@ -211,14 +226,14 @@ TEST(StartTest, AsAnAppImageWithAFeedTheUpdateEntryOpensTheDialog)
     QTest::qWait(500);
     EXPECT_FALSE(dialog()) << "being up to date is no news at launch";
     ASSERT_TRUE(alsAppImage.klicke(u"Nach Updates suchen …"_s));
-    EXPECT_TRUE(QTest::qWaitFor(dialog, 10000)) << QDebug::toString(alsAppImage.sichtbareFenster()).toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(dialog, 60000)) << QDebug::toString(alsAppImage.sichtbareFenster()).toStdString();
     // The dialog shows the search at once; the feed is asked a second time.
     EXPECT_TRUE(peer.warteAufAnfragen(2));
     ASSERT_TRUE(alsAppImage.klicke(u"Velmora beenden"_s));
     EXPECT_TRUE(alsAppImage.endetSauber());
 
     LaufendesVelmora alsPaket({.umgebung = {{u"VELMORA_INSTALLATION"_s, ini}}, .einstellungen = {{u"onboardingDone"_s, true}}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return eintrag(alsPaket).has_value(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return eintrag(alsPaket).has_value(); }, 60000));
     EXPECT_EQ(eintrag(alsPaket), std::optional<bool>(false));
 }
 
@@ -231,8 +246,8 @@ TEST(StartTest, TheNoteSwitchesOpenBothWindowsAndTheMessageShowsTheCard)
         return std::ranges::any_of(fenster, [&](const QRect& r) { return r.size() == groesse; });
     };
     LaufendesVelmora ohneText({.argumente = {u"--fehler"_s}, .einstellungen = {{u"onboardingDone"_s, true}}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !ohneText.sichtbareFenster().isEmpty(); }, 20000));
-    QTest::qWait(2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zeigtHubUndLeiste(ohneText); }, 60000))
+        << QDebug::toString(ohneText.sichtbareFenster()).toStdString();
     const qsizetype ohneKarte = ohneText.sichtbareFenster().size();
     ASSERT_TRUE(ohneText.klicke(u"Velmora beenden"_s));
     ASSERT_TRUE(ohneText.endetSauber());
@@ -244,10 +259,10 @@ TEST(StartTest, TheNoteSwitchesOpenBothWindowsAndTheMessageShowsTheCard)
             const QList<QRect> fenster = velmora.sichtbareFenster();
             return hat(fenster, QSize(620, 560)) && hat(fenster, QSize(420, 380));
         },
-        20000))
+        60000))
         << QDebug::toString(velmora.sichtbareFenster()).toStdString();
     // Both note windows and the card besides what a plain start shows.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return velmora.sichtbareFenster().size() >= ohneKarte + 3; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return velmora.sichtbareFenster().size() >= ohneKarte + 3; }, 60000))
         << QDebug::toString(velmora.sichtbareFenster()).toStdString() << " against " << ohneKarte;
     ASSERT_TRUE(velmora.klicke(u"Velmora beenden"_s));
     EXPECT_TRUE(velmora.endetSauber());
@@ -279,7 +294,7 @@ TEST(StartTest, TheSwitchesAtLaunchFindTheCalendarConnected)
                               .einstellungen = {{u"onboardingDone"_s, true}},
                               .trayHost = false,
                               .bus = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS")});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(kalenderBericht) && QFile::exists(titelBericht); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(kalenderBericht) && QFile::exists(titelBericht); }, 60000));
     const QString bericht = QString::fromUtf8(TempHome::read(kalenderBericht));
     EXPECT_TRUE(bericht.startsWith(u"Kalender-Freigabe: erlaubt\n"_s)) << bericht.toStdString();
     EXPECT_TRUE(bericht.contains(u"Planung  (Karte)"_s)) << bericht.toStdString();
@@ -287,7 +302,7 @@ TEST(StartTest, TheSwitchesAtLaunchFindTheCalendarConnected)
     EXPECT_TRUE(titel.endsWith(u"→ erkannter Meeting-Titel: Planung"_s)) << titel.toStdString();
 
     // The meeting note the switch started is named after the meeting once the program quits.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !velmora.sichtbareFenster().isEmpty(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !velmora.sichtbareFenster().isEmpty(); }, 60000));
     velmora.prozess().terminate();
     ASSERT_TRUE(velmora.prozess().waitForFinished(20000));
     const QJsonArray notizen =

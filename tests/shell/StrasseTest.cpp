@@ -33,10 +33,10 @@ protected:
         });
         // Up once its idle bar and, the setup being done, its hub window show; then the user works
         // in the other application.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !velmora->sichtbareFenster().isEmpty(); }, 20000));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return velmora->zeigtHub(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !velmora->sichtbareFenster().isEmpty(); }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return velmora->zeigtHub(); }, 60000));
         // The hub takes the input focus as it opens; the user then clicks into the other window.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return velmora->hatFokus(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return velmora->hatFokus(); }, 60000));
         ASSERT_TRUE(fenster.nimmtTasten());
         QGuiApplication::clipboard()->setText(vorher);
     }
@@ -75,7 +75,7 @@ protected:
             0);
         sende({u"druecke"_s, taste});
         // The recording pill is wider than the idle bar.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return zeigtFenster(80); }, 10000)) << "no recording pill";
+        ASSERT_TRUE(QTest::qWaitFor([this] { return zeigtFenster(80); }, 60000)) << "no recording pill";
         ASSERT_EQ(QProcess::execute(u"paplay"_s, {u"-d"_s, u"micfeed"_s, rede}), 0);
         sende({u"loslasse"_s, taste});
     }
@@ -84,7 +84,7 @@ protected:
 
     bool fensterZeigt(const QString& text)
     {
-        return QTest::qWaitFor([&] { return fenster.zeilen().contains(u"text "_s + text); }, 20000);
+        return QTest::qWaitFor([&] { return fenster.zeilen().contains(u"text "_s + text); }, 60000);
     }
 
     TempHome home;
@@ -110,14 +110,14 @@ TEST_F(Strasse, HeldHotkeySpeechBecomesTextInTheOtherApplication)
     }
 
     // Kept in the history with its recording.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return verlauf().size() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return verlauf().size() == 1; }, 60000));
     const QJsonObject eintrag = verlauf().first().toObject();
     EXPECT_EQ(eintrag.value(u"cleaned"_s).toString(), u"Hallo Welt"_s) << QJsonDocument(eintrag).toJson().toStdString();
     const QString wav = home.data(u"audio/"_s + eintrag.value(u"audioFile"_s).toString());
     EXPECT_TRUE(QFileInfo(wav).isFile()) << wav.toStdString();
 
     // The clipboard holds what it held before.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return QGuiApplication::clipboard()->text() == vorher; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QGuiApplication::clipboard()->text() == vorher; }, 60000));
 }
 
 TEST_F(Strasse, AFailingServiceShowsTheErrorCardAndKeepsTheRecording)
@@ -126,8 +126,8 @@ TEST_F(Strasse, AFailingServiceShowsTheErrorCardAndKeepsTheRecording)
     sprichMit(u"Control_R"_s);
 
     // The error card is a wide window of its own.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return zeigtFenster(400); }, 30000)) << "no error card";
-    ASSERT_TRUE(QTest::qWaitFor([this] { return verlauf().size() == 1; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return zeigtFenster(400); }, 60000)) << "no error card";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return verlauf().size() == 1; }, 60000));
     const QJsonObject eintrag = verlauf().first().toObject();
     EXPECT_TRUE(QFileInfo(home.data(u"audio/"_s + eintrag.value(u"audioFile"_s).toString())).isFile());
     EXPECT_FALSE(fenster.zeilen().join(u'\n').contains(u"Hallo Welt"_s));
@@ -137,7 +137,7 @@ TEST_F(Strasse, TheAgentsAnswerShowsInItsPanelAndReturnInsertsIt)
 {
     sprichMit(u"Super_R"_s);
     // The agent panel stands in for the pill.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return zeigtFenster(300); }, 30000)) << "no agent panel";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return zeigtFenster(300); }, 60000)) << "no agent panel";
     ASSERT_FALSE(peer.anfragen(u"/api/llm"_s).isEmpty());
 
     sende({u"tippe"_s, u"Return"_s});

@@ -38,7 +38,7 @@ protected:
                 const auto feld = fokusFeld();
                 return feld && vorleser->text(*feld) == text;
             },
-            10000);
+            60000);
     }
     /// Whether the element `rolle` `name` holds the keyboard.
     bool fokussiert(const QString& rolle, const QString& name) const
@@ -86,7 +86,7 @@ protected:
 TEST_F(TastaturStrasse, TheSetupsFieldsTakeTheKeyboardAndReturnGoesOn)
 {
     ASSERT_TRUE(starte({}));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster(einrichtungsGroesse).has_value(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster(einrichtungsGroesse).has_value(); }, 60000));
     klicke(u"Los geht's"_s);
     ASSERT_TRUE(warteAuf(u"push button"_s, u"Code senden"_s)) << baum();
     tippe(u"anna@example.org"_s);
@@ -118,7 +118,7 @@ TEST_F(TastaturStrasse, TheSetupsFieldsTakeTheKeyboardAndReturnGoesOn)
 TEST_F(TastaturStrasse, TheHubsSheetsAndListsTakeTheKeyboardAndEscapeClosesItsLists)
 {
     ASSERT_TRUE(starte({.einstellungen = eingerichtet()}));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster(hubGroesse).has_value(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster(hubGroesse).has_value(); }, 60000));
 
     klicke(u"Wörterbuch"_s);
     klicke(u"Neuer Eintrag"_s);
@@ -128,9 +128,9 @@ TEST_F(TastaturStrasse, TheHubsSheetsAndListsTakeTheKeyboardAndEscapeClosesItsLi
     taste(u"Tab"_s);
     tippe(u"by the way"_s);
     taste(u"Return"_s);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !zeigt(u"label"_s, u"Neuer Eintrag"_s); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !zeigt(u"label"_s, u"Neuer Eintrag"_s); }, 60000));
     EXPECT_TRUE(QTest::qWaitFor([this] { return TempHome::read(home.data(u"dictionary.json"_s)).contains("by the way"); },
-                                10000));
+                                60000));
 
     klicke(u"Mitschreiber"_s);
     ASSERT_TRUE(warteAuf(u"push button"_s, u"Neue Notiz"_s)) << baum();
@@ -142,7 +142,7 @@ TEST_F(TastaturStrasse, TheHubsSheetsAndListsTakeTheKeyboardAndEscapeClosesItsLi
     ASSERT_TRUE(warteAuf(u"label"_s, u"Mitteilungen"_s)) << baum();
     bild(*fenster(hubGroesse), u"hub-mitteilungen"_s);
     taste(u"Escape"_s);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !zeigt(u"label"_s, u"Mitteilungen"_s); }, 10000)) << baum();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !zeigt(u"label"_s, u"Mitteilungen"_s); }, 60000)) << baum();
     // The account menu: a second "Einstellungen" while it shows.
     const auto einstellungen = [this] {
         int n = 0;
@@ -151,9 +151,9 @@ TEST_F(TastaturStrasse, TheHubsSheetsAndListsTakeTheKeyboardAndEscapeClosesItsLi
         return n;
     };
     klicke(u"Konto"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return einstellungen() == 2; }, 10000)) << baum();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return einstellungen() == 2; }, 60000)) << baum();
     taste(u"Escape"_s);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return einstellungen() == 1; }, 10000)) << baum();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return einstellungen() == 1; }, 60000)) << baum();
 
     // Tab to a row of the sidebar: its ring; Return opens its page.
     ASSERT_TRUE(tabBis(u"Einblicke"_s)) << baum();
@@ -167,10 +167,10 @@ TEST_F(TastaturStrasse, TheHubsSheetsAndListsTakeTheKeyboardAndEscapeClosesItsLi
 TEST_F(TastaturStrasse, TheScratchNoteFromAltSTakesTheKeyboard)
 {
     ASSERT_TRUE(starte({.einstellungen = eingerichtet()}));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster(hubGroesse).has_value(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster(hubGroesse).has_value(); }, 60000));
     tasten({u"druecke"_s, u"Alt_L"_s, u"tippe"_s, u"s"_s, u"loslasse"_s, u"Alt_L"_s});
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster(zettelGroesse).has_value(); }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return velmora->aktivesFenster() == fenster(zettelGroesse); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster(zettelGroesse).has_value(); }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return velmora->aktivesFenster() == fenster(zettelGroesse); }, 60000));
     tippe(u"Einkauf"_s);
     taste(u"Return"_s);
     tippe(u"Milch"_s);
@@ -180,7 +180,7 @@ TEST_F(TastaturStrasse, TheScratchNoteFromAltSTakesTheKeyboard)
             const QByteArray notizen = TempHome::read(home.data(u"notizen.json"_s));
             return notizen.contains("\"Einkauf\"") && notizen.contains("\"Milch\"");
         },
-        10000))
+        60000))
         << TempHome::read(home.data(u"notizen.json"_s)).toStdString();
 }
 
@@ -189,17 +189,17 @@ TEST_F(TastaturStrasse, TheScratchNoteFromAltSTakesTheKeyboard)
 TEST_F(TastaturStrasse, TheWindowManagersCloseSkipsTheSetupForGood)
 {
     ASSERT_TRUE(starte({}));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster(einrichtungsGroesse).has_value(); }, 20000));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return velmora->aktivesFenster() == fenster(einrichtungsGroesse); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster(einrichtungsGroesse).has_value(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return velmora->aktivesFenster() == fenster(einrichtungsGroesse); }, 60000));
     tasten({u"druecke"_s, u"Alt_L"_s, u"tippe"_s, u"F4"_s, u"loslasse"_s, u"Alt_L"_s});
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster(hubGroesse).has_value(); }, 20000)) << velmora->fehlerausgabe().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster(hubGroesse).has_value(); }, 60000)) << velmora->fehlerausgabe().toStdString();
     EXPECT_FALSE(fenster(einrichtungsGroesse).has_value());
     EXPECT_TRUE(TempHome::read(ConfigStore::directory() + u"/config.json"_s).contains("\"onboardingDone\": true"));
 
     ASSERT_TRUE(velmora->klicke(u"Velmora beenden"_s));
     ASSERT_TRUE(velmora->endetSauber());
     ASSERT_TRUE(starte({}));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster(hubGroesse).has_value(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster(hubGroesse).has_value(); }, 60000));
     EXPECT_FALSE(fenster(einrichtungsGroesse).has_value());
 }
 
@@ -210,16 +210,16 @@ TEST_F(TastaturStrasse, EscapeAnswersTheAccidentalStartQuestionWithKeep)
     WebPeer peer;
     peer.antworteImmer(u"/api/transcribe"_s, PeerAntwort::json(200, R"({"text":"Hallo zusammen"})"));
     ASSERT_TRUE(starte({.einstellungen = eingerichtet(), .dienst = peer.basis()}));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster(hubGroesse).has_value(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster(hubGroesse).has_value(); }, 60000));
     tasten({u"druecke"_s, u"Alt_L"_s, u"tippe"_s, u"m"_s, u"loslasse"_s, u"Alt_L"_s});
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster(notizGroesse).has_value(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster(notizGroesse).has_value(); }, 60000));
     klicke(u"Stoppen"_s);
     ASSERT_TRUE(warteAuf(u"label"_s, u"Versehentlich gestartet?"_s, 30000)) << baum();
     ASSERT_TRUE(warteAuf(u"push button"_s, u"Verwerfen"_s)) << baum();
     bild(*fenster(notizGroesse), u"notizfenster-versehentlich-fenster"_s);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return velmora->aktivesFenster() == fenster(notizGroesse); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return velmora->aktivesFenster() == fenster(notizGroesse); }, 60000));
     taste(u"Escape"_s);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !zeigt(u"label"_s, u"Versehentlich gestartet?"_s); }, 10000)) << baum();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !zeigt(u"label"_s, u"Versehentlich gestartet?"_s); }, 60000)) << baum();
     // Kept: the note is still there, and the window with it.
     EXPECT_TRUE(fenster(notizGroesse).has_value());
     const QJsonArray notizen = QJsonDocument::fromJson(TempHome::read(home.data(u"notizen.json"_s))).array();

@@ -51,7 +51,7 @@ protected:
             .dienst = peer.basis(),
         });
         // Up once its idle bar shows.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !velmora->sichtbareFenster().isEmpty(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !velmora->sichtbareFenster().isEmpty(); }, 60000));
     }
 
     /// Whether the file-transcription window shows.
@@ -61,7 +61,7 @@ protected:
         return std::any_of(alle.cbegin(), alle.cend(), [](const QRect& r) { return r.size() == QSize(560, 460); });
     }
 
-    /// The history's file transcriptions, once there are `anzahl` (waits up to 20 s).
+    /// The history's file transcriptions, once there are `anzahl` (waits up to 60 s).
     QList<QJsonObject> dateien(qsizetype anzahl)
     {
         QList<QJsonObject> gefunden;
@@ -75,7 +75,7 @@ protected:
                 }
                 return gefunden.size() >= anzahl;
             },
-            20000);
+            60000);
         return gefunden;
     }
 
@@ -96,7 +96,7 @@ TEST_F(TranskriptionStart, TheTrayEntryOpensTheWindow)
     ASSERT_NE(eintrag, menue.cend());
     EXPECT_TRUE(eintrag->aktiv);
     ASSERT_TRUE(velmora->klicke(eintrag->id));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fensterDa(); }, 10000)) << "no window of 560 × 460";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fensterDa(); }, 60000)) << "no window of 560 × 460";
 }
 
 TEST_F(TranskriptionStart, ASecondStartHandsItsFileToTheRunningProgramAndRefusesNone)
@@ -133,7 +133,7 @@ TEST_F(TranskriptionStart, ASecondStartHandsItsFileToTheRunningProgramAndRefuses
     const LaufendesVelmora::Lauf lauf = velmora->weitererStart({u"--transkribieren"_s, fehlt, datei, ton(u"b.wav"_s)});
     EXPECT_EQ(lauf.code, 0) << lauf.fehlerausgabe.toStdString();
     EXPECT_TRUE(lauf.fehlerausgabe.isEmpty()) << lauf.fehlerausgabe.toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fensterDa(); }, 10000)) << "no window of 560 × 460";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fensterDa(); }, 60000)) << "no window of 560 × 460";
     const QList<QJsonObject> eintraege = dateien(1);
     ASSERT_EQ(eintraege.size(), 1);
     EXPECT_EQ(eintraege.first().value(u"appName"_s).toString(), u"Sprachnotiz 1.wav"_s);
@@ -160,7 +160,7 @@ TEST_F(TranskriptionStart, TheFirstStartTranscribesTheFilesOfItsCommandLine)
 {
     const QString datei = ton(u"Diktat.wav"_s);
     starte({u"--transkribieren"_s, datei});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fensterDa(); }, 10000)) << "no window of 560 × 460";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fensterDa(); }, 60000)) << "no window of 560 × 460";
     const QList<QJsonObject> eintraege = dateien(1);
     ASSERT_EQ(eintraege.size(), 1);
     EXPECT_EQ(eintraege.first().value(u"appName"_s).toString(), u"Diktat.wav"_s);
@@ -180,7 +180,7 @@ TEST_F(TranskriptionStart, QuittingWhileALongFileIsConvertedEndsTheProgramAndLea
             groesste = std::max(groesste, teil.size());
         return alle;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !teile().isEmpty() && groesste > (1 << 20); }, 30000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !teile().isEmpty() && groesste > (1 << 20); }, 60000))
         << "no conversion under way";
     const LaufendesVelmora::Lauf beenden = velmora->weitererStart({u"--beenden"_s});
     EXPECT_EQ(beenden.code, 0) << beenden.fehlerausgabe.toStdString();

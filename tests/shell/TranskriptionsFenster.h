@@ -90,7 +90,7 @@ protected:
     static QByteArray tonBytes(double sekunden);
     /// Starts a job for the file at `pfad`.
     void starte(const QString& pfad) { tr.transcribe(QUrl::fromLocalFile(pfad)); }
-    /// Turns the event loop until the transcriber's phase is `art` (at most 5 s).
+    /// Turns the event loop until the transcriber's phase is `art` (at most 60 s, a safety net only).
     bool wartetAuf(const QString& art);
     /// From now on, uploads and the language model are held until the test answers them.
     void halteDenDienst();

@@ -63,7 +63,7 @@ protected:
         });
         ASSERT_FALSE(velmora->vorleserbus().isEmpty());
         vorleser = std::make_unique<Vorleser>(velmora->vorleserbus());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return velmora->zeigtHub(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return velmora->zeigtHub(); }, 60000));
     }
 
     void TearDown() override { sende({u"loslasse"_s, u"Control_R"_s}); }
@@ -114,7 +114,7 @@ TEST_F(UebungStrasse, ThePracticeTypesIntoItsFieldShowsTheSpeedAndEndsInTheHub)
 {
     // 1. "Rundgang starten" on the hub's history page opens the setup at the practice.
     ASSERT_NO_FATAL_FAILURE(klicke(u"Rundgang starten"_s));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return einrichtung().has_value(); }, 20000)) << velmora->fehlerausgabe().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return einrichtung().has_value(); }, 60000)) << velmora->fehlerausgabe().toStdString();
     const auto feld = vorleser->warteAuf(u"text"_s, QString());
     ASSERT_TRUE(feld) << baum(*vorleser).toStdString();
     ASSERT_TRUE(einrichtung()->contains(feld->ort)) << baum(*vorleser).toStdString();
@@ -127,15 +127,15 @@ TEST_F(UebungStrasse, ThePracticeTypesIntoItsFieldShowsTheSpeedAndEndsInTheHub)
     ASSERT_EQ(QProcess::execute(u"espeak-ng"_s, {u"-v"_s, u"de"_s, u"-w"_s, rede, gesagt}), 0);
     sende({u"druecke"_s, u"Control_R"_s});
     // The recording pill: wider than the idle bar, lower than any window.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster([](const QRect& r) { return r.width() >= 80 && r.height() < 100; }).has_value(); }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster([](const QRect& r) { return r.width() >= 80 && r.height() < 100; }).has_value(); }, 60000))
         << "no recording pill";
     ASSERT_EQ(QProcess::execute(u"paplay"_s, {u"-d"_s, u"micfeed"_s, rede}), 0);
     sende({u"loslasse"_s, u"Control_R"_s});
 
     // 3. The service's text lands in the practice field, kept in the history as well.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vorleser->text(*feld).contains(u"Lena"_s); }, 30000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vorleser->text(*feld).contains(u"Lena"_s); }, 60000))
         << vorleser->text(*feld).toStdString() << "\n" << velmora->fehlerausgabe().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return verlauf().size() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return verlauf().size() == 1; }, 60000));
     const HistoryItem take = verlauf().constFirst();
     EXPECT_EQ(vorleser->text(*feld).trimmed(), take.cleaned.trimmed());
     EXPECT_EQ(peer.anfragen(u"/api/transcribe"_s).size(), 1);
@@ -153,14 +153,14 @@ TEST_F(UebungStrasse, ThePracticeTypesIntoItsFieldShowsTheSpeedAndEndsInTheHub)
     const auto hub = fenster([](const QRect& r) { return r.width() > einrichtungsGroesse.width(); });
     ASSERT_TRUE(hub);
     ASSERT_TRUE(velmora->schliesse(*hub));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !velmora->zeigtHub(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !velmora->zeigtHub(); }, 60000));
     // Without a window manager nobody hands the input focus on when the active window goes, and a
     // click into another window of the program within Qt's delay before it counts the focus as
     // gone is lost; a user's hand takes longer anyway.
     QTest::qWait(1000);
     ASSERT_NO_FATAL_FAILURE(klicke(u"Loslegen"_s));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return velmora->zeigtHub(); }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor([this] { return velmora->zeigtHub(); }, 60000))
         << QDebug::toString(velmora->sichtbareFenster()).toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !einrichtung().has_value(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !einrichtung().has_value(); }, 60000));
     EXPECT_TRUE(TempHome::read(ConfigStore::directory() + u"/config.json"_s).contains("\"onboardingDone\": true"));
 }

@@ -33,7 +33,7 @@ public:
     QList<Element> sichtbare() const;
     /// Waits up to `ms` for an element on the screen of `rolle` named `name` that stays where it is
     /// from one look to the next; none when none came.
-    std::optional<Element> warteAuf(const QString& rolle, const QString& name, int ms = 20000) const;
+    std::optional<Element> warteAuf(const QString& rolle, const QString& name, int ms = 60000) const;
     /// The whole text of a field or label.
     QString text(const Element& element) const;
     /// Whether the element holds the keyboard focus now.

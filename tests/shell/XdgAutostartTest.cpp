@@ -57,7 +57,7 @@ TEST(XdgAutostartTest, TheDesktopLauncherRunsTheEntryOfAProgramWithAnAwkwardPath
     gio.start(u"gio"_s, {u"launch"_s, eintrag.datei()});
     ASSERT_TRUE(gio.waitForFinished(10000));
     EXPECT_EQ(gio.exitCode(), 0) << gio.readAllStandardError().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marke); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marke); }, 60000));
     EXPECT_EQ(QString::fromUtf8(TempHome::read(marke)).trimmed(), programm);
 }
 

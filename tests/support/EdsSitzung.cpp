@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 /// Every answer of the bus and every stop has this long; past it the test fails instead of hanging.
-constexpr int frist = 10000;
+constexpr int frist = 60000;
 
 bool benutzt = false;
 

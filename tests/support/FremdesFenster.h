@@ -29,7 +29,7 @@ public:
                 }
                 return m_fenster != 0 || m_prozess.state() == QProcess::NotRunning;
             },
-            20000);
+            60000);
     }
     ~FremdesFenster()
     {

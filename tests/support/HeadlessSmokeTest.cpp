@@ -25,7 +25,13 @@ TEST(HeadlessX11, AWindowIsShownAndDrawn)
     window.setGeometry(100, 100, 120, 80);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(50);
-    const QImage shot = window.screen()->grabWindow(0, 110, 110, 10, 10).toImage();
-    EXPECT_EQ(shot.pixelColor(5, 5), QColor(Qt::magenta));
+    // Exposed, the window paints in its own time: the screen shows it once the frame is there.
+    QColor gesehen;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            gesehen = window.screen()->grabWindow(0, 110, 110, 10, 10).toImage().pixelColor(5, 5);
+            return gesehen == QColor(Qt::magenta);
+        },
+        60000))
+        << gesehen.name().toStdString();
 }

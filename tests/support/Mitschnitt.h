@@ -46,19 +46,19 @@ public:
                 pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), liste});
                 return pactl.waitForFinished() && pactl.readAllStandardOutput().contains(kennung);
             },
-            10000);
+            60000);
     }
 
     /// Waits until `sekunden` of a sound are recorded.
     bool warteAufBeginn(double sekunden)
     {
-        return QTest::qWaitFor([&] { return m_erster && seit(*m_erster) >= sekunden; }, 10000);
+        return QTest::qWaitFor([&] { return m_erster && seit(*m_erster) >= sekunden; }, 60000);
     }
 
     /// Waits until a sound and a while of silence after it are recorded.
     bool warteAufEnde()
     {
-        return QTest::qWaitFor([&] { return m_letzter && seit(*m_letzter) >= 0.3; }, 10000);
+        return QTest::qWaitFor([&] { return m_letzter && seit(*m_letzter) >= 0.3; }, 60000);
     }
 
     std::span<const qint16> samples() const { return m_samples; }

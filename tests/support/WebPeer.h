@@ -90,9 +90,9 @@ public:
     int hoechstensGleichzeitigGehalten() const;
 
     /// Runs the event loop until `anzahl` requests in all have arrived, or `grenze` has passed.
-    bool warteAufAnfragen(int anzahl, std::chrono::milliseconds grenze = std::chrono::seconds(10));
+    bool warteAufAnfragen(int anzahl, std::chrono::milliseconds grenze = std::chrono::seconds(60));
     /// Runs the event loop until `anzahl` requests are held, or `grenze` has passed.
-    bool warteAufGehaltene(int anzahl, std::chrono::milliseconds grenze = std::chrono::seconds(10));
+    bool warteAufGehaltene(int anzahl, std::chrono::milliseconds grenze = std::chrono::seconds(60));
 
 Q_SIGNALS:
     void angefragt(const PeerAnfrage& anfrage);

@@ -236,7 +236,7 @@ TEST(DiktatModellTest, ANewEntryIsOneRowInItsPlaceAndAnEditOneRowChanged)
         eingefuegt.clear();
         const HistoryItem neu = diktatAm(fall.datum, QString::fromUtf8(fall.was));
         store.addHistory(neu);
-        ASSERT_TRUE(eingefuegt.wait()) << fall.was;
+        ASSERT_TRUE(eingefuegt.wait(60000)) << fall.was;
         ASSERT_EQ(eingefuegt.size(), 1) << fall.was;
         EXPECT_EQ(eingefuegt.at(0).at(1).toInt(), fall.zeile) << fall.was;
         EXPECT_EQ(eingefuegt.at(0).at(2).toInt(), fall.zeile) << fall.was;
@@ -265,7 +265,7 @@ TEST(DiktatModellTest, ANewEntryIsOneRowInItsPlaceAndAnEditOneRowChanged)
     // The day turned, but the midnight turn has not come yet: a new entry brings every header up to date.
     jetzt = QDateTime(QDate(2026, 12, 17), QTime(0, 0, 20), berlin);
     store.addHistory(diktatAm(jetzt, u"Gleich nach Mitternacht"_s));
-    ASSERT_TRUE(zurueckgesetzt.wait());
+    ASSERT_TRUE(zurueckgesetzt.wait(60000));
     EXPECT_EQ(koepfe(modell).mid(0, 3),
               (QStringList{u"Heute, 17. DEZEMBER"_s, u"Gestern, 16. DEZEMBER"_s, u"15. DEZEMBER"_s}));
     EXPECT_EQ(alles(modell), wieNeuGebaut());

@@ -519,7 +519,7 @@ TEST(EinblickeModellTest, TheModelsFollowTheStoreAndTheTurnOfTheWeek)
     QSignalSpy karten(&teilen, &TeilenModell::geaendert);
 
     store.setHistory({einblickEintrag(berlinZeit(2026, 12, 20, 9), woerterText(300), u"Kate"_s, u"code"_s, 60)});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return veroeffentlicht.size() == 1 && karten.size() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return veroeffentlicht.size() == 1 && karten.size() == 1; }, 60000));
     EXPECT_TRUE(modell.wochensatz().startsWith(u"Du hast <font color=\"#8A7BF0\">300 Wörter</font>"_s));
     EXPECT_EQ(modell.saeulen().at(6).toMap().value(u"heute"_s), true);
     EXPECT_EQ(teilen.woerter(), 300);
@@ -532,7 +532,7 @@ TEST(EinblickeModellTest, TheModelsFollowTheStoreAndTheTurnOfTheWeek)
 
     store.setDictionary({DictEntry{}});
     EXPECT_FALSE(teilen.rechnet()); // the cards show no dictionary
-    ASSERT_TRUE(QTest::qWaitFor([&] { return veroeffentlicht.size() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return veroeffentlicht.size() == 2; }, 60000));
     EXPECT_EQ(modell.kennzahlen().at(5).toMap().value(u"wert"_s), u"1 Einträge"_s);
 
     // Past midnight: a new week, with Sunday's words as the week before.
@@ -542,7 +542,7 @@ TEST(EinblickeModellTest, TheModelsFollowTheStoreAndTheTurnOfTheWeek)
     EXPECT_EQ(veroeffentlicht.size(), 2);
     jetzt = berlinZeit(2026, 12, 21, 0, 0).addMSecs(50);
     uhr->vorspulen(61.0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return veroeffentlicht.size() == 3 && karten.size() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return veroeffentlicht.size() == 3 && karten.size() == 2; }, 60000));
     EXPECT_EQ(modell.wochensatz(),
               u"Noch still diese Woche. Halte deine Taste und sprich — hier steht dann, was daraus wurde."_s);
     EXPECT_EQ(modell.saeulen().at(0).toMap().value(u"heute"_s), true);
@@ -557,7 +557,7 @@ TEST(EinblickeModellTest, TheModelsFollowTheStoreAndTheTurnOfTheWeek)
     // Two changes in one turn: the figures of the first are dropped, the page gets the second's only.
     store.setHistory({});
     store.setHistory({einblickEintrag(jetzt, woerterText(7), u"Kate"_s, u"code"_s, 60)});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !modell.rechnet() && !teilen.rechnet(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !modell.rechnet() && !teilen.rechnet(); }, 60000));
     EXPECT_EQ(veroeffentlicht.size(), 4);
     EXPECT_EQ(karten.size(), 3);
     EXPECT_TRUE(modell.wochensatz().startsWith(u"Du hast <font color=\"#8A7BF0\">7 Wörter</font>"_s));
@@ -589,7 +589,7 @@ TEST(EinblickeModellTest, HiddenTheModelsWorkNothingOutUntilTheyShowAgain)
     teilen.setAktiv(false);
     for (int i = 1; i <= 3; ++i) {
         store.addHistory(einblickEintrag(jetzt.addSecs(i), woerterText(10), u"Kate"_s, u"code"_s, 5));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return store.history().size() == 1 + i; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return store.history().size() == 1 + i; }, 60000));
         EXPECT_FALSE(modell.rechnet());
         EXPECT_FALSE(teilen.rechnet());
     }
@@ -604,7 +604,7 @@ TEST(EinblickeModellTest, HiddenTheModelsWorkNothingOutUntilTheyShowAgain)
 
     modell.setAktiv(true);
     teilen.setAktiv(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return veroeffentlicht.size() == 1 && karten.size() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return veroeffentlicht.size() == 1 && karten.size() == 1; }, 60000));
     EXPECT_EQ(teilen.woerter(), 50);
     EXPECT_EQ(teilen.serie(), 2); // yesterday and the day before, as it is now past midnight
     EXPECT_EQ(modell.kennzahlen().at(5).toMap().value(u"wert"_s), u"2 Einträge"_s);

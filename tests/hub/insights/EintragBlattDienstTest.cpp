@@ -26,13 +26,14 @@ namespace {
 const QString blattLlmPfad = u"/api/llm"_s;
 const QString blattTranscribePfad = u"/api/transcribe"_s;
 
-/// Turns the event loop until `bedingung` holds, at most 20 s (on-device recognition takes a while).
+/// Turns the event loop until `bedingung` holds; on-device recognition takes a while, the more so
+/// beside other work, so the 120 s are only a safety net.
 bool blattBis(const std::function<bool()>& bedingung)
 {
     QElapsedTimer uhr;
     uhr.start();
     while (!bedingung()) {
-        if (uhr.elapsed() > 20000)
+        if (uhr.elapsed() > 120000)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }

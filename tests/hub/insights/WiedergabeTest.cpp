@@ -83,7 +83,7 @@ TEST_F(WiedergabeTest, AToneIsPlayedWholeAndPlayingEndsAfterIt)
     EXPECT_TRUE(blatt->playing());
     EXPECT_EQ(blatt->meldung(), QString());
     ASSERT_TRUE(mitschnitt.warteAufBeginn(0.1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !blatt->playing(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !blatt->playing(); }, 60000));
     // "playing" ends with the tone's end as the output gives it (the sheet's rule: within 0.2 s),
     // counted in what the output gave after it.
     const std::optional<double> danach = mitschnitt.stilleDanach();
@@ -116,7 +116,7 @@ TEST_F(WiedergabeTest, ThePlaybackKeepsAShortBufferAtTheOutput)
             }
             return !eintrag.isEmpty();
         },
-        10000));
+        60000));
     // A buffer of about 2 s (the server's default) lets the output run that far behind, and the
     // end of the playback be told that far off what is heard.
     static const QRegularExpression puffer(u"Buffer Latency: (\\d+) usec"_s);
@@ -144,7 +144,7 @@ TEST_F(WiedergabeTest, StoppStopsAndAnhoerenStartsFromTheBeginning)
     uhr.start();
     blatt->togglePlayback();
     EXPECT_TRUE(blatt->playing());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !blatt->playing(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !blatt->playing(); }, 60000));
     EXPECT_GE(uhr.elapsed(), 1400);
 
     // Closing the sheet stops a playback that runs.

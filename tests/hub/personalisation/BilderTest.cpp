@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QTest>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -18,10 +20,16 @@ protected:
     void aufnehmen(const QString& name)
     {
         m_buehne.wegBewegen();
-        // The tabs' underline glides on the wall clock: it comes to rest first.
-        QTest::qWait(700);
+        // The tabs' underline glides on the wall clock: the picture is taken once it has come to
+        // rest, when a frame drawn a moment later is the same.
         m_buehne.ordnen();
-        const QImage bild = m_buehne.bild();
+        QImage bild = m_buehne.bild();
+        ASSERT_TRUE(wartet([&] {
+            QTest::qWait(50);
+            m_buehne.ordnen();
+            QImage neu = m_buehne.bild();
+            return std::exchange(bild, std::move(neu)) == bild;
+        })) << name.toStdString();
         bilder::speichere(bild, name);
     }
 
