@@ -2,6 +2,7 @@
 
 #include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QTest>
@@ -27,7 +28,12 @@ QDBusMessage frage(const QDBusConnection& bus, const QString& dienst, const QStr
 {
     QDBusMessage aufruf = QDBusMessage::createMethodCall(dienst, pfad, schnittstelle, methode);
     aufruf.setArguments(argumente);
-    return bus.call(aufruf, QDBus::BlockWithGui, 5000);
+    // Waited for here, by its own deadline: a blocking call whose answer never came has been seen to
+    // wait for good on a busy machine, its time limit never firing.
+    const QDBusPendingCall lauf = bus.asyncCall(aufruf, 5000);
+    if (!QTest::qWaitFor([&lauf] { return lauf.isFinished(); }, 5000))
+        return aufruf.createErrorReply(QDBusError::Timeout, QStringLiteral("keine Antwort"));
+    return lauf.reply();
 }
 
 QList<std::pair<QString, QString>> kinder(const QDBusConnection& bus, const QString& dienst, const QString& pfad)
