@@ -142,7 +142,8 @@ private:
     bool m_beobachtet = false;
     /// The applications are being read; a scan does not begin meanwhile.
     bool m_liestProzesse = false;
-    /// Whether the last scan counts as the start of a recording's watch.
+    /// Whether the applications are being watched for a quit (a recording runs with the automatic
+    /// stop on); a change starts the watch anew from what runs then.
     bool m_zaehlt = false;
     /// Counts the recording watches, so a scan begun for an earlier one is not compared.
     int m_aufnahmeRunde = 0;
