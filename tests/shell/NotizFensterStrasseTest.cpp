@@ -89,16 +89,6 @@ void xdotool(const QStringList& argumente)
     EXPECT_EQ(QProcess::execute(u"xdotool"_s, argumente), 0) << argumente.join(u' ').toStdString();
 }
 
-/// "Meine Gedanken" in the window at `r`, then "Budget klaeren" typed into its editor.
-void gedankenTippen(const QRect& r)
-{
-    xdotool({u"mousemove"_s, QString::number(r.x() + 177), QString::number(r.y() + 127), u"click"_s, u"1"_s});
-    QTest::qWait(300);
-    xdotool({u"mousemove"_s, QString::number(r.x() + 310), QString::number(r.y() + 240), u"click"_s, u"1"_s});
-    QTest::qWait(300);
-    xdotool({u"type"_s, u"--delay"_s, u"20"_s, u"Budget klaeren"_s});
-    QTest::qWait(300);
-}
 
 /// Where the window manager stacks the client windows, bottom first: the place of `fremdes`, and
 /// that of the program's window of this size (-1 for one not listed); with its window id.
@@ -173,13 +163,118 @@ void fensterManagerSchliesst(unsigned long fenster)
     XCloseDisplay(anzeige);
 }
 
-/// Types `text` at the end of the scratch-note window's text (a click below it puts the cursor there).
-void zettelTippen(const QRect& r, const QString& text)
+/// Waits until the window manager has handled what was sent before: it answers a new window's
+/// request for its frame extents in turn, so a click it held back to focus a window has gone on to
+/// the program by then (keys typed earlier would reach the program before that click).
+bool fensterManagerHatAufgeholt()
 {
-    xdotool({u"mousemove"_s, QString::number(r.x() + 210), QString::number(r.y() + 300), u"click"_s, u"1"_s});
-    QTest::qWait(300);
+    Display* anzeige = XOpenDisplay(nullptr);
+    if (!anzeige)
+        return false;
+    const Window wurzel = DefaultRootWindow(anzeige);
+    const Window fenster = XCreateSimpleWindow(anzeige, wurzel, 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(anzeige, fenster, PropertyChangeMask);
+    const Atom ausmasse = XInternAtom(anzeige, "_NET_FRAME_EXTENTS", False);
+    XEvent anfrage{};
+    anfrage.xclient.type = ClientMessage;
+    anfrage.xclient.window = fenster;
+    anfrage.xclient.message_type = XInternAtom(anzeige, "_NET_REQUEST_FRAME_EXTENTS", False);
+    anfrage.xclient.format = 32;
+    XSendEvent(anzeige, wurzel, False, SubstructureRedirectMask | SubstructureNotifyMask, &anfrage);
+    XFlush(anzeige);
+    const bool beantwortet = QTest::qWaitFor(
+        [&] {
+            XEvent e;
+            while (XPending(anzeige)) {
+                XNextEvent(anzeige, &e);
+                if (e.type == PropertyNotify && e.xproperty.atom == ausmasse)
+                    return true;
+            }
+            return false;
+        },
+        60000);
+    XDestroyWindow(anzeige, fenster);
+    XCloseDisplay(anzeige);
+    return beantwortet;
+}
+
+/// Waits until the program has read from its X connection everything sent to its window `fenster`
+/// before: it answers a _NET_WM_PING in turn.
+bool velmoraHatAufgeholt(unsigned long fenster)
+{
+    Display* anzeige = XOpenDisplay(nullptr);
+    if (!anzeige)
+        return false;
+    const Window wurzel = DefaultRootWindow(anzeige);
+    // The answer goes to the root window for those that watch its structure.
+    XSelectInput(anzeige, wurzel, StructureNotifyMask);
+    const Atom protokolle = XInternAtom(anzeige, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(anzeige, "_NET_WM_PING", False);
+    static long zaehler = 1000;
+    const long marke = ++zaehler;
+    XEvent anfrage{};
+    anfrage.xclient.type = ClientMessage;
+    anfrage.xclient.window = fenster;
+    anfrage.xclient.message_type = protokolle;
+    anfrage.xclient.format = 32;
+    anfrage.xclient.data.l[0] = long(ping);
+    anfrage.xclient.data.l[1] = marke;
+    anfrage.xclient.data.l[2] = long(fenster);
+    XSendEvent(anzeige, fenster, False, NoEventMask, &anfrage);
+    XFlush(anzeige);
+    const bool beantwortet = QTest::qWaitFor(
+        [&] {
+            XEvent e;
+            while (XPending(anzeige)) {
+                XNextEvent(anzeige, &e);
+                if (e.type == ClientMessage && e.xclient.message_type == protokolle
+                    && Atom(e.xclient.data.l[0]) == ping && e.xclient.data.l[1] == marke)
+                    return true;
+            }
+            return false;
+        },
+        60000);
+    XCloseDisplay(anzeige);
+    return beantwortet;
+}
+
+/// Clicks at (x, y) once the window manager let the click through to the program and gave it the focus.
+void klicke(const LaufendesVelmora& velmora, int x, int y)
+{
+    xdotool({u"mousemove"_s, QString::number(x), QString::number(y), u"click"_s, u"1"_s});
+    EXPECT_TRUE(fensterManagerHatAufgeholt());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return velmora.hatFokus(); }, 60000));
+}
+
+/// Types `text` and waits until the program's window `fenster` has read every key.
+void tippe(unsigned long fenster, const QString& text)
+{
     xdotool({u"type"_s, u"--delay"_s, u"20"_s, text});
-    QTest::qWait(300);
+    EXPECT_TRUE(velmoraHatAufgeholt(fenster));
+}
+
+/// "Meine Gedanken" in the meeting-note window, then "Budget klaeren" typed into its editor.
+void gedankenTippen(const LaufendesVelmora& velmora)
+{
+    const QList<QRect> fenster = notizFenster(velmora);
+    ASSERT_EQ(fenster.size(), 1);
+    const QRect r = fenster.first();
+    klicke(velmora, r.x() + 177, r.y() + 127);
+    klicke(velmora, r.x() + 310, r.y() + 240);
+    tippe(notizFensterStapel(0, velmora.pid(), r.size()).notizFenster, u"Budget klaeren"_s);
+}
+
+/// Types `text` at the end of the scratch-note window's text (a click below it puts the cursor there).
+void zettelTippen(const LaufendesVelmora& velmora, const QString& text)
+{
+    const QList<QRect> fenster = notizFenster(velmora, zettelGroesse);
+    ASSERT_EQ(fenster.size(), 1);
+    const QRect r = fenster.first();
+    // Each click lands 40 px beside the one before: two in quick succession at one place would be
+    // a double click, which selects the word there for the typing to replace.
+    static int naechste = 0;
+    klicke(velmora, r.x() + 190 + 40 * (naechste++ % 2), r.y() + 300);
+    tippe(notizFensterStapel(0, velmora.pid(), zettelGroesse).notizFenster, text);
 }
 
 } // namespace
@@ -223,7 +318,7 @@ TEST_F(NotizFensterStrasse, AltMOpensOneWindowWhoseNotesQuittingKeeps)
     ASSERT_EQ(notizFenster(*velmora).size(), 1);
     ASSERT_EQ(notizFensterNotizen(home).size(), 1);
 
-    gedankenTippen(notizFenster(*velmora).first());
+    gedankenTippen(*velmora);
     ASSERT_TRUE(velmora->klicke(u"Velmora beenden"_s));
     const std::optional<QJsonObject> notiz = einzigeNotizNachDemEnde();
     ASSERT_TRUE(notiz);
@@ -237,7 +332,7 @@ TEST_F(NotizFensterStrasse, LogoutQuitsAsTheMenuDoesAndKeepsTheNotes)
     ASSERT_TRUE(starte());
     altM();
     ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora).size() == 1; }, 60000));
-    gedankenTippen(notizFenster(*velmora).first());
+    gedankenTippen(*velmora);
     velmora->prozess().terminate();
     const std::optional<QJsonObject> notiz = einzigeNotizNachDemEnde();
     ASSERT_TRUE(notiz);
@@ -306,7 +401,7 @@ TEST_F(NotizFensterStrasse, ScratchTextSurvivesTheWindowManagersCloseAndQuitting
     ASSERT_TRUE(starte());
     altS();
     ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora, zettelGroesse).size() == 1; }, 60000));
-    zettelTippen(notizFenster(*velmora, zettelGroesse).first(), u"Milch"_s);
+    zettelTippen(*velmora, u"Milch"_s);
 
     const Stapel stapel = notizFensterStapel(0, velmora->pid(), zettelGroesse);
     ASSERT_NE(stapel.notizFenster, 0u);
@@ -325,7 +420,7 @@ TEST_F(NotizFensterStrasse, ScratchTextSurvivesTheWindowManagersCloseAndQuitting
     // Asked again: the same note, and what is typed now survives quitting.
     altS();
     ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora, zettelGroesse).size() == 1; }, 60000));
-    zettelTippen(notizFenster(*velmora, zettelGroesse).first(), u" und Brot"_s);
+    zettelTippen(*velmora, u" und Brot"_s);
     ASSERT_TRUE(velmora->klicke(u"Velmora beenden"_s));
     ASSERT_TRUE(velmora->endetSauber());
     const QJsonArray zettel = notizenDerArt(home, u"zettel"_s);
@@ -350,7 +445,7 @@ TEST_F(NotizFensterStrasse, ASecondAltSBeforeTypingKeepsWhatIsTypedNext)
             return zweites != 0 && zweites != erstes && notizFenster(*velmora, zettelGroesse).size() == 1;
         },
         60000));
-    zettelTippen(notizFenster(*velmora, zettelGroesse).first(), u"Milch"_s);
+    zettelTippen(*velmora, u"Milch"_s);
     fensterManagerSchliesst(zweites);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -367,7 +462,7 @@ TEST_F(NotizFensterStrasse, WithNeuEveryAltSMakesANewScratchNote)
     ASSERT_TRUE(starte());
     altS();
     ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora, zettelGroesse).size() == 1; }, 60000));
-    zettelTippen(notizFenster(*velmora, zettelGroesse).first(), u"Erster"_s);
+    zettelTippen(*velmora, u"Erster"_s);
     altS();
     ASSERT_TRUE(QTest::qWaitFor([&] { return notizenDerArt(home, u"zettel"_s).size() == 2; }, 60000));
     QTest::qWait(500);
