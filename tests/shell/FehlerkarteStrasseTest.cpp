@@ -18,13 +18,26 @@ protected:
     std::optional<QRect> hub() const { return fenster(hubGroesse); }
 
     /// The card for a failed take, from a further start of the program as a take's failure would
-    /// show it; then its button.
+    /// show it; then its button. The card closes itself 12 s after it showed: when finding it and
+    /// its button took 10 s (a busy machine reads the accessibility tree slowly), it is shown anew.
     void karteUndImVerlaufOeffnen()
     {
-        const LaufendesVelmora::Lauf lauf = velmora->weitererStart({u"--fehler"_s, nichtsGehoert});
-        ASSERT_EQ(lauf.code, 0) << lauf.fehlerausgabe.toStdString();
-        ASSERT_TRUE(warteAuf(u"label"_s, u"Nichts gehört"_s)) << baum();
-        klicke(u"Im Verlauf öffnen"_s);
+        for (int runde = 0; runde < 5; ++runde) {
+            QElapsedTimer seitDerKarte;
+            seitDerKarte.start();
+            const LaufendesVelmora::Lauf lauf = velmora->weitererStart({u"--fehler"_s, nichtsGehoert});
+            ASSERT_EQ(lauf.code, 0) << lauf.fehlerausgabe.toStdString();
+            ASSERT_TRUE(warteAuf(u"label"_s, u"Nichts gehört"_s)) << baum();
+            const std::optional<Vorleser::Element> knopf =
+                warteAuf(u"push button"_s, u"Im Verlauf öffnen"_s, int(qMax(0, 10000 - seitDerKarte.elapsed())));
+            if (knopf && seitDerKarte.elapsed() < 10000) {
+                klicke(*knopf);
+                return;
+            }
+            // Too late for this card: the one still showing goes first.
+            ASSERT_TRUE(QTest::qWaitFor([this] { return !zeigt(u"label"_s, u"Nichts gehört"_s); }, 60000));
+        }
+        FAIL() << "the card's button was not found within 10 s of its showing in 5 rounds\n" << baum();
     }
     /// The hub shows, stands in front and holds the keyboard; the card is gone.
     void hubVorn()

@@ -83,10 +83,15 @@ protected:
     {
         const auto element = warteAuf(rolle, name);
         ASSERT_TRUE(element) << name.toStdString() << "\n" << baum();
+        klicke(*element);
+    }
+    /// Clicks an element found before, half a second after the click before at the latest.
+    void klicke(const Vorleser::Element& element)
+    {
         const qint64 warten = 500 - m_letzterKlick.elapsed();
         if (m_letzterKlick.isValid() && warten > 0)
             QTest::qWait(int(warten));
-        LaufendesVelmora::zeigerKlick(element->ort.center());
+        LaufendesVelmora::zeigerKlick(element.ort.center());
         m_letzterKlick.start();
     }
     void klicke(const QString& knopf) { klicke(QStringLiteral("push button"), knopf); }

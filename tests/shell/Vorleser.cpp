@@ -3,9 +3,12 @@
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
+#include <QEventLoop>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QTest>
+#include <QTimer>
 #include <QUuid>
 
 using namespace Qt::StringLiterals;
@@ -30,8 +33,17 @@ QDBusMessage frage(const QDBusConnection& bus, const QString& dienst, const QStr
     aufruf.setArguments(argumente);
     // Waited for here, by its own deadline: a blocking call whose answer never came has been seen to
     // wait for good on a busy machine, its time limit never firing.
+    // An event loop of its own returns as the answer comes (QTest::qWaitFor would sleep 10 ms
+    // between its looks, and a walk through the tree asks hundreds of questions).
     const QDBusPendingCall lauf = bus.asyncCall(aufruf, 5000);
-    if (!QTest::qWaitFor([&lauf] { return lauf.isFinished(); }, 5000))
+    if (!lauf.isFinished()) {
+        QEventLoop schleife;
+        QDBusPendingCallWatcher waechter(lauf);
+        QObject::connect(&waechter, &QDBusPendingCallWatcher::finished, &schleife, &QEventLoop::quit);
+        QTimer::singleShot(5000, &schleife, &QEventLoop::quit);
+        schleife.exec();
+    }
+    if (!lauf.isFinished())
         return aufruf.createErrorReply(QDBusError::Timeout, QStringLiteral("keine Antwort"));
     return lauf.reply();
 }
