@@ -22,10 +22,7 @@
 #include <utility>
 #include <vector>
 
-#define KeyCode XKeyCode
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#undef KeyCode
+#include "XSicht.h"
 
 using namespace Qt::StringLiterals;
 
@@ -163,86 +160,11 @@ void fensterManagerSchliesst(unsigned long fenster)
     XCloseDisplay(anzeige);
 }
 
-/// Waits until the window manager has handled what was sent before: it answers a new window's
-/// request for its frame extents in turn, so a click it held back to focus a window has gone on to
-/// the program by then (keys typed earlier would reach the program before that click).
-bool fensterManagerHatAufgeholt()
-{
-    Display* anzeige = XOpenDisplay(nullptr);
-    if (!anzeige)
-        return false;
-    const Window wurzel = DefaultRootWindow(anzeige);
-    const Window fenster = XCreateSimpleWindow(anzeige, wurzel, 0, 0, 1, 1, 0, 0, 0);
-    XSelectInput(anzeige, fenster, PropertyChangeMask);
-    const Atom ausmasse = XInternAtom(anzeige, "_NET_FRAME_EXTENTS", False);
-    XEvent anfrage{};
-    anfrage.xclient.type = ClientMessage;
-    anfrage.xclient.window = fenster;
-    anfrage.xclient.message_type = XInternAtom(anzeige, "_NET_REQUEST_FRAME_EXTENTS", False);
-    anfrage.xclient.format = 32;
-    XSendEvent(anzeige, wurzel, False, SubstructureRedirectMask | SubstructureNotifyMask, &anfrage);
-    XFlush(anzeige);
-    const bool beantwortet = QTest::qWaitFor(
-        [&] {
-            XEvent e;
-            while (XPending(anzeige)) {
-                XNextEvent(anzeige, &e);
-                if (e.type == PropertyNotify && e.xproperty.atom == ausmasse)
-                    return true;
-            }
-            return false;
-        },
-        60000);
-    XDestroyWindow(anzeige, fenster);
-    XCloseDisplay(anzeige);
-    return beantwortet;
-}
-
-/// Waits until the program has read from its X connection everything sent to its window `fenster`
-/// before: it answers a _NET_WM_PING in turn.
-bool velmoraHatAufgeholt(unsigned long fenster)
-{
-    Display* anzeige = XOpenDisplay(nullptr);
-    if (!anzeige)
-        return false;
-    const Window wurzel = DefaultRootWindow(anzeige);
-    // The answer goes to the root window for those that watch its structure.
-    XSelectInput(anzeige, wurzel, StructureNotifyMask);
-    const Atom protokolle = XInternAtom(anzeige, "WM_PROTOCOLS", False);
-    const Atom ping = XInternAtom(anzeige, "_NET_WM_PING", False);
-    static long zaehler = 1000;
-    const long marke = ++zaehler;
-    XEvent anfrage{};
-    anfrage.xclient.type = ClientMessage;
-    anfrage.xclient.window = fenster;
-    anfrage.xclient.message_type = protokolle;
-    anfrage.xclient.format = 32;
-    anfrage.xclient.data.l[0] = long(ping);
-    anfrage.xclient.data.l[1] = marke;
-    anfrage.xclient.data.l[2] = long(fenster);
-    XSendEvent(anzeige, fenster, False, NoEventMask, &anfrage);
-    XFlush(anzeige);
-    const bool beantwortet = QTest::qWaitFor(
-        [&] {
-            XEvent e;
-            while (XPending(anzeige)) {
-                XNextEvent(anzeige, &e);
-                if (e.type == ClientMessage && e.xclient.message_type == protokolle
-                    && Atom(e.xclient.data.l[0]) == ping && e.xclient.data.l[1] == marke)
-                    return true;
-            }
-            return false;
-        },
-        60000);
-    XCloseDisplay(anzeige);
-    return beantwortet;
-}
-
 /// Clicks at (x, y) once the window manager let the click through to the program and gave it the focus.
 void klicke(const LaufendesVelmora& velmora, int x, int y)
 {
     xdotool({u"mousemove"_s, QString::number(x), QString::number(y), u"click"_s, u"1"_s});
-    EXPECT_TRUE(fensterManagerHatAufgeholt());
+    EXPECT_TRUE(XSicht().fenstermanagerHatAufgeholt());
     EXPECT_TRUE(QTest::qWaitFor([&] { return velmora.hatFokus(); }, 60000));
 }
 
@@ -250,7 +172,7 @@ void klicke(const LaufendesVelmora& velmora, int x, int y)
 void tippe(unsigned long fenster, const QString& text)
 {
     xdotool({u"type"_s, u"--delay"_s, u"20"_s, text});
-    EXPECT_TRUE(velmoraHatAufgeholt(fenster));
+    EXPECT_TRUE(XSicht().hatAufgeholt(fenster));
 }
 
 /// "Meine Gedanken" in the meeting-note window, then "Budget klaeren" typed into its editor.

@@ -2,6 +2,7 @@
 
 // Included after every Qt header: Xlib's macros (None, KeyPress, FocusIn, ...) would clash with Qt's names.
 #include <QPoint>
+#include <QTest>
 
 #include <algorithm>
 #include <array>
@@ -175,7 +176,67 @@ public:
         XSync(m_display, False);
     }
 
+    /// Waits until the window manager has handled what was sent to it before: it answers a new
+    /// window's request for its frame extents in turn, so a click it held back to focus a window
+    /// has gone on to that window's program by then.
+    bool fenstermanagerHatAufgeholt() const
+    {
+        const Window fenster = XCreateSimpleWindow(m_display, m_wurzel, 0, 0, 1, 1, 0, 0, 0);
+        XSelectInput(m_display, fenster, PropertyChangeMask);
+        const Atom ausmasse = atom("_NET_FRAME_EXTENTS");
+        anDenFenstermanager(fenster, "_NET_REQUEST_FRAME_EXTENTS", {0, 0});
+        const bool beantwortet = warteAuf([&](const XEvent& e) {
+            return e.type == PropertyNotify && e.xproperty.window == fenster && e.xproperty.atom == ausmasse;
+        });
+        XDestroyWindow(m_display, fenster);
+        XFlush(m_display);
+        return beantwortet;
+    }
+
+    /// Waits until the program of `fenster` has read everything sent to that window before: it
+    /// answers a _NET_WM_PING in turn.
+    bool hatAufgeholt(Window fenster)
+    {
+        // The answer goes to the root window, for those that watch its structure.
+        XSelectInput(m_display, m_wurzel, StructureNotifyMask);
+        const Atom protokolle = atom("WM_PROTOCOLS");
+        const Atom ping = atom("_NET_WM_PING");
+        const long marke = ++m_pings;
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = fenster;
+        e.xclient.message_type = protokolle;
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = long(ping);
+        e.xclient.data.l[1] = marke;
+        e.xclient.data.l[2] = long(fenster);
+        XSendEvent(m_display, fenster, False, NoEventMask, &e);
+        XFlush(m_display);
+        return warteAuf([&](const XEvent& antwort) {
+            return antwort.type == ClientMessage && antwort.xclient.message_type == protokolle
+                && Atom(antwort.xclient.data.l[0]) == ping && antwort.xclient.data.l[1] == marke;
+        });
+    }
+
 private:
+    /// Waits up to 60 s for an event on this connection that `passt`, with the test's events served.
+    template<typename Passt>
+    bool warteAuf(Passt passt) const
+    {
+        return QTest::qWaitFor(
+            [&] {
+                XEvent e;
+                while (XPending(m_display)) {
+                    XNextEvent(m_display, &e);
+                    if (passt(e))
+                        return true;
+                }
+                return false;
+            },
+            60000);
+    }
+
     Display* m_display;
     Window m_wurzel = None;
+    long m_pings = 0;
 };
