@@ -31,6 +31,7 @@ protected:
     {
         m_griff = event->globalPosition();
         m_start = m_panel.position();
+        m_panel.m_gezogenerOrt = m_start;
         m_zieht = true;
         event->accept();
     }
@@ -40,7 +41,8 @@ protected:
         if (!m_zieht)
             return;
         const QPointF weg = event->globalPosition() - m_griff;
-        m_panel.setPosition(m_start + QPoint(int(std::lround(weg.x())), int(std::lround(weg.y()))));
+        m_panel.m_gezogenerOrt = m_start + QPoint(int(std::lround(weg.x())), int(std::lround(weg.y())));
+        m_panel.setPosition(*m_panel.m_gezogenerOrt);
         // Told at once, not when the window system confirms the move: a drag released before its
         // confirmation arrives is still a drag.
         m_panel.meldeOrt();

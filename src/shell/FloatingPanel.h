@@ -38,6 +38,10 @@ public:
     /// this works with and without a window manager.
     bool ziehbar() const { return m_ziehflaeche != nullptr; }
     void setZiehbar(bool ziehbar);
+    /// Where the user's last drag by the background put the panel, as asked of the window system,
+    /// whose confirmations of the drag's earlier moves can still arrive afterwards and move
+    /// `position` back for a moment; the present place when no drag has moved the panel.
+    QPoint gezogenerOrt() const { return m_gezogenerOrt.value_or(position()); }
 
     /// The hosted view, or null.
     QQuickItem* inhalt() const { return m_inhalt; }
@@ -101,6 +105,7 @@ private:
     /// The item below the hosted view that takes the presses on the background; null unless `ziehbar`.
     QQuickItem* m_ziehflaeche = nullptr;
     QPoint m_gemeldeterOrt;
+    std::optional<QPoint> m_gezogenerOrt;
     bool m_warAufgedeckt = false;
     QPointer<QQuickItem> m_inhalt;
     QPointF m_ausrichtung{0.5, 0.5};

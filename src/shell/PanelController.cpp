@@ -442,5 +442,7 @@ QList<Dockfeld> PanelController::felder(const QRectF& sichtbar) const
 
 std::optional<Dockfeld> PanelController::naechstesFeld(const QRectF& sichtbar) const
 {
-    return naechstesDockfeld(felder(sichtbar), QRectF(m_pillPanel->geometry()));
+    // Where the drag put the pill, not where the window system last said it is: its confirmation
+    // of an earlier move of the drag may arrive after the last one was asked for.
+    return naechstesDockfeld(felder(sichtbar), QRectF(QRect(m_pillPanel->gezogenerOrt(), m_pillPanel->size())));
 }

@@ -114,7 +114,7 @@ private:
     void entferneMausWache();
     /// The twelve dock fields on the visible part `sichtbar` for the pill panel's current size.
     QList<Dockfeld> felder(const QRectF& sichtbar) const;
-    /// The dock field nearest to the pill panel's current frame; none without fields.
+    /// The dock field nearest to the pill panel's frame where the drag put it; none without fields.
     std::optional<Dockfeld> naechstesFeld(const QRectF& sichtbar) const;
 
     std::unique_ptr<FloatingPanel> m_pillPanel;

@@ -458,6 +458,35 @@ TEST_F(PanelTest, DraggingThePillShowsTheFieldsAndSnapsToTheNearestPlace)
     EXPECT_FALSE(felder.isVisible());
 }
 
+// The window system confirms each move of a drag in its own time: on a busy machine the
+// confirmation of an earlier move can arrive after the last move, and puts the window back there
+// for a moment. The drop lands where the drag put the pill.
+TEST_F(PanelTest, ADropLandsWhereTheDragPutThePillWhateverTheWindowSystemConfirmedLast)
+{
+    QList<Andockplatz> geschrieben;
+    steuerung->positionGeaendert = [&geschrieben](PillPosition kante, double lage) {
+        geschrieben.append({kante, lage});
+    };
+    steuerung->leisteNeuAusrichten();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pill()));
+    QTest::mouseMove(&pill(), mitteVon(u"griff"_s));
+    ASSERT_TRUE(anzeige().offen());
+    const QPoint griff = pill().position() + mitteVon(u"griff"_s);
+    QTest::mousePress(&pill(), Qt::LeftButton, {}, griff - pill().position());
+    const QRect vorher = pill().geometry();
+    const QPoint rechtsMitte(sichtbar().right() - 60, sichtbar().center().y());
+    const QPoint losgelassen = griff + rechtsMitte - vorher.center();
+    ziehe(griff, losgelassen);
+    ASSERT_EQ(pill().geometry().center(), rechtsMitte);
+
+    // The late confirmation of the drag's first steps, near the bottom edge's middle.
+    const QPoint frueher = vorher.topLeft() + QPoint(24, -12);
+    pill().setPosition(frueher);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pill().position() == frueher; }, 60000));
+    QTest::mouseRelease(&pill(), Qt::LeftButton, {}, losgelassen - pill().position());
+    EXPECT_EQ(geschrieben, QList<Andockplatz>{(Andockplatz{PillPosition::right, 0.5})});
+}
+
 TEST_F(PanelTest, OnlyADragByTheBackgroundMovesThePillAndADropOnItsOwnPlaceWritesItBack)
 {
     QList<Andockplatz> geschrieben;
