@@ -158,11 +158,11 @@ void PulseVerbindung::zustandGeaendert()
                 static_cast<PulseVerbindung*>(selbst)->ereignis(art, index);
             },
             this);
-        abonnieren();
+        // What was recorded while there was no connection is not known: the watchers look again,
+        // once the server has taken the subscription, so nothing falls between their look and it.
+        abonnieren(true);
         frageServer();
         frageQuelle(PA_INVALID_INDEX);
-        // What was recorded while there was no connection is not known: the watchers look again.
-        aufnahmenGeaendert();
     }
     if (!PA_CONTEXT_IS_GOOD(zustand)) {
         m_mikrofone.clear();
@@ -175,13 +175,17 @@ void PulseVerbindung::zustandGeaendert()
     wecke(m_schleife);
 }
 
-void PulseVerbindung::abonnieren()
+void PulseVerbindung::abonnieren(bool dannMelden)
 {
     // The capture streams only while someone watches them: each one's changes would wake the loop.
     auto maske = pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SOURCE | PA_SUBSCRIPTION_MASK_SERVER);
     if (!m_beobachter.empty())
         maske = pa_subscription_mask_t(maske | PA_SUBSCRIPTION_MASK_SOURCE_OUTPUT);
-    if (pa_operation* vorgang = pa_context_subscribe(m_kontext, maske, nullptr, nullptr))
+    // The server answers once it has taken the subscription (a disconnect cancels the answer).
+    pa_context_success_cb_t genommen = nullptr;
+    if (dannMelden)
+        genommen = [](pa_context*, int, void* selbst) { static_cast<PulseVerbindung*>(selbst)->aufnahmenGeaendert(); };
+    if (pa_operation* vorgang = pa_context_subscribe(m_kontext, maske, genommen, this))
         pa_operation_unref(vorgang);
 }
 
@@ -193,7 +197,7 @@ int PulseVerbindung::beobachteAufnahmen(std::function<void()> geaendert)
     if (!m_kontext || !PA_CONTEXT_IS_GOOD(pa_context_get_state(m_kontext)))
         verbinde();
     else if (erster && pa_context_get_state(m_kontext) == PA_CONTEXT_READY)
-        abonnieren();
+        abonnieren(true);
     return kennung;
 }
 

@@ -106,7 +106,9 @@ private:
     void ereignis(pa_subscription_event_type_t art, uint32_t index);
     /// Runs the waiting jobs when connected, drops them when the connection failed.
     void auftraegeAbarbeiten();
-    void abonnieren();
+    /// Subscribes to the server's changes; with `dannMelden` the watchers are told once the server
+    /// has taken the subscription.
+    void abonnieren(bool dannMelden = false);
     void aufnahmenGeaendert();
     void spaeterVerbinden();
 
