@@ -212,7 +212,8 @@ TEST(PulseMikrofonbelegung, AWatchGoesOnOnAServerThatCameLaterOrAnew)
         EXPECT_TRUE(QTest::qWaitFor([&] { return meldungen > 0; }, genug)) << server;
         meldungen = 0;
         const Aufnehmer aufnehmer(u"stille"_s);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return meldungen > 0 && belegung.belegt(); }, genug)) << server;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return meldungen > 0 && belegung.belegt(); }, genug))
+            << "server " << server << ", told " << meldungen << " times, in use: " << belegung.belegt();
     }
     qunsetenv("PULSE_SERVER");
 }
