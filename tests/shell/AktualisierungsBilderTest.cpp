@@ -17,8 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -51,12 +49,8 @@ void aufnehmen(RegulaeresFenster& fenster, const QString& name)
 {
     ASSERT_TRUE(QDir().mkpath(bilder::ordner()));
     // Taken once the dialog has come to rest: a frame drawn a moment later is the same.
-    QImage bild = fenster.grabWindow();
-    ASSERT_TRUE(wartet([&] {
-        QTest::qWait(50);
-        QImage neu = fenster.grabWindow();
-        return std::exchange(bild, std::move(neu)) == bild;
-    })) << name.toStdString();
+    const QImage bild = bilder::ruhig([&fenster] { return fenster.grabWindow(); });
+    ASSERT_FALSE(bild.isNull()) << name.toStdString();
     bilder::speichere(bild, u"aktualisierung-"_s + name);
 }
 

@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QImage>
 #include <QString>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace bilder {
 
@@ -27,6 +30,23 @@ inline void speichere(const QImage& bild, const QString& name)
 {
     const QString datei = QDir(ordner()).filePath(name + QStringLiteral(".png"));
     EXPECT_TRUE(bild.save(datei)) << datei.toStdString();
+}
+
+/// What `nimm` draws once it has come to rest: the same picture 50 ms later (a view's own animations
+/// run on the wall clock). Null when it does not come to rest within 60 s.
+inline QImage ruhig(const std::function<QImage()>& nimm)
+{
+    QImage bild = nimm();
+    const bool ruht = QTest::qWaitFor(
+        [&] {
+            QTest::qWait(50);
+            QImage neu = nimm();
+            const bool gleich = neu == bild;
+            bild = std::move(neu);
+            return gleich;
+        },
+        60000);
+    return ruht ? bild : QImage();
 }
 
 } // namespace bilder

@@ -8,8 +8,6 @@
 #include <QDir>
 #include <QTest>
 
-#include <utility>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -22,14 +20,11 @@ protected:
         m_buehne.wegBewegen();
         // The tabs' underline glides on the wall clock: the picture is taken once it has come to
         // rest, when a frame drawn a moment later is the same.
-        m_buehne.ordnen();
-        QImage bild = m_buehne.bild();
-        ASSERT_TRUE(wartet([&] {
-            QTest::qWait(50);
+        const QImage bild = bilder::ruhig([this] {
             m_buehne.ordnen();
-            QImage neu = m_buehne.bild();
-            return std::exchange(bild, std::move(neu)) == bild;
-        })) << name.toStdString();
+            return m_buehne.bild();
+        });
+        ASSERT_FALSE(bild.isNull()) << name.toStdString();
         bilder::speichere(bild, name);
     }
 
