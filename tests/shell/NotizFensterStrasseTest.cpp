@@ -86,7 +86,6 @@ void xdotool(const QStringList& argumente)
     EXPECT_EQ(QProcess::execute(u"xdotool"_s, argumente), 0) << argumente.join(u' ').toStdString();
 }
 
-
 /// Where the window manager stacks the client windows, bottom first: the place of `fremdes`, and
 /// that of the program's window of this size (-1 for one not listed); with its window id.
 struct Stapel {
@@ -97,41 +96,23 @@ struct Stapel {
 Stapel notizFensterStapel(quint64 fremdes, qint64 pid, QSize groesse)
 {
     Stapel stapelPlaetze;
-    Display* anzeige = XOpenDisplay(nullptr);
-    if (!anzeige)
+    const XSicht x;
+    if (!x.verbunden())
         return stapelPlaetze;
-    const auto liste = [&](Window w, const char* name, Atom typ, long laenge) {
-        std::vector<unsigned long> werte;
-        Atom echterTyp = 0;
-        int format = 0;
-        unsigned long n = 0;
-        unsigned long rest = 0;
-        unsigned char* daten = nullptr;
-        if (XGetWindowProperty(anzeige, w, XInternAtom(anzeige, name, False), 0, laenge, False, typ, &echterTyp,
-                               &format, &n, &rest, &daten) == Success && daten && format == 32) {
-            const auto* anfang = reinterpret_cast<unsigned long*>(daten);
-            werte.assign(anfang, anfang + n);
-        }
-        if (daten)
-            XFree(daten);
-        return werte;
-    };
-    const std::vector<unsigned long> stapel =
-        liste(DefaultRootWindow(anzeige), "_NET_CLIENT_LIST_STACKING", XA_WINDOW, 1024);
+    const std::vector<unsigned long> stapel = x.lese(x.wurzel(), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
     for (int i = 0; i < int(stapel.size()); ++i) {
         const Window w = stapel[size_t(i)];
         if (w == fremdes)
             stapelPlaetze.fremder = i;
         XWindowAttributes attribute;
-        const std::vector<unsigned long> wessen = liste(w, "_NET_WM_PID", XA_CARDINAL, 1);
-        if (!wessen.empty() && qint64(wessen.front()) == pid && XGetWindowAttributes(anzeige, w, &attribute) &&
+        const std::vector<unsigned long> wessen = x.lese(w, "_NET_WM_PID", XA_CARDINAL);
+        if (!wessen.empty() && qint64(wessen.front()) == pid && XGetWindowAttributes(x.display(), w, &attribute) &&
             attribute.map_state == IsViewable && attribute.width == groesse.width() &&
             attribute.height == groesse.height()) {
             stapelPlaetze.notiz = i;
             stapelPlaetze.notizFenster = w;
         }
     }
-    XCloseDisplay(anzeige);
     return stapelPlaetze;
 }
 
@@ -139,25 +120,6 @@ std::pair<int, int> notizFensterStapelplaetze(quint64 fremdes, qint64 pid)
 {
     const Stapel s = notizFensterStapel(fremdes, pid, QSize(620, 560));
     return {s.fremder, s.notiz};
-}
-
-/// Asks the window manager to close the window, as a pager or task bar does (_NET_CLOSE_WINDOW).
-void fensterManagerSchliesst(unsigned long fenster)
-{
-    Display* anzeige = XOpenDisplay(nullptr);
-    if (!anzeige)
-        return;
-    XEvent ereignis{};
-    ereignis.xclient.type = ClientMessage;
-    ereignis.xclient.window = fenster;
-    ereignis.xclient.message_type = XInternAtom(anzeige, "_NET_CLOSE_WINDOW", False);
-    ereignis.xclient.format = 32;
-    ereignis.xclient.data.l[0] = CurrentTime;
-    ereignis.xclient.data.l[1] = 2; // from a pager
-    XSendEvent(anzeige, DefaultRootWindow(anzeige), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &ereignis);
-    XSync(anzeige, False);
-    XCloseDisplay(anzeige);
 }
 
 /// Clicks at (x, y) once the window manager let the click through to the program and gave it the focus.
@@ -327,7 +289,7 @@ TEST_F(NotizFensterStrasse, ScratchTextSurvivesTheWindowManagersCloseAndQuitting
 
     const Stapel stapel = notizFensterStapel(0, velmora->pid(), zettelGroesse);
     ASSERT_NE(stapel.notizFenster, 0u);
-    fensterManagerSchliesst(stapel.notizFenster);
+    XSicht().schliesse(stapel.notizFenster);
     ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora, zettelGroesse).isEmpty(); }, 60000));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -368,7 +330,7 @@ TEST_F(NotizFensterStrasse, ASecondAltSBeforeTypingKeepsWhatIsTypedNext)
         },
         60000));
     zettelTippen(*velmora, u"Milch"_s);
-    fensterManagerSchliesst(zweites);
+    XSicht().schliesse(zweites);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             const QJsonArray zettel = notizenDerArt(home, u"zettel"_s);
