@@ -22,15 +22,16 @@ protected:
     /// its button took 10 s (a busy machine reads the accessibility tree slowly), it is shown anew.
     void karteUndImVerlaufOeffnen()
     {
+        constexpr qint64 rechtzeitig = 10000;
         for (int runde = 0; runde < 5; ++runde) {
             QElapsedTimer seitDerKarte;
             seitDerKarte.start();
             const LaufendesVelmora::Lauf lauf = velmora->weitererStart({u"--fehler"_s, nichtsGehoert});
             ASSERT_EQ(lauf.code, 0) << lauf.fehlerausgabe.toStdString();
             ASSERT_TRUE(warteAuf(u"label"_s, u"Nichts gehört"_s)) << baum();
-            const std::optional<Vorleser::Element> knopf =
-                warteAuf(u"push button"_s, u"Im Verlauf öffnen"_s, int(qMax(0, 10000 - seitDerKarte.elapsed())));
-            if (knopf && seitDerKarte.elapsed() < 10000) {
+            const int rest = int(std::max<qint64>(0, rechtzeitig - seitDerKarte.elapsed()));
+            const std::optional<Vorleser::Element> knopf = warteAuf(u"push button"_s, u"Im Verlauf öffnen"_s, rest);
+            if (knopf && seitDerKarte.elapsed() < rechtzeitig) {
                 klicke(*knopf);
                 return;
             }

@@ -109,6 +109,18 @@ public:
         for (int i = 1; i <= schritte; ++i)
             QTest::mouseMove(&pill(), von + weg * i / schritte - pill().position());
     }
+    /// Keeps the places a drop writes back in `geschrieben` (the bar is not re-aligned there); then
+    /// shows the idle bar and unfolds it under the pointer at its grip.
+    void bereitZumZiehen(QList<Andockplatz>& geschrieben) const
+    {
+        steuerung->positionGeaendert = [&geschrieben](PillPosition kante, double lage) {
+            geschrieben.append({kante, lage});
+        };
+        steuerung->leisteNeuAusrichten();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pill()));
+        QTest::mouseMove(&pill(), mitteVon(u"griff"_s));
+        ASSERT_TRUE(anzeige().offen());
+    }
     /// The dock-field view's field `nr`.
     QQuickItem* feld(int nr) const { return finde(steuerung->feldPanel().inhalt(), u"feld"_s + QString::number(nr)); }
 
@@ -464,13 +476,7 @@ TEST_F(PanelTest, DraggingThePillShowsTheFieldsAndSnapsToTheNearestPlace)
 TEST_F(PanelTest, ADropLandsWhereTheDragPutThePillWhateverTheWindowSystemConfirmedLast)
 {
     QList<Andockplatz> geschrieben;
-    steuerung->positionGeaendert = [&geschrieben](PillPosition kante, double lage) {
-        geschrieben.append({kante, lage});
-    };
-    steuerung->leisteNeuAusrichten();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pill()));
-    QTest::mouseMove(&pill(), mitteVon(u"griff"_s));
-    ASSERT_TRUE(anzeige().offen());
+    ASSERT_NO_FATAL_FAILURE(bereitZumZiehen(geschrieben));
     const QPoint griff = pill().position() + mitteVon(u"griff"_s);
     QTest::mousePress(&pill(), Qt::LeftButton, {}, griff - pill().position());
     const QRect vorher = pill().geometry();
@@ -490,13 +496,7 @@ TEST_F(PanelTest, ADropLandsWhereTheDragPutThePillWhateverTheWindowSystemConfirm
 TEST_F(PanelTest, OnlyADragByTheBackgroundMovesThePillAndADropOnItsOwnPlaceWritesItBack)
 {
     QList<Andockplatz> geschrieben;
-    steuerung->positionGeaendert = [&geschrieben](PillPosition kante, double lage) {
-        geschrieben.append({kante, lage});
-    };
-    steuerung->leisteNeuAusrichten();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pill()));
-    QTest::mouseMove(&pill(), mitteVon(u"griff"_s));
-    ASSERT_TRUE(anzeige().offen());
+    ASSERT_NO_FATAL_FAILURE(bereitZumZiehen(geschrieben));
     const QRect platz = pill().geometry();
 
     // A button of the bar keeps its press: the panel stays.

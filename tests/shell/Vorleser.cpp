@@ -2,11 +2,11 @@
 
 #include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
-#include <QEventLoop>
-#include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 #include <QUuid>
@@ -31,10 +31,10 @@ QDBusMessage frage(const QDBusConnection& bus, const QString& dienst, const QStr
 {
     QDBusMessage aufruf = QDBusMessage::createMethodCall(dienst, pfad, schnittstelle, methode);
     aufruf.setArguments(argumente);
-    // Waited for here, by its own deadline: a blocking call whose answer never came has been seen to
-    // wait for good on a busy machine, its time limit never firing.
-    // An event loop of its own returns as the answer comes (QTest::qWaitFor would sleep 10 ms
-    // between its looks, and a walk through the tree asks hundreds of questions).
+    // Waited for here, by its own deadline (a blocking call whose answer never came has been seen to
+    // wait for good on a busy machine, its time limit never firing), in an event loop that ends as
+    // the answer comes (QTest::qWaitFor sleeps 10 ms between its looks, and a walk through the tree
+    // asks hundreds of questions).
     const QDBusPendingCall lauf = bus.asyncCall(aufruf, 5000);
     if (!lauf.isFinished()) {
         QEventLoop schleife;
