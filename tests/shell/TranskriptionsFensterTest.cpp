@@ -360,6 +360,12 @@ TEST_F(TranskriptionsFensterX11Test, TabRingsTheDarkButtonAndReturnPressesIt)
 {
     const Eingabetaste eingabetaste;
     ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    // The window manager's work for the new window, and what it sent the program for it, are
+    // through before the first key: a late change of the active window moves the focus.
+    XSicht x;
+    ASSERT_TRUE(x.fenstermanagerHatAufgeholt());
+    ASSERT_TRUE(x.hatAufgeholt(Window(fenster->winId())));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
     QQuickItem* knopf = teil(u"auswaehlen"_s);
     QQuickItem* ring = Buehne::finde(knopf, u"fokusring"_s);
     ASSERT_NE(ring, nullptr);
@@ -375,6 +381,7 @@ TEST_F(TranskriptionsFensterX11Test, TabRingsTheDarkButtonAndReturnPressesIt)
     fenster->grabWindow().save(QStringLiteral(VELMORA_BILDER_STANDARD "/transkription-tab.png"));
 
     Dialogantwort abbrechen([](QFileDialog& dialog) { dialog.reject(); });
+    ASSERT_TRUE(knopf->hasActiveFocus()) << "the focus left the button before Return";
     QTest::keyClick(fenster.get(), Qt::Key_Return);
     EXPECT_TRUE(abbrechen.gesehen);
 }
