@@ -78,7 +78,20 @@ void SessionController::insertAgentResult()
         return;
     }
     m_u.vordergrund->aktiviere(*ziel);
-    nachSekunden(0.18, einsetzen);
+    sobaldVorne(*ziel, std::move(einsetzen));
+}
+
+void SessionController::sobaldVorne(Anwendung ziel, std::function<void()> danach, double gewartet)
+{
+    const double schritt = gewartet == 0 ? aktivierungPause : aktivierungTakt;
+    nachSekunden(schritt,
+                 [this, ziel = std::move(ziel), danach = std::move(danach), gewartet = gewartet + schritt]() mutable {
+                     if (gewartet + aktivierungTakt / 2 >= aktivierungSpaetestens || !m_u.vordergrund
+                         || m_u.vordergrund->istAktiv(ziel))
+                         danach();
+                     else
+                         sobaldVorne(std::move(ziel), std::move(danach), gewartet);
+                 });
 }
 
 void SessionController::sendChat(const QString& eingabe)

@@ -161,6 +161,12 @@ public:
     /// program fetches the text from us in that moment, and the history's observers (the hub's
     /// pages) would otherwise hold the main thread before it has it.
     static constexpr double historieNachEinfuegen = 0.03;
+    /// Seconds after asking for the target's window before the agent's answer is pasted, and how
+    /// often and how long after that it waits for the window to be in front: a window manager that
+    /// is slow to activate it would otherwise have the paste land wherever the focus was meanwhile.
+    static constexpr double aktivierungPause = 0.18;
+    static constexpr double aktivierungTakt = 0.05;
+    static constexpr double aktivierungSpaetestens = 2.0;
 
     explicit SessionController(Umgebung umgebung, QObject* parent = nullptr);
     ~SessionController() override;
@@ -206,6 +212,9 @@ public:
     void finishRecording();
     void dismissAgent();
     void insertAgentResult();
+    /// Runs `danach` once `ziel` is in front, looked at from `aktivierungPause` on; after
+    /// `aktivierungSpaetestens` whatever is in front then.
+    void sobaldVorne(Anwendung ziel, std::function<void()> danach, double gewartet = 0);
     void sendChat(const QString& text);
 
 Q_SIGNALS:

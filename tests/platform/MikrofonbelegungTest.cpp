@@ -211,8 +211,7 @@ TEST(PulseMikrofonbelegung, AWatchGoesOnOnAServerThatCameLaterOrAnew)
         // Connected once the server is there: it says so, since streams may have come meanwhile.
         // The report that the last server's recording ended may come in late, before this server
         // listens (and a recorder started then would find no server): so the server must answer too.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return meldungen > 0 && belegung.stroeme().has_value(); }, genug))
-            << server;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return meldungen > 0 && belegung.stroeme().has_value(); }, genug)) << server;
         meldungen = 0;
         const Aufnehmer aufnehmer(u"stille"_s);
         EXPECT_TRUE(QTest::qWaitFor([&] { return meldungen > 0 && belegung.belegt(); }, genug))

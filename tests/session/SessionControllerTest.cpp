@@ -6,11 +6,11 @@
 #include "support/Testaufnahme.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QElapsedTimer>
-#include <QFileInfo>
 #include <QJsonObject>
 #include <QTest>
 
@@ -614,17 +614,40 @@ TEST_F(SitzungTest, AnAgentTakeIsAnsweredShownStoredAndInsertedIntoItsApplicatio
     EXPECT_EQ(store->history().first().mode, u"agent"_s);
     EXPECT_EQ(store->history().first().cleaned, u"Leider nein."_s);
 
-    // The editor lost the focus meanwhile: it is activated, the paste follows 0.18 s later.
+    // The editor lost the focus meanwhile: it is activated, the paste follows 0.18 s later once the
+    // editor is in front, and not before, however slow the window manager is.
     vordergrund->m_vorne = Anwendung{u"Terminal"_s, u"org.kde.konsole"_s, 9, 99};
     EXPECT_TRUE(sitzung->enterPressed());
     EXPECT_EQ(state(), SessionState::idle());
     EXPECT_TRUE(sitzung->chat().isEmpty());
     EXPECT_EQ(vordergrund->aktiviert, QList<Anwendung>{editor});
+    zeit->vorspulen(0.17);
     EXPECT_TRUE(einfueger->eingefuegt.isEmpty());
-    zeit->vorspulen(0.18);
+    zeit->vorspulen(0.5);
+    EXPECT_TRUE(einfueger->eingefuegt.isEmpty()) << "pasted into the terminal";
+    vordergrund->m_vorne = editor;
+    zeit->vorspulen(0.05);
     ASSERT_EQ(einfueger->eingefuegt.size(), 1);
     EXPECT_EQ(einfueger->eingefuegt[0].text, u"Leider nein."_s);
     EXPECT_TRUE(einfueger->eingefuegt[0].autoPaste);
+}
+
+// A window that never comes to the front still gets its answer after two seconds, as it would
+// without waiting: the paste goes where the focus is then.
+TEST_F(SitzungTest, AnAgentAnswerWhoseWindowNeverComesToTheFrontIsPastedAfterTwoSeconds)
+{
+    m_peer.antworte(u"/api/transcribe"_s, text("Schreib eine Absage"));
+    m_peer.antworte(u"/api/llm"_s, text("Leider nein."));
+    nimmAuf(agent);
+    zeit->vorspulen(1);
+    sitzung->keyReleased();
+    ASSERT_TRUE(warteAufEnde());
+    vordergrund->m_vorne = Anwendung{u"Terminal"_s, u"org.kde.konsole"_s, 9, 99};
+    sitzung->insertAgentResult();
+    zeit->vorspulen(1.9);
+    EXPECT_TRUE(einfueger->eingefuegt.isEmpty());
+    zeit->vorspulen(0.2);
+    EXPECT_EQ(einfueger->eingefuegt.size(), 1);
 }
 
 TEST_F(SitzungTest, AWakePhraseTurnsADictationIntoACommand)

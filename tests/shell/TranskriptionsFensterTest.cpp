@@ -3,10 +3,10 @@
 // copying, and the window itself (decorated, fixed size, centred, hidden on close, shown again).
 #include "TranskriptionsFenster.h"
 
+#include "app/Transkriptionsfenster.h"
 #include "shell/DateiTranskription.h"
 #include "shell/Dateidialoge.h"
 #include "shell/Eingabetaste.h"
-#include "app/Transkriptionsfenster.h"
 
 #include <QClipboard>
 #include <QDir>
