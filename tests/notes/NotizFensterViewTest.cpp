@@ -242,7 +242,8 @@ TEST_F(NotizFensterView, ALostPieceNamesTheServicesFaultOnlyInItsOwnNotesWindow)
         EXPECT_EQ(text(u"fehler"_s), fall.ursache + luecke);
         bild(u"notizfenster-ohne-dienst"_s);
         buehne.klicke(buehne.teil(u"aufnahme"_s));
-        ASSERT_TRUE(warteBis([this] { return !schreiber->laeuft() && schreiber->offeneStuecke() == 0; }));
+        ASSERT_TRUE(warteBis([this] { return !schreiber->laeuft() && schreiber->offeneStuecke() == 0; }))
+            << "recording: " << schreiber->laeuft() << ", pieces open: " << schreiber->offeneStuecke();
         if (modell->versehenFrage())
             modell->behalten();
 

@@ -264,7 +264,8 @@ TEST_F(NotizFensterStrasse, AltSMakesAScratchNoteInOneWindowAboveAWindowRaisedLa
     altS();
     ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora, zettelGroesse).size() == 1; }, 60000))
         << velmora->sichtbareFenster().size() << " windows";
-    ASSERT_EQ(notizenDerArt(home, u"zettel"_s).size(), 1);
+    // The notes file is written in the background, after the window may show.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notizenDerArt(home, u"zettel"_s).size() == 1; }, 60000));
 
     FremdesFenster fremdes;
     ASSERT_NE(fremdes.fenster(), 0u);
@@ -399,7 +400,7 @@ TEST_F(NotizFensterStrasse, TheIdleBarsNotesButtonOpensTheScratchNoteWindow)
     xdotool({u"click"_s, u"1"_s});
     ASSERT_TRUE(QTest::qWaitFor([&] { return notizFenster(*velmora, zettelGroesse).size() == 1; }, 60000))
         << "bar " << offen.x() << "," << offen.y() << " " << offen.width() << "x" << offen.height();
-    EXPECT_EQ(notizenDerArt(home, u"zettel"_s).size(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return notizenDerArt(home, u"zettel"_s).size() == 1; }, 60000));
     ASSERT_TRUE(velmora->klicke(u"Velmora beenden"_s));
     EXPECT_TRUE(velmora->endetSauber());
 }
