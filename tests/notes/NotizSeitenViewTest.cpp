@@ -158,7 +158,8 @@ protected:
 
 TEST_F(NotizSeitenView, MeetingNotesSearchSummariesAndASheetThatSavesWhenItCloses)
 {
-    ASSERT_NE(seite(u"mitschreiber"_s), nullptr);
+    QQuickItem* const mitschreiber = seite(u"mitschreiber"_s);
+    ASSERT_NE(mitschreiber, nullptr);
     EXPECT_TRUE(sichtbar(u"leerText"_s));
     bild(u"mitschreiber-leer"_s);
 
@@ -193,7 +194,8 @@ TEST_F(NotizSeitenView, MeetingNotesSearchSummariesAndASheetThatSavesWhenItClose
 
     // A row opens its sheet; Escape closes it, and what was typed is saved.
     buehne.klicke(Buehne::finde(imFenster(zeilenName(planung)), u"titel"_s));
-    ASSERT_TRUE(wartet([&] { return sichtbar(u"blattAnsicht"_s); }));
+    ASSERT_TRUE(wartet([&] { return sichtbar(u"blattAnsicht"_s); }))
+        << "the note to open: \"" << mitschreiber->property("offen").toString().toStdString() << '"';
     tippe(u"titel"_s, u" 2026"_s);
     bild(u"mitschreiber-blatt"_s);
     QTest::keyClick(&buehne.fenster(), Qt::Key_Escape);
