@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+#include "support/XSicht.h"
+
 using namespace Qt::StringLiterals;
 
 void PrintTo(const Fenster& f, std::ostream* out)
@@ -70,7 +72,12 @@ TEST(X11Fensterliste, ReportsEachWindowThatBecomesActive)
     const FremdesFenster anderes({u"--klasse"_s, u"velmora-anderes"_s});
     ASSERT_TRUE(zuletzt(anderes.fenster()));
 
-    // Back to the first, as a click in the task bar would.
+    // Back to the first, as a click in the task bar would, once the other window's program has
+    // asked for its own activation (Qt asks when the window is mapped) and the window manager has
+    // handled that: a late request would take the activation back.
+    XSicht x;
+    ASSERT_TRUE(x.hatAufgeholt(Window(anderes.fenster())));
+    ASSERT_TRUE(x.fenstermanagerHatAufgeholt());
     X11Vordergrund().aktiviere(Anwendung{{}, {}, zoom.pid(), zoom.fenster()});
     ASSERT_TRUE(zuletzt(zoom.fenster()));
     // Each call named a window that was there.

@@ -3,7 +3,7 @@
 // wizard of a first start, or the settings and the file-transcription window with the hub closed;
 // and on the workspace the user works on now, also when the hub was opened on another one.
 #include "FensterStrasse.h"
-#include "XSicht.h"
+#include "support/XSicht.h"
 
 using namespace Qt::StringLiterals;
 

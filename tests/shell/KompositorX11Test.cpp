@@ -22,7 +22,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "XSicht.h"
+#include "support/XSicht.h"
 
 using namespace Qt::StringLiterals;
 

@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "XSicht.h"
+#include "support/XSicht.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,7 +11,7 @@
 #include <QCoreApplication>
 #include <QWindow>
 
-#include "XSicht.h"
+#include "support/XSicht.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 
 #include <gtest/gtest.h>
 
-#include "XSicht.h"
+#include "support/XSicht.h"
 
 using namespace Qt::StringLiterals;
 
