@@ -243,7 +243,9 @@ TEST_F(NotizFensterView, ALostPieceNamesTheServicesFaultOnlyInItsOwnNotesWindow)
         bild(u"notizfenster-ohne-dienst"_s);
         buehne.klicke(buehne.teil(u"aufnahme"_s));
         ASSERT_TRUE(warteBis([this] { return !schreiber->laeuft() && schreiber->offeneStuecke() == 0; }))
-            << "recording: " << schreiber->laeuft() << ", pieces open: " << schreiber->offeneStuecke();
+            << "recording: " << schreiber->laeuft() << ", pieces open: " << schreiber->offeneStuecke()
+            << ", this note: " << modell->nimmtDieseAuf() << ", the button enabled: "
+            << buehne.teil(u"aufnahme"_s)->isEnabled() << ", says " << text(u"aufnahmetext"_s).toStdString();
         if (modell->versehenFrage())
             modell->behalten();
 
