@@ -212,9 +212,6 @@ public:
     void finishRecording();
     void dismissAgent();
     void insertAgentResult();
-    /// Runs `danach` once `ziel` is in front, looked at from `aktivierungPause` on; after
-    /// `aktivierungSpaetestens` whatever is in front then.
-    void sobaldVorne(Anwendung ziel, std::function<void()> danach, double gewartet = 0);
     void sendChat(const QString& text);
 
 Q_SIGNALS:
@@ -280,6 +277,9 @@ private:
     void spiele(Klang klang, double lautstaerke);
     double sekundenSeit(Zeitgeber::Dauer zeit) const;
     Termin nachSekunden(double sekunden, std::function<void()> job);
+    /// Runs `danach` once `ziel` is in front, looked at from `aktivierungPause` on; after
+    /// `aktivierungSpaetestens` whatever is in front then.
+    void sobaldVorne(Anwendung ziel, std::function<void()> danach, double gewartet = 0);
     /// Runs `job` on the session's audio thread, in the order queued.
     void aufAudiothread(std::function<void()> job);
     void warmUp();
