@@ -15,7 +15,15 @@ class FakeGeraet : public Aufnahmegeraet
 public:
     explicit FakeGeraet(FakeMikrofon& m)
         : m_m(m)
-    {}
+    {
+        const QMutexLocker lock(&m_m.schloss);
+        ++m_m.geraete;
+    }
+    ~FakeGeraet() override
+    {
+        const QMutexLocker lock(&m_m.schloss);
+        --m_m.geraete;
+    }
     void waehleGeraet(const QByteArray&) override {}
     PcmPuffer eingabeformat() override
     {
@@ -82,6 +90,12 @@ void FakeMikrofon::freigeben()
     gesperrt = false;
     stopGesperrt = false;
     frei.wakeAll();
+}
+
+int FakeMikrofon::geraeteDa()
+{
+    const QMutexLocker lock(&schloss);
+    return geraete;
 }
 
 bool FakeMikrofon::laeuft()
@@ -171,6 +185,9 @@ SitzungTest::~SitzungTest()
 {
     mikrofon.freigeben();
     sitzung.reset();
+    // A take given up on a hanging microphone left its audio thread behind, with an engine that
+    // uses the microphone's state: the state goes only after that thread has let go of it.
+    EXPECT_TRUE(warteBis([this] { return mikrofon.geraeteDa() == 0; })) << "an engine of the microphone is still used";
     store.reset();
 }
 

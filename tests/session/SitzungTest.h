@@ -39,6 +39,7 @@ struct FakeMikrofon {
     bool wartet = false;       ///< a start waits for `freigeben` now
     bool stopGesperrt = false; ///< stops wait until `freigeben`
     QWaitCondition frei;
+    int geraete = 0; ///< engines that exist now, also on an audio thread left behind
 
     void sperren();
     /// Stops of the input hang until `freigeben`, as a sound system that does not answer.
@@ -51,6 +52,7 @@ struct FakeMikrofon {
     /// Feeds these 16 kHz samples through the tap in blocks of 2048.
     bool spiele(std::span<const qint16> samples);
     bool laeuft();
+    int geraeteDa();
 };
 
 class FakeVordergrund : public Vordergrund
