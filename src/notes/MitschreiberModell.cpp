@@ -43,7 +43,9 @@ void MitschreiberModell::setAblage(NotizStore* ablage)
     m_klein.clear();
     if (m_ablage) {
         connect(m_ablage, &NotizStore::notizenChanged, this, &MitschreiberModell::veroeffentlichen);
-        connect(m_ablage, &NotizStore::geladenChanged, this, &MitschreiberModell::listeChanged);
+        // The end of the reading changes only whether an empty list means no notes: the rows are
+        // rebuilt only when the notes read change them, not under a click on one.
+        connect(m_ablage, &NotizStore::geladenChanged, this, &MitschreiberModell::leerChanged);
     }
     Q_EMIT teileChanged();
     veroeffentlichen();
@@ -159,6 +161,7 @@ void MitschreiberModell::veroeffentlichen()
     if (gruppen != m_gruppen) {
         m_gruppen = std::move(gruppen);
         Q_EMIT listeChanged();
+        Q_EMIT leerChanged();
     }
     vorbereiten();
 }

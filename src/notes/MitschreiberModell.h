@@ -32,7 +32,7 @@ class MitschreiberModell : public QObject
     Q_PROPERTY(QString frage READ frage WRITE setFrage NOTIFY frageChanged)
     Q_PROPERTY(QVariantList gruppen READ gruppen NOTIFY listeChanged)
     /// No meeting note passes the search, once the notes are read.
-    Q_PROPERTY(bool leer READ leer NOTIFY listeChanged)
+    Q_PROPERTY(bool leer READ leer NOTIFY leerChanged)
 
 public:
     explicit MitschreiberModell(QObject* parent = nullptr);
@@ -74,6 +74,7 @@ Q_SIGNALS:
     void teileChanged();
     void frageChanged();
     void listeChanged();
+    void leerChanged();
 
 private:
     /// The four searched fields of a note, lower-cased, with the texts they were made from.

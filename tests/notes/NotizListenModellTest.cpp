@@ -213,6 +213,8 @@ TEST_F(NotizListenModell, AWriteThatChangesNoRowRebuildsNone)
 }
 
 // Right after the start the notes are still being read: the pages say "no notes" only once they are.
+// The meeting notes' rows are not built anew for the end of the reading when it changes none of
+// them: a click on a row at that moment would be lost.
 TEST_F(NotizListenModell, ThePagesSayTheyHaveNoNotesOnlyOnceTheNotesAreRead)
 {
     NotizStore spaeter(NotizStore::Laden::spaeter);
@@ -224,13 +226,15 @@ TEST_F(NotizListenModell, ThePagesSayTheyHaveNoNotesOnlyOnceTheNotesAreRead)
     EXPECT_FALSE(meetings.leer());
     EXPECT_FALSE(zettel.leer());
 
-    const QSignalSpy meetingListe(&meetings, &MitschreiberModell::listeChanged);
+    const QSignalSpy meetingLeer(&meetings, &MitschreiberModell::leerChanged);
+    const QSignalSpy meetingZeilen(&meetings, &MitschreiberModell::listeChanged);
     const QSignalSpy zettelListe(&zettel, &NotizzettelModell::listeChanged);
     spaeter.laden();
     ASSERT_TRUE(QTest::qWaitFor([&] { return spaeter.geladen(); }, 60000));
     EXPECT_TRUE(meetings.leer());
     EXPECT_TRUE(zettel.leer());
-    EXPECT_GE(meetingListe.count(), 1);
+    EXPECT_GE(meetingLeer.count(), 1);
+    EXPECT_EQ(meetingZeilen.count(), 0);
     EXPECT_GE(zettelListe.count(), 1);
 }
 
