@@ -167,8 +167,8 @@ TEST_F(NotizSeitenView, MeetingNotesSearchSummariesAndASheetThatSavesWhenItClose
     const Notiz planung = ablegen(u"Planung"_s, u""_s);
     ablegen(u"Zettel mit Ärger"_s, u"ärger"_s, u"zettel"_s);
     EXPECT_FALSE(sichtbar(u"leerText"_s));
-    EXPECT_TRUE(sichtbar(zeilenName(aerger)));
-    EXPECT_TRUE(sichtbar(zeilenName(planung)));
+    ASSERT_TRUE(sichtbar(zeilenName(aerger)));
+    ASSERT_TRUE(sichtbar(zeilenName(planung)));
     EXPECT_EQ(Buehne::finde(imFenster(u"gruppe_0"_s), u"tagName"_s)->property("text").toString().left(7), u"HEUTE, "_s);
     EXPECT_TRUE(Buehne::finde(imFenster(zeilenName(planung)), u"keineMitschrift"_s)->isVisible());
 
