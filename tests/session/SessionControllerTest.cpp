@@ -597,12 +597,7 @@ QJsonArray gesendeteNachrichten(const PeerAnfrage& anfrage)
 
 TEST_F(SitzungTest, AnAgentTakeIsAnsweredShownStoredAndInsertedIntoItsApplication)
 {
-    m_peer.antworte(u"/api/transcribe"_s, text("Schreib eine Absage"));
-    m_peer.antworte(u"/api/llm"_s, text("Leider nein."));
-    nimmAuf(agent);
-    zeit->vorspulen(1);
-    sitzung->keyReleased();
-    ASSERT_TRUE(warteAufEnde());
+    ASSERT_TRUE(agentAntwort("Schreib eine Absage", "Leider nein."));
     EXPECT_EQ(state(), SessionState::agentResult());
     EXPECT_EQ(sitzung->agentText(), u"Leider nein."_s);
     ASSERT_EQ(sitzung->chat().size(), 2);
@@ -636,12 +631,7 @@ TEST_F(SitzungTest, AnAgentTakeIsAnsweredShownStoredAndInsertedIntoItsApplicatio
 // without waiting: the paste goes where the focus is then.
 TEST_F(SitzungTest, AnAgentAnswerWhoseWindowNeverComesToTheFrontIsPastedAfterTwoSeconds)
 {
-    m_peer.antworte(u"/api/transcribe"_s, text("Schreib eine Absage"));
-    m_peer.antworte(u"/api/llm"_s, text("Leider nein."));
-    nimmAuf(agent);
-    zeit->vorspulen(1);
-    sitzung->keyReleased();
-    ASSERT_TRUE(warteAufEnde());
+    ASSERT_TRUE(agentAntwort("Schreib eine Absage", "Leider nein."));
     vordergrund->m_vorne = Anwendung{u"Terminal"_s, u"org.kde.konsole"_s, 9, 99};
     sitzung->insertAgentResult();
     zeit->vorspulen(1.9);
@@ -670,12 +660,7 @@ TEST_F(SitzungTest, AWakePhraseTurnsADictationIntoACommand)
 
 TEST_F(SitzungTest, FollowUpsByVoiceAndInWriting)
 {
-    m_peer.antworte(u"/api/transcribe"_s, text("Erste Frage"));
-    m_peer.antworte(u"/api/llm"_s, text("Erste Antwort"));
-    nimmAuf(agent);
-    zeit->vorspulen(1);
-    sitzung->keyReleased();
-    ASSERT_TRUE(warteAufEnde());
+    ASSERT_TRUE(agentAntwort("Erste Frage", "Erste Antwort"));
 
     // Spaces only: nothing.
     sitzung->sendChat(u"  \n "_s);

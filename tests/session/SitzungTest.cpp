@@ -191,6 +191,17 @@ SitzungTest::~SitzungTest()
     store.reset();
 }
 
+bool SitzungTest::agentAntwort(const char* frage, const char* antwort)
+{
+    const auto text = [](const char* t) { return PeerAntwort::json(200, QByteArray(R"({"text":")") + t + "\"}"); };
+    m_peer.antworte(u"/api/transcribe"_s, text(frage));
+    m_peer.antworte(u"/api/llm"_s, text(antwort));
+    nimmAuf(SessionMode::agent);
+    zeit->vorspulen(1);
+    sitzung->keyReleased();
+    return warteAufEnde();
+}
+
 bool SitzungTest::warteBis(const std::function<bool()>& bedingung)
 {
     QElapsedTimer uhr;

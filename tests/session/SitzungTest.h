@@ -115,6 +115,9 @@ public:
     void nimmAuf(SessionMode mode = SessionMode::dictate);
     /// Waits until the state is no longer `processing`.
     bool warteAufEnde();
+    /// An agent take the service hears as `frage` and the language model answers with `antwort`;
+    /// whether it ended, with the answer shown.
+    bool agentAntwort(const char* frage, const char* antwort);
     SessionState state() const { return sitzung->state(); }
     QList<Klang> klaenge() const;
 
