@@ -48,9 +48,11 @@ protected:
         m_panel.meldeOrt();
     }
 
+    // The release reaches the application's watchers, which dock the panel, before it comes here.
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         m_zieht = false;
+        m_panel.m_gezogenerOrt.reset();
         event->accept();
     }
 
@@ -60,6 +62,7 @@ protected:
             return;
         m_zieht = false;
         Q_EMIT m_panel.ziehenAbgebrochen();
+        m_panel.m_gezogenerOrt.reset();
     }
 
 private:

@@ -38,9 +38,10 @@ public:
     /// this works with and without a window manager.
     bool ziehbar() const { return m_ziehflaeche != nullptr; }
     void setZiehbar(bool ziehbar);
-    /// Where the user's last drag by the background put the panel, as asked of the window system,
-    /// whose confirmations of the drag's earlier moves can still arrive afterwards and move
-    /// `position` back for a moment; the present place when no drag has moved the panel.
+    /// While the user drags the panel by its background (until the release has been handled),
+    /// where the drag put it, as asked of the window system, whose confirmations of the drag's
+    /// earlier moves can still arrive afterwards and move `position` back for a moment; otherwise
+    /// the present place, also during a move the window manager makes.
     QPoint gezogenerOrt() const { return m_gezogenerOrt.value_or(position()); }
 
     /// The hosted view, or null.
