@@ -81,17 +81,17 @@ void SessionController::insertAgentResult()
     sobaldVorne(*ziel, std::move(einsetzen));
 }
 
-void SessionController::sobaldVorne(Anwendung ziel, std::function<void()> danach, double gewartet)
+void SessionController::sobaldVorne(Anwendung ziel, std::function<void()> danach,
+                                    std::optional<Zeitgeber::Dauer> beginn)
 {
-    const double schritt = gewartet == 0 ? aktivierungPause : aktivierungTakt;
-    nachSekunden(schritt,
-                 [this, ziel = std::move(ziel), danach = std::move(danach), gewartet = gewartet + schritt]() mutable {
-                     if (gewartet + aktivierungTakt / 2 >= aktivierungSpaetestens || !m_u.vordergrund
-                         || m_u.vordergrund->istAktiv(ziel))
-                         danach();
-                     else
-                         sobaldVorne(std::move(ziel), std::move(danach), gewartet);
-                 });
+    const Zeitgeber::Dauer seit = beginn.value_or(m_u.zeit->jetzt());
+    nachSekunden(beginn ? aktivierungTakt : aktivierungPause, [this, ziel = std::move(ziel), danach = std::move(danach),
+                                                               seit]() mutable {
+        if (sekundenSeit(seit) >= aktivierungSpaetestens || !m_u.vordergrund || m_u.vordergrund->istAktiv(ziel))
+            danach();
+        else
+            sobaldVorne(std::move(ziel), std::move(danach), seit);
+    });
 }
 
 void SessionController::sendChat(const QString& eingabe)

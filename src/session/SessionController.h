@@ -278,8 +278,8 @@ private:
     double sekundenSeit(Zeitgeber::Dauer zeit) const;
     Termin nachSekunden(double sekunden, std::function<void()> job);
     /// Runs `danach` once `ziel` is in front, looked at from `aktivierungPause` on; after
-    /// `aktivierungSpaetestens` whatever is in front then.
-    void sobaldVorne(Anwendung ziel, std::function<void()> danach, double gewartet = 0);
+    /// `aktivierungSpaetestens` since the first call (`beginn`) whatever is in front then.
+    void sobaldVorne(Anwendung ziel, std::function<void()> danach, std::optional<Zeitgeber::Dauer> beginn = {});
     /// Runs `job` on the session's audio thread, in the order queued.
     void aufAudiothread(std::function<void()> job);
     void warmUp();
