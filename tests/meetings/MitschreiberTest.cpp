@@ -30,16 +30,6 @@ namespace {
 const QString transcribePfad = u"/api/transcribe"_s;
 constexpr float laut = 0.5f;
 
-QJsonObject textAntwort(const QString& text)
-{
-    return QJsonObject{{u"text"_s, text}};
-}
-
-PeerAntwort text(const QString& t)
-{
-    return PeerAntwort::json(200, QJsonDocument(textAntwort(t)).toJson(QJsonDocument::Compact));
-}
-
 /// A meeting title known at once.
 QCoro::Task<std::optional<QString>> titel(std::optional<QString> erkannt)
 {
@@ -83,10 +73,7 @@ protected:
         schreiber->woerterbuch = [this] { return woerterbuch; };
     }
 
-    bool warteBis(const std::function<bool()>& bedingung)
-    {
-        return warteAuf(bedingung, std::chrono::seconds(60));
-    }
+    bool warteBis(const std::function<bool()>& bedingung) { return warteAuf(bedingung, std::chrono::seconds(60)); }
     static bool warteAuf(const std::function<bool()>& bedingung, std::chrono::milliseconds grenze)
     {
         QElapsedTimer uhr;
@@ -162,13 +149,13 @@ TEST_F(MitschreiberTest, PiecesAreRecognisedAsTheyComeAndWrittenInTheirOrder)
     EXPECT_EQ(schreiber->offeneStuecke(), 3);
 
     // They finish in the order 2, 0, 1; the transcript keeps the order they were spoken in.
-    m_peer.freigeben(2, text(u"drei"_s));
+    m_peer.freigeben(2, PeerAntwort::text(u"drei"_s));
     ASSERT_TRUE(warteBis([this] { return schreiber->offeneStuecke() == 2; }));
     // While the meeting is recorded, the clean-up runs beside it: the note follows a moment later.
     EXPECT_TRUE(warteBis([&] { return gespeichert(notiz.id).mitschrift == sauber(u"drei"_s); }))
         << gespeichert(notiz.id).mitschrift.toStdString();
-    m_peer.freigeben(0, text(u"eins"_s));
-    m_peer.freigeben(0, text(u"zwei"_s));
+    m_peer.freigeben(0, PeerAntwort::text(u"eins"_s));
+    m_peer.freigeben(0, PeerAntwort::text(u"zwei"_s));
     ASSERT_TRUE(warteBis([this] { return schreiber->offeneStuecke() == 0; }));
     EXPECT_EQ(schreiber->zusammengesetzt(), u"eins zwei drei"_s);
     EXPECT_TRUE(warteBis([&] { return gespeichert(notiz.id).mitschrift == sauber(u"eins zwei drei"_s); }))
@@ -183,7 +170,7 @@ TEST_F(MitschreiberTest, BlankAndInventedPiecesLeaveNoEntryButTheNoteIsRewritten
     const Notiz notiz = neueNotiz(u"Vorher"_s);
     starteCloud(notiz);
     for (const QString& antwort : {u"   "_s, u"Untertitel im Auftrag des ZDF"_s, u"请订阅我的频道"_s}) {
-        m_peer.antworte(transcribePfad, text(antwort));
+        m_peer.antworte(transcribePfad, PeerAntwort::text(antwort));
         QSignalSpy geschrieben(&store, &NotizStore::notizenChanged);
         sprich();
         ASSERT_TRUE(warteBis([&] { return !geschrieben.isEmpty() && schreiber->offeneStuecke() == 0; }))
@@ -199,13 +186,14 @@ TEST_F(MitschreiberTest, AnEarlierTranscriptComesFirstAndADiscardRestoresItByteF
 {
     const QString frueher = u"Erste Runde:\r\n  Punkt ä — „zitiert“\t \n"_s;
     const Notiz notiz = neueNotiz(frueher, u"Eigener Titel"_s);
-    m_peer.antworte(transcribePfad, text(u"und jetzt weiter"_s));
+    m_peer.antworte(transcribePfad, PeerAntwort::text(u"und jetzt weiter"_s));
     starteCloud(notiz);
     sprich();
-    ASSERT_TRUE(warteBis([this] { return !schreiber->zusammengesetzt().isEmpty() && schreiber->offeneStuecke() == 0; }));
-    EXPECT_TRUE(warteBis(
-        [&] { return gespeichert(notiz.id).mitschrift == frueher + u"\n\n"_s + sauber(u"und jetzt weiter"_s); }))
-        << gespeichert(notiz.id).mitschrift.toStdString();
+    ASSERT_TRUE(
+        warteBis([this] { return !schreiber->zusammengesetzt().isEmpty() && schreiber->offeneStuecke() == 0; }));
+    EXPECT_TRUE(warteBis([&] {
+        return gespeichert(notiz.id).mitschrift == frueher + u"\n\n"_s + sauber(u"und jetzt weiter"_s);
+    })) << gespeichert(notiz.id).mitschrift.toStdString();
     EXPECT_EQ(gespeichert(notiz.id).titel, u"Eigener Titel"_s);
 
     schreiber->verwerfen();
@@ -310,7 +298,7 @@ TEST_F(MitschreiberTest, TheLanguageComesFromTheSettingsOrTheSystem)
     config.language = u"auto"_s;
     baue(QLocale(QLocale::Icelandic, QLocale::Iceland));
     EXPECT_EQ(schreiber->sprache(), u"de"_s);
-    m_peer.antworte(transcribePfad, text(u"Hallo"_s));
+    m_peer.antworte(transcribePfad, PeerAntwort::text(u"Hallo"_s));
     starteCloud(neueNotiz());
     sprich();
     ASSERT_TRUE(m_peer.warteAufAnfragen(1));
@@ -322,7 +310,7 @@ TEST_F(MitschreiberTest, ANoteDeletedDuringTheRunIsNeitherWrittenNorCreatedAgain
 {
     defaults.setzen(DefaultsKey::mitschreiberNachbessern, false);
     const Notiz notiz = neueNotiz();
-    m_peer.antworte(transcribePfad, text(u"verloren"_s));
+    m_peer.antworte(transcribePfad, PeerAntwort::text(u"verloren"_s));
     starteCloud(notiz);
     store.loeschen(notiz);
     sprich();
@@ -347,7 +335,7 @@ TEST_F(MitschreiberTest, APieceOfAnEarlierRunNeverReachesTheNextRun)
     starteCloud(zweite);
     EXPECT_EQ(schreiber->offeneStuecke(), 0);
     QSignalSpy zaehler(schreiber.get(), &Mitschreiber::offeneStueckeChanged);
-    m_peer.freigeben(0, text(u"aus der ersten"_s));
+    m_peer.freigeben(0, PeerAntwort::text(u"aus der ersten"_s));
     ASSERT_TRUE(warteBis([this] { return gespeichert(store.notizen().last().id).mitschrift.contains(u"ersten"_s); }));
     EXPECT_TRUE(zaehler.isEmpty());
     EXPECT_EQ(schreiber->zusammengesetzt(), QString());
@@ -362,10 +350,11 @@ TEST_F(MitschreiberTest, TheStopWritesTheTranscriptAlsoWithLiveWritingOffAndNoPi
     defaults.setzen(DefaultsKey::mitschreiberLive, false);
     defaults.setzen(DefaultsKey::mitschreiberNachbessern, false);
     const Notiz notiz = neueNotiz();
-    m_peer.antworte(transcribePfad, text(u"alles gesagt"_s));
+    m_peer.antworte(transcribePfad, PeerAntwort::text(u"alles gesagt"_s));
     starteCloud(notiz);
     sprich();
-    ASSERT_TRUE(warteBis([this] { return !schreiber->zusammengesetzt().isEmpty() && schreiber->offeneStuecke() == 0; }));
+    ASSERT_TRUE(
+        warteBis([this] { return !schreiber->zusammengesetzt().isEmpty() && schreiber->offeneStuecke() == 0; }));
     EXPECT_EQ(gespeichert(notiz.id).mitschrift, QString());
     schreiber->stopp();
     EXPECT_EQ(gespeichert(notiz.id).mitschrift, sauber(u"alles gesagt"_s));
@@ -374,15 +363,16 @@ TEST_F(MitschreiberTest, TheStopWritesTheTranscriptAlsoWithLiveWritingOffAndNoPi
 TEST_F(MitschreiberTest, TheWholeRecordingIsReRecognisedAndReplacesTheTranscript)
 {
     const Notiz notiz = neueNotiz();
-    m_peer.antworte(transcribePfad, text(u"wir haben den Webhook"_s));
+    m_peer.antworte(transcribePfad, PeerAntwort::text(u"wir haben den Webhook"_s));
     starteCloud(notiz);
     sprich();
-    ASSERT_TRUE(warteBis([this] { return schreiber->offeneStuecke() == 0 && !schreiber->zusammengesetzt().isEmpty(); }));
+    ASSERT_TRUE(
+        warteBis([this] { return schreiber->offeneStuecke() == 0 && !schreiber->zusammengesetzt().isEmpty(); }));
     m_peer.antworteImmer(transcribePfad, PeerAntwort::mit(PeerAntwort::Art::zurueckhalten));
     schreiber->stopp();
     EXPECT_TRUE(schreiber->bessertNach());
     ASSERT_TRUE(m_peer.warteAufGehaltene(1));
-    m_peer.freigeben(0, text(u"Wir haben den Webhook auf Quendra umgestellt"_s));
+    m_peer.freigeben(0, PeerAntwort::text(u"Wir haben den Webhook auf Quendra umgestellt"_s));
     ASSERT_TRUE(warteBis([this] { return !schreiber->bessertNach(); }));
     EXPECT_EQ(gespeichert(notiz.id).mitschrift, sauber(u"Wir haben den Webhook auf Quendra umgestellt"_s));
     EXPECT_TRUE(warteBis([] { return tempDateien(u"drovanta-*"_s).isEmpty(); }));
@@ -407,12 +397,13 @@ TEST_F(MitschreiberTest, ARecordingTheReRecognitionDoesNotTakeIsDeleted)
     };
     for (const Fall& fall : faelle) {
         m_peer.vergiss();
-        m_peer.antworte(transcribePfad, text(u"etwas"_s));
+        m_peer.antworte(transcribePfad, PeerAntwort::text(u"etwas"_s));
         starteCloud(neueNotiz());
         if (fall.gesprochen) {
             sprich();
-            ASSERT_TRUE(warteBis([this] { return schreiber->offeneStuecke() == 0 && !schreiber->zusammengesetzt().isEmpty(); }))
-                << fall.name;
+            ASSERT_TRUE(warteBis([this] {
+                return schreiber->offeneStuecke() == 0 && !schreiber->zusammengesetzt().isEmpty();
+            })) << fall.name;
         }
         fall.vorher();
         schreiber->stopp();
@@ -431,7 +422,7 @@ TEST_F(MitschreiberTest, AnEarlierRunsReRecognitionChangesNothingAndKeepsTheFlag
         sprich();
         const int vorher = gehalten();
         EXPECT_TRUE(m_peer.warteAufGehaltene(vorher + 1));
-        m_peer.freigeben(vorher, text(gesagt));
+        m_peer.freigeben(vorher, PeerAntwort::text(gesagt));
         EXPECT_TRUE(warteBis([this] { return schreiber->offeneStuecke() == 0; }));
         schreiber->stopp();
         EXPECT_TRUE(m_peer.warteAufGehaltene(vorher + 1));
@@ -443,13 +434,13 @@ TEST_F(MitschreiberTest, AnEarlierRunsReRecognitionChangesNothingAndKeepsTheFlag
     EXPECT_TRUE(schreiber->bessertNach());
 
     // The first run's re-recognition ends: the second one still runs, and nothing is replaced.
-    m_peer.freigeben(0, text(u"ganz andere erste Runde"_s));
+    m_peer.freigeben(0, PeerAntwort::text(u"ganz andere erste Runde"_s));
     ASSERT_TRUE(warteBis([] { return tempDateien(u"drovanta-*"_s).size() == 1; }));
     EXPECT_TRUE(schreiber->bessertNach());
     EXPECT_EQ(gespeichert(erste.id).mitschrift, sauber(u"erste Runde"_s));
     EXPECT_EQ(gespeichert(zweite.id).mitschrift, sauber(u"zweite Runde"_s));
 
-    m_peer.freigeben(0, text(u"die bessere zweite Runde"_s));
+    m_peer.freigeben(0, PeerAntwort::text(u"die bessere zweite Runde"_s));
     ASSERT_TRUE(warteBis([this] { return !schreiber->bessertNach(); }));
     EXPECT_EQ(gespeichert(zweite.id).mitschrift, sauber(u"die bessere zweite Runde"_s));
     EXPECT_TRUE(tempDateien(u"drovanta-*"_s).isEmpty());
@@ -459,10 +450,11 @@ TEST_F(MitschreiberTest, QuittingWhileRecordingWritesTheTranscriptAndDeletesTheR
 {
     defaults.setzen(DefaultsKey::mitschreiberLive, false);
     const Notiz notiz = neueNotiz();
-    m_peer.antworte(transcribePfad, text(u"bis hierher"_s));
+    m_peer.antworte(transcribePfad, PeerAntwort::text(u"bis hierher"_s));
     starteCloud(notiz);
     sprich();
-    ASSERT_TRUE(warteBis([this] { return schreiber->offeneStuecke() == 0 && !schreiber->zusammengesetzt().isEmpty(); }));
+    ASSERT_TRUE(
+        warteBis([this] { return schreiber->offeneStuecke() == 0 && !schreiber->zusammengesetzt().isEmpty(); }));
     ASSERT_TRUE(z.spiele(1.0, laut));
     schreiber->beenden();
     EXPECT_FALSE(schreiber->laeuft());
@@ -482,7 +474,8 @@ TEST_F(MitschreiberTest, AFailedPieceLeavesAGapAndSaysWhy)
     ASSERT_TRUE(warteBis([this] { return !schreiber->fehler().isEmpty(); }));
     // The service's own sentence, as a dictation's error card would say it, then the gap.
     EXPECT_TRUE(schreiber->fehler().startsWith(u"Serverfehler 500"_s)) << schreiber->fehler().toStdString();
-    EXPECT_TRUE(schreiber->fehler().endsWith(u" — ein Stück ließ sich nicht erkennen, die Mitschrift hat eine Lücke."_s))
+    EXPECT_TRUE(
+        schreiber->fehler().endsWith(u" — ein Stück ließ sich nicht erkennen, die Mitschrift hat eine Lücke."_s))
         << schreiber->fehler().toStdString();
     EXPECT_EQ(schreiber->fehlerNotiz(), notiz.id);
     EXPECT_TRUE(schreiber->laeuft());

@@ -27,7 +27,7 @@ constexpr auto agent = SessionMode::agent;
 
 PeerAntwort text(const char* t)
 {
-    return PeerAntwort::json(200, QByteArray(R"({"text":")") + t + "\"}");
+    return PeerAntwort::text(QString::fromUtf8(t));
 }
 
 QStringList aufnahmenImTemp()

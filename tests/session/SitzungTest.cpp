@@ -193,9 +193,8 @@ SitzungTest::~SitzungTest()
 
 bool SitzungTest::agentAntwort(const char* frage, const char* antwort)
 {
-    const auto text = [](const char* t) { return PeerAntwort::json(200, QByteArray(R"({"text":")") + t + "\"}"); };
-    m_peer.antworte(u"/api/transcribe"_s, text(frage));
-    m_peer.antworte(u"/api/llm"_s, text(antwort));
+    m_peer.antworte(u"/api/transcribe"_s, PeerAntwort::text(QString::fromUtf8(frage)));
+    m_peer.antworte(u"/api/llm"_s, PeerAntwort::text(QString::fromUtf8(antwort)));
     nimmAuf(SessionMode::agent);
     zeit->vorspulen(1);
     sitzung->keyReleased();

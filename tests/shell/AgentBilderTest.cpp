@@ -12,19 +12,12 @@
 #include "shell/PanelController.h"
 
 #include <QDir>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QQmlComponent>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-PeerAntwort text(const QString& t)
-{
-    return PeerAntwort::json(200, QJsonDocument(QJsonObject{{u"text"_s, t}}).toJson(QJsonDocument::Compact));
-}
 
 /// Writes the view of `b` with a margin of `rand` points.
 void schreibe(Buehne& b, const QString& name, int rand = 8)
@@ -51,17 +44,20 @@ TEST_F(AgentBilderTest, TheAnswerPanelWithAConversationAndWhileAFollowUpIsAnswer
                                                     {u"agentKeyLabel"_s, einstellungen.agentShortcut.label()}}));
     Animationsuhr uhr;
 
-    peer().antworte(u"/api/transcribe"_s, text(u"Schreib Frau Weber, dass ich den Termin am Dienstag absagen muss"_s));
+    peer().antworte(u"/api/transcribe"_s,
+                    PeerAntwort::text(u"Schreib Frau Weber, dass ich den Termin am Dienstag absagen muss"_s));
     peer().antworte(u"/api/llm"_s,
-                    text(u"Liebe Frau Weber,\n\nleider muss ich unseren Termin am Dienstag absagen, da mir kurzfristig "
-                         u"etwas dazwischengekommen ist. Wäre Ihnen stattdessen der Donnerstag um 10 Uhr recht?\n\n"
-                         u"Viele Grüße\nJonas"_s));
+                    PeerAntwort::text(
+                        u"Liebe Frau Weber,\n\nleider muss ich unseren Termin am Dienstag absagen, da mir kurzfristig "
+                        u"etwas dazwischengekommen ist. Wäre Ihnen stattdessen der Donnerstag um 10 Uhr recht?\n\n"
+                        u"Viele Grüße\nJonas"_s));
     nimmAuf(SessionMode::agent);
     zeit->vorspulen(1);
     sitzung->keyReleased();
     ASSERT_TRUE(warteAufEnde());
-    peer().antworte(u"/api/llm"_s, text(u"Liebe Frau Weber,\n\nich muss unseren Termin am Dienstag leider absagen. "
-                                        u"Passt Ihnen Donnerstag um 10 Uhr?\n\nViele Grüße\nJonas"_s));
+    peer().antworte(u"/api/llm"_s,
+                    PeerAntwort::text(u"Liebe Frau Weber,\n\nich muss unseren Termin am Dienstag leider absagen. "
+                                      u"Passt Ihnen Donnerstag um 10 Uhr?\n\nViele Grüße\nJonas"_s));
     sitzung->sendChat(u"Etwas kürzer bitte"_s);
     ASSERT_TRUE(warteAufEnde());
     uhr.vorspulen(500);
@@ -77,7 +73,7 @@ TEST_F(AgentBilderTest, TheAnswerPanelWithAConversationAndWhileAFollowUpIsAnswer
     schreibe(buehne, u"agent-wartet"_s);
     // Answered before the test ends: a request still open would outlive the session.
     ASSERT_TRUE(peer().warteAufGehaltene(1));
-    peer().freigeben(0, text(u"Dear Ms Weber, …"_s));
+    peer().freigeben(0, PeerAntwort::text(u"Dear Ms Weber, …"_s));
     ASSERT_TRUE(warteAufEnde());
 }
 

@@ -7,8 +7,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMimeData>
 #include <QTest>
 
@@ -17,11 +15,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Art = SessionState::Art;
-
-PeerAntwort text(const QString& t)
-{
-    return PeerAntwort::json(200, QJsonDocument(QJsonObject{{u"text"_s, t}}).toJson(QJsonDocument::Compact));
-}
 
 /// The alpha of the colour of `item`'s border (a Rectangle's).
 double randDeckkraft(const QQuickItem* item)
@@ -48,8 +41,8 @@ protected:
     /// A spoken agent request `frage` that the agent answers with `antwort`.
     void gefragt(const QString& frage, const QString& antwort)
     {
-        peer().antworte(u"/api/transcribe"_s, text(frage));
-        peer().antworte(u"/api/llm"_s, text(antwort));
+        peer().antworte(u"/api/transcribe"_s, PeerAntwort::text(frage));
+        peer().antworte(u"/api/llm"_s, PeerAntwort::text(antwort));
         nimmAuf(SessionMode::agent);
         zeit->vorspulen(1);
         sitzung->keyReleased();
@@ -227,7 +220,7 @@ TEST_F(AgentResultViewTest, ATypedFollowUpIsSentAndItsAnswerAppended)
     EXPECT_EQ(blase->x() + blase->width(), eintrag(2)->width());
 
     ASSERT_TRUE(peer().warteAufGehaltene(1));
-    peer().freigeben(0, text(u"Auch zwölf Uhr."_s));
+    peer().freigeben(0, PeerAntwort::text(u"Auch zwölf Uhr."_s));
     ASSERT_TRUE(warteAufEnde());
     buehne.ordnen();
     ASSERT_EQ(eintraege(), 4);
@@ -235,7 +228,7 @@ TEST_F(AgentResultViewTest, ATypedFollowUpIsSentAndItsAnswerAppended)
     EXPECT_FALSE(sichtbar(u"busy"_s));
 
     // Return in the field sends too.
-    peer().antworte(u"/api/llm"_s, text(u"Gern."_s));
+    peer().antworte(u"/api/llm"_s, PeerAntwort::text(u"Gern."_s));
     insFeld();
     tippe(u"Danke"_s);
     QTest::keyClick(&buehne.fenster(), Qt::Key_Return);
@@ -299,7 +292,7 @@ TEST_F(AgentResultViewTest, TheTranscriptGrowsTo320PointsAndFollowsTheNewestTurn
     EXPECT_NEAR(untenImVerlauf(buehne.teil(u"busy"_s)), 320, 0.5);
 
     ASSERT_TRUE(peer().warteAufGehaltene(1));
-    peer().freigeben(0, text(lang));
+    peer().freigeben(0, PeerAntwort::text(lang));
     ASSERT_TRUE(warteAufEnde());
     // Halfway through the 0.25 s it is on its way, easing out; then the newest answer ends the view.
     uhr.vorspulen(128);

@@ -16,8 +16,6 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
@@ -34,7 +32,7 @@ const QColor schreibtischFarbe(0x3F, 0xA3, 0x4D);
 bool istSchreibtisch(QRgb p)
 {
     return qAbs(qRed(p) - schreibtischFarbe.red()) <= 2 && qAbs(qGreen(p) - schreibtischFarbe.green()) <= 2
-        && qAbs(qBlue(p) - schreibtischFarbe.blue()) <= 2;
+           && qAbs(qBlue(p) - schreibtischFarbe.blue()) <= 2;
 }
 
 std::string farbe(QRgb p)
@@ -73,11 +71,6 @@ public:
 private:
     QProcess m_prozess;
 };
-
-PeerAntwort text(const QString& t)
-{
-    return PeerAntwort::json(200, QJsonDocument(QJsonObject{{u"text"_s, t}}).toJson(QJsonDocument::Compact));
-}
 
 class KompositorX11Test : public SitzungTest
 {
@@ -229,8 +222,9 @@ public:
         zeigtDenSchreibtischInDenEcken(*Umformschau::panel(), vorsilbe + u"umformschau"_s);
         Umformschau::schliessen();
 
-        peer().antworte(u"/api/transcribe"_s, text(u"Sag Frau Weber für Dienstag ab"_s));
-        peer().antworte(u"/api/llm"_s, text(u"Liebe Frau Weber,\n\nleider muss ich den Termin am Dienstag absagen."_s));
+        peer().antworte(u"/api/transcribe"_s, PeerAntwort::text(u"Sag Frau Weber für Dienstag ab"_s));
+        peer().antworte(u"/api/llm"_s,
+                        PeerAntwort::text(u"Liebe Frau Weber,\n\nleider muss ich den Termin am Dienstag absagen."_s));
         nimmAuf(SessionMode::agent);
         zeit->vorspulen(1);
         sitzung->keyReleased();
@@ -357,8 +351,8 @@ TEST_F(KompositorX11Test, ADragWithoutACompositingManagerLeavesTheDesktopVisible
     const bool gezeigt = wird([&] {
         bild = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
         return std::all_of(frei.begin(), frei.end(), [&](QPoint p) { return istSchreibtisch(bild.pixel(p)); })
-            && std::none_of(feldmitten.begin(), feldmitten.end(),
-                            [&](QPoint p) { return istSchreibtisch(bild.pixel(p)); });
+               && std::none_of(feldmitten.begin(), feldmitten.end(),
+                               [&](QPoint p) { return istSchreibtisch(bild.pixel(p)); });
     });
     EXPECT_TRUE(bild.save(QDir(bilder::ordner()).filePath(u"ohne-kompositor-andockfelder.png"_s)));
     for (const QPoint& p : frei)

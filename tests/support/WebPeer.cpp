@@ -133,6 +133,11 @@ PeerAntwort PeerAntwort::json(int status, const QByteArray& inhalt)
     return antwort;
 }
 
+PeerAntwort PeerAntwort::text(const QString& text)
+{
+    return json(200, kompakt({{u"text"_s, text}}));
+}
+
 PeerAntwort PeerAntwort::mit(Art art)
 {
     PeerAntwort antwort;

@@ -51,6 +51,8 @@ struct PeerAntwort {
     /// A body of bytes with no type named, as a file server sends a download.
     static PeerAntwort roh(int status, const QByteArray& inhalt);
     static PeerAntwort mit(Art art);
+    /// The recognition's or the language model's answer: {"text": `text`}.
+    static PeerAntwort text(const QString& text);
 };
 
 /// The loopback web-service peer of the tests: an HTTP/1.1 server on 127.0.0.1, port 0, that
