@@ -4,8 +4,136 @@
 
 #ifdef VELMORA_TEST_GUI
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QQuickItem>
 #include <QQuickWindow>
+
+#include <deque>
+
+using namespace Qt::StringLiterals;
+#include <iostream>
 using TestApplication = QApplication;
+
+namespace {
+
+/// What the windows and items of the test program were given of the pointer, the keyboard and
+/// the focus, the last few hundred events; printed when a test fails, so a click or key that took
+/// no effect shows what came with it (and whether it came from the X server or from the test).
+class Eingabeprotokoll : public QObject, public ::testing::EmptyTestEventListener
+{
+public:
+    Eingabeprotokoll()
+    {
+        m_uhr.start();
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* empfaenger, QEvent* ereignis) override
+    {
+        if (const QString zeile = beschreibe(empfaenger, ereignis); !zeile.isEmpty()) {
+            m_zeilen.push_back(QString::number(m_uhr.elapsed()).rightJustified(7) + u' ' + zeile);
+            if (m_zeilen.size() > 300)
+                m_zeilen.pop_front();
+        }
+        return false;
+    }
+
+    void OnTestStart(const ::testing::TestInfo&) override { m_zeilen.clear(); }
+
+    void OnTestEnd(const ::testing::TestInfo& test) override
+    {
+        if (!test.result()->Failed() || m_zeilen.empty())
+            return;
+        std::cerr << "Input and focus events before the failure (ms since start; * spontaneous: from the window system or Qt's test functions):\n";
+        for (const QString& zeile : m_zeilen)
+            std::cerr << "  " << zeile.toStdString() << '\n';
+    }
+
+private:
+    static QString name(QObject* o)
+    {
+        const QString eigen = o->objectName();
+        return QString::fromLatin1(o->metaObject()->className()) + (eigen.isEmpty() ? QString() : u'/' + eigen);
+    }
+
+    static QString ort(const QPointF& p)
+    {
+        return QString::number(p.x(), 'f', 1) + u',' + QString::number(p.y(), 'f', 1);
+    }
+
+    static QString beschreibe(QObject* empfaenger, QEvent* e)
+    {
+        const bool fenster = empfaenger->isWindowType();
+        const bool item = qobject_cast<QQuickItem*>(empfaenger) != nullptr;
+        if (!fenster && !item)
+            return {};
+        const QString art = QString::fromLatin1(e->spontaneous() ? "* " : "  ");
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            return art + name(empfaenger) + u' ' + QString::fromLatin1(typName(e->type())) + u" at "_s
+                + ort(m->scenePosition()) + u" buttons "_s + QString::number(int(m->buttons())) + u" time "_s
+                + QString::number(m->timestamp()) + u" from "_s + (m->device() ? m->device()->name() : QString());
+        }
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            if (!fenster)
+                return {};
+            const auto* k = static_cast<QKeyEvent*>(e);
+            return art + name(empfaenger) + u' ' + QString::fromLatin1(typName(e->type())) + u" key 0x"_s
+                + QString::number(k->key(), 16) + QString::fromLatin1(k->isAutoRepeat() ? " repeat" : "")
+                + u" scan code "_s + QString::number(k->nativeScanCode());
+        }
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+        case QEvent::UngrabMouse:
+        case QEvent::Show:
+        case QEvent::Hide:
+            if (!fenster && e->type() != QEvent::UngrabMouse)
+                return {};
+            return art + name(empfaenger) + u' ' + QString::fromLatin1(typName(e->type()));
+        default:
+            return {};
+        }
+    }
+
+    static const char* typName(QEvent::Type t)
+    {
+        switch (t) {
+        case QEvent::MouseButtonPress: return "press";
+        case QEvent::MouseButtonRelease: return "release";
+        case QEvent::MouseButtonDblClick: return "double click";
+        case QEvent::MouseMove: return "move";
+        case QEvent::KeyPress: return "key press";
+        case QEvent::KeyRelease: return "key release";
+        case QEvent::FocusIn: return "focus in";
+        case QEvent::FocusOut: return "focus out";
+        case QEvent::Enter: return "enter";
+        case QEvent::Leave: return "leave";
+        case QEvent::WindowActivate: return "activate";
+        case QEvent::WindowDeactivate: return "deactivate";
+        case QEvent::UngrabMouse: return "ungrab";
+        case QEvent::Show: return "show";
+        case QEvent::Hide: return "hide";
+        default: return "?";
+        }
+    }
+
+    QElapsedTimer m_uhr;
+    std::deque<QString> m_zeilen;
+};
+
+} // namespace
 #else
 #include <QCoreApplication>
 using TestApplication = QCoreApplication;
@@ -19,5 +147,13 @@ int main(int argc, char* argv[])
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 #endif
     const TestApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+#ifdef VELMORA_TEST_GUI
+    auto* protokoll = new Eingabeprotokoll;
+    ::testing::UnitTest::GetInstance()->listeners().Append(protokoll);
+#endif
+    const int ergebnis = RUN_ALL_TESTS();
+#ifdef VELMORA_TEST_GUI
+    delete ::testing::UnitTest::GetInstance()->listeners().Release(protokoll);
+#endif
+    return ergebnis;
 }
