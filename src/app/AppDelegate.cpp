@@ -230,11 +230,6 @@ void AppDelegate::applicationDidFinishLaunching()
                 [selbst] { return selbst && selbst->m_einrichtungWindow && selbst->m_einrichtungWindow->isVisible(); },
         });
 
-    m_dock->geaendert = [selbst](Dockpolitik::Aktivierung aktivierung) {
-        if (selbst)
-            selbst->aktivierungAnwenden(aktivierung);
-    };
-
     // The tray menu (its icon follows once the idle bar is up).
     setupStatusItem();
 

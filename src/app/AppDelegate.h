@@ -123,7 +123,6 @@ private:
     void setupStatusItem();
     /// The tray icon with that menu.
     void setupStatusIcon();
-    void aktivierungAnwenden(Dockpolitik::Aktivierung aktivierung);
     /// The tap is re-created when it does not run (the desktop was unreachable or went away).
     void hotkeysPruefen();
     /// Whether the program may watch the keyboard now. The X server grants it to every client,

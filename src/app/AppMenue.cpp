@@ -8,8 +8,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QSystemTrayIcon>
-#include <QTimer>
-#include <QWindow>
 
 #include <cstdio>
 
@@ -86,24 +84,6 @@ void AppDelegate::startHandsFree()
 void AppDelegate::startHandsFreeAgent()
 {
     m_session->handsFreeTogglePressed(SessionMode::agent);
-}
-
-void AppDelegate::aktivierungAnwenden(Dockpolitik::Aktivierung aktivierung)
-{
-    // A program that became a regular application comes forward, after the current turn of the
-    // event loop, with the window that made it one.
-    if (aktivierung != Dockpolitik::Aktivierung::regulaer)
-        return;
-    QTimer::singleShot(0, this, [this] {
-        for (QWindow* fenster :
-             {static_cast<QWindow*>(m_mainWindow.get()), static_cast<QWindow*>(m_transcribeWindow.get()),
-              static_cast<QWindow*>(m_einrichtungWindow.get())}) {
-            if (fenster && fenster->isVisible()) {
-                fenster->requestActivate();
-                return;
-            }
-        }
-    });
 }
 
 void AppDelegate::updateDockVisibility()

@@ -35,7 +35,8 @@ public:
     /// A counting window is about to close: the rule is applied again 0.1 s later.
     void fensterSchliesst();
 
-    /// Applies a changed policy to the windows; with `regulaer`, also brings the program forward.
+    /// Hears of each change of the policy. Nothing needs bringing forward on a change: each window
+    /// that makes the program a regular application asks for the keyboard itself as it shows.
     std::function<void(Aktivierung)> geaendert;
 
     /// The delay after a window closed.

@@ -10,6 +10,7 @@
 #include "session/AudioDucker.h"
 #include "session/AudioRecorder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 using namespace Qt::StringLiterals;
@@ -25,12 +26,15 @@ void SessionController::startRecording(SessionMode mode, bool keepConversation)
     ++m_chatNummer;
 
     // The application that will receive the text; one of our own windows keeps the previous one.
+    // Ours by the desktop id, or by the process where the program runs without its desktop entry
+    // (from the build folder).
     const std::optional<Anwendung> vorne = m_u.vordergrund ? m_u.vordergrund->vorne() : std::nullopt;
-    const QString vorneId = vorne ? vorne->bundleId : QString();
-    if (vorneId != m_u.eigeneBundleId) {
+    const bool eigenes =
+        vorne && (vorne->bundleId == m_u.eigeneBundleId || vorne->pid == QCoreApplication::applicationPid());
+    if (!eigenes) {
         m_targetApp = vorne;
         m_targetAppName = vorne ? vorne->name : QString();
-        m_targetBundleId = vorneId;
+        m_targetBundleId = vorne ? vorne->bundleId : QString();
     }
 
     setHandsFree(false);

@@ -283,6 +283,11 @@ TEST_F(SitzungTest, ATakeStartedInOurOwnWindowKeepsThePreviousTarget)
     nimmAuf();
     EXPECT_EQ(sitzung->targetApp(), editor);
     sitzung->cancel(true);
+    // Run from its build folder, the program's windows have no desktop id: its process tells.
+    vordergrund->m_vorne = Anwendung{u"Velmora"_s, {}, QCoreApplication::applicationPid(), 3};
+    nimmAuf();
+    EXPECT_EQ(sitzung->targetApp(), editor);
+    sitzung->cancel(true);
     vordergrund->m_vorne.reset();
     nimmAuf();
     EXPECT_EQ(sitzung->targetApp(), std::nullopt);

@@ -13,6 +13,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include "support/XSicht.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -182,6 +184,37 @@ TEST_F(TastaturStrasse, TheScratchNoteFromAltSTakesTheKeyboard)
         },
         60000))
         << TempHome::read(home.data(u"notizen.json"_s)).toStdString();
+}
+
+// The hub asks for the keyboard once, as it opens at the start: a second request a moment later
+// would take the keyboard back from the application the user has gone on to meanwhile.
+TEST_F(TastaturStrasse, TheHubAsksForTheKeyboardOnceAsItOpens)
+{
+    // Every request for the active window goes to the window manager through the root window.
+    XSicht x;
+    ASSERT_TRUE(x.verbunden());
+    XSelectInput(x.display(), x.wurzel(), StructureNotifyMask | SubstructureNotifyMask);
+    XSync(x.display(), False);
+
+    ASSERT_TRUE(starte({.einstellungen = eingerichtet()}));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            const auto hub = fenster(hubGroesse);
+            return hub && velmora->aktivesFenster() == hub;
+        },
+        60000));
+    // Whatever the start left queued has run by the time the program answers on its bus.
+    ASSERT_FALSE(velmora->trayMenue().isEmpty());
+    XSync(x.display(), False);
+    const Atom aktivieren = x.atom("_NET_ACTIVE_WINDOW");
+    int bitten = 0;
+    while (XPending(x.display())) {
+        XEvent e;
+        XNextEvent(x.display(), &e);
+        if (e.type == ClientMessage && e.xclient.message_type == aktivieren)
+            ++bitten;
+    }
+    EXPECT_EQ(bitten, 1);
 }
 
 // The setup closed by the window manager (Alt+F4) counts as skipped: the hub shows, and the next
