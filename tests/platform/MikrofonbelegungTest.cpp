@@ -172,17 +172,24 @@ TEST(PulseMikrofonbelegung, ItTellsOfEachCaptureStreamThatComesOrGoesUntilTheWat
 {
     QObject kontext;
     int meldungen = 0;
+    // What the look that follows a report finds, as the call watcher looks.
+    bool freiGemeldet = false;
     PulseMikrofonbelegung belegung;
-    ASSERT_TRUE(belegung.beobachten(&kontext, [&meldungen] { ++meldungen; }));
+    ASSERT_TRUE(belegung.beobachten(&kontext, [&] {
+        ++meldungen;
+        freiGemeldet = !belegung.belegt();
+    }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return belegung.stroeme().has_value(); }, genug));
     QCoreApplication::processEvents();
 
     meldungen = 0;
     Aufnehmer aufnehmer(u"mic"_s);
     EXPECT_TRUE(QTest::qWaitFor([&] { return meldungen > 0 && belegung.belegt(); }, genug));
-    meldungen = 0;
+    // Its going is told too: the reports of its start may still come in first, but a report
+    // follows after which the microphone is free.
+    freiGemeldet = false;
     aufnehmer.beende();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return meldungen > 0; }, genug));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return freiGemeldet; }, genug));
     EXPECT_FALSE(belegung.belegt());
 
     // Once the watch has ended, nothing more is told.

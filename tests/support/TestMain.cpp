@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #ifdef VELMORA_TEST_GUI
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -12,16 +13,18 @@
 #include <QQuickWindow>
 
 #include <deque>
+#include <iostream>
+
+#include <xcb/xcb.h>
 
 using namespace Qt::StringLiterals;
-#include <iostream>
 using TestApplication = QApplication;
 
 namespace {
 
 /// What the windows and items of the test program were given of the pointer, the keyboard and
 /// the focus, the last few hundred events; printed when a test fails, so a click or key that took
-/// no effect shows what came with it (and whether it came from the X server or from the test).
+/// no effect shows what came with it, and from where.
 class Eingabeprotokoll : public QObject, public ::testing::EmptyTestEventListener
 {
 public:
@@ -47,7 +50,8 @@ public:
     {
         if (!test.result()->Failed() || m_zeilen.empty())
             return;
-        std::cerr << "Input and focus events before the failure (ms since start; * spontaneous: from the window system or Qt's test functions):\n";
+        std::cerr << "Input and focus events before the failure (ms since start; * spontaneous: from the window system "
+                     "or Qt's test functions; a key with a scan code came from the X server):\n";
         for (const QString& zeile : m_zeilen)
             std::cerr << "  " << zeile.toStdString() << '\n';
     }
@@ -66,29 +70,33 @@ private:
 
     static QString beschreibe(QObject* empfaenger, QEvent* e)
     {
-        const bool fenster = empfaenger->isWindowType();
-        const bool item = qobject_cast<QQuickItem*>(empfaenger) != nullptr;
-        if (!fenster && !item)
+        // Most events are none of these: they cost a look at their type.
+        const char* typ = typName(e->type());
+        if (!typ)
             return {};
-        const QString art = QString::fromLatin1(e->spontaneous() ? "* " : "  ");
+        const bool fenster = empfaenger->isWindowType();
+        if (!fenster && !qobject_cast<QQuickItem*>(empfaenger))
+            return {};
+        const QString art =
+            QString::fromLatin1(e->spontaneous() ? "* " : "  ") + name(empfaenger) + u' ' + QString::fromLatin1(typ);
         switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove: {
             const auto* m = static_cast<QMouseEvent*>(e);
-            return art + name(empfaenger) + u' ' + QString::fromLatin1(typName(e->type())) + u" at "_s
-                + ort(m->scenePosition()) + u" buttons "_s + QString::number(int(m->buttons())) + u" time "_s
-                + QString::number(m->timestamp()) + u" from "_s + (m->device() ? m->device()->name() : QString());
+            return art + u" at "_s + ort(m->scenePosition()) + u" buttons "_s + QString::number(int(m->buttons()))
+                   + u" time "_s + QString::number(m->timestamp()) + u" from "_s
+                   + (m->device() ? m->device()->name() : QString());
         }
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             if (!fenster)
                 return {};
             const auto* k = static_cast<QKeyEvent*>(e);
-            return art + name(empfaenger) + u' ' + QString::fromLatin1(typName(e->type())) + u" key 0x"_s
-                + QString::number(k->key(), 16) + QString::fromLatin1(k->isAutoRepeat() ? " repeat" : "")
-                + u" scan code "_s + QString::number(k->nativeScanCode());
+            return art + u" key 0x"_s + QString::number(k->key(), 16)
+                   + QString::fromLatin1(k->isAutoRepeat() ? " repeat" : "") + u" scan code "_s
+                   + QString::number(k->nativeScanCode());
         }
         case QEvent::FocusIn:
         case QEvent::FocusOut:
@@ -99,9 +107,7 @@ private:
         case QEvent::UngrabMouse:
         case QEvent::Show:
         case QEvent::Hide:
-            if (!fenster && e->type() != QEvent::UngrabMouse)
-                return {};
-            return art + name(empfaenger) + u' ' + QString::fromLatin1(typName(e->type()));
+            return fenster || e->type() == QEvent::UngrabMouse ? art : QString();
         default:
             return {};
         }
@@ -110,27 +116,57 @@ private:
     static const char* typName(QEvent::Type t)
     {
         switch (t) {
-        case QEvent::MouseButtonPress: return "press";
-        case QEvent::MouseButtonRelease: return "release";
-        case QEvent::MouseButtonDblClick: return "double click";
-        case QEvent::MouseMove: return "move";
-        case QEvent::KeyPress: return "key press";
-        case QEvent::KeyRelease: return "key release";
-        case QEvent::FocusIn: return "focus in";
-        case QEvent::FocusOut: return "focus out";
-        case QEvent::Enter: return "enter";
-        case QEvent::Leave: return "leave";
-        case QEvent::WindowActivate: return "activate";
-        case QEvent::WindowDeactivate: return "deactivate";
-        case QEvent::UngrabMouse: return "ungrab";
-        case QEvent::Show: return "show";
-        case QEvent::Hide: return "hide";
-        default: return "?";
+        case QEvent::MouseButtonPress:
+            return "press";
+        case QEvent::MouseButtonRelease:
+            return "release";
+        case QEvent::MouseButtonDblClick:
+            return "double click";
+        case QEvent::MouseMove:
+            return "move";
+        case QEvent::KeyPress:
+            return "key press";
+        case QEvent::KeyRelease:
+            return "key release";
+        case QEvent::FocusIn:
+            return "focus in";
+        case QEvent::FocusOut:
+            return "focus out";
+        case QEvent::Enter:
+            return "enter";
+        case QEvent::Leave:
+            return "leave";
+        case QEvent::WindowActivate:
+            return "activate";
+        case QEvent::WindowDeactivate:
+            return "deactivate";
+        case QEvent::UngrabMouse:
+            return "ungrab";
+        case QEvent::Show:
+            return "show";
+        case QEvent::Hide:
+            return "hide";
+        default:
+            return nullptr;
         }
     }
 
     QElapsedTimer m_uhr;
     std::deque<QString> m_zeilen;
+};
+
+/// Drops the key events of the X server before Qt reads them. For a program that sends its keys
+/// through Qt's test functions alone: a real key was typed by another test on the shared display.
+class NurEigeneTasten : public QAbstractNativeEventFilter
+{
+public:
+    bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) override
+    {
+        if (art != "xcb_generic_event_t")
+            return false;
+        const auto typ = static_cast<xcb_generic_event_t*>(nachricht)->response_type & ~0x80;
+        return typ == XCB_KEY_PRESS || typ == XCB_KEY_RELEASE;
+    }
 };
 
 } // namespace
@@ -150,6 +186,9 @@ int main(int argc, char* argv[])
 #ifdef VELMORA_TEST_GUI
     auto* protokoll = new Eingabeprotokoll;
     ::testing::UnitTest::GetInstance()->listeners().Append(protokoll);
+    NurEigeneTasten nurEigene;
+    if (qEnvironmentVariableIsSet("VELMORA_TEST_NUR_EIGENE_TASTEN"))
+        QCoreApplication::instance()->installNativeEventFilter(&nurEigene);
 #endif
     const int ergebnis = RUN_ALL_TESTS();
 #ifdef VELMORA_TEST_GUI
