@@ -219,7 +219,9 @@ void AppDelegate::applicationDidFinishLaunching()
         selbst->m_appState->setConfig(neu);
     };
 
-    // Tray only: the program stays out of the taskbar until a main window shows.
+    // Tray only: the program stays out of the taskbar until a main window shows. On X11 the taskbar
+    // lists windows, so the rule holds by itself and a change asks nothing more of the windows: each
+    // one that counts asks for the keyboard itself as it shows.
     m_dock = std::make_unique<Dockpolitik>(
         Zeitgeber::echt(),
         Dockpolitik::Fenster{
