@@ -500,7 +500,7 @@ TEST_F(SitzungTest, AHotkeyDuringPolishInsertsTheInstantTextAndTheLateAnswerChan
     EXPECT_EQ(einfueger->eingefuegt[0].text, u"Hallo Welt"_s);
     m_peer.freigeben(0, text("Poliert."));
     zeit->vorspulen(SessionController::historieNachEinfuegen);
-    warteBis([] { return false; }); // let a late answer arrive, if it would do anything
+    ASSERT_TRUE(netzRuhig());
     EXPECT_EQ(einfueger->eingefuegt.size(), 1);
     EXPECT_EQ(store->history().size(), 1);
 }
@@ -573,7 +573,7 @@ TEST_F(SitzungTest, TheWatchdogEndsAHangingTakeAndItsLateResultChangesNothing)
 
     // The late answer: no paste, no second item, no state change.
     m_peer.freigeben(0, text("zu spät"));
-    warteBis([] { return false; });
+    ASSERT_TRUE(netzRuhig());
     EXPECT_TRUE(einfueger->eingefuegt.isEmpty());
     EXPECT_EQ(store->history().size(), 1);
     EXPECT_TRUE(state().ist(Art::error));
@@ -769,7 +769,7 @@ TEST_F(SitzungTest, AnAnswerToADismissedChatIsDropped)
     EXPECT_FALSE(sitzung->escapePressed());
     sitzung->dismissAgent();
     m_peer.freigeben(0, text("Späte Antwort"));
-    warteBis([] { return false; });
+    ASSERT_TRUE(netzRuhig());
     EXPECT_EQ(state(), SessionState::idle());
     EXPECT_TRUE(sitzung->chat().isEmpty());
     EXPECT_TRUE(sitzung->agentText().isEmpty());

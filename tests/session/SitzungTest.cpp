@@ -1,6 +1,10 @@
 #include "session/SitzungTest.h"
 
+#include "service/Netz.h"
+
 #include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -227,6 +231,15 @@ void SitzungTest::nimmAuf(SessionMode mode)
 bool SitzungTest::warteAufEnde()
 {
     return warteBis([this] { return !state().ist(SessionState::Art::processing); });
+}
+
+bool SitzungTest::netzRuhig()
+{
+    return warteBis([] {
+        // A reply goes, by deferred deletion, once its request has been handled.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return Netz::manager()->findChildren<QNetworkReply*>().isEmpty();
+    });
 }
 
 QList<Klang> SitzungTest::klaenge() const

@@ -115,6 +115,9 @@ public:
     void nimmAuf(SessionMode mode = SessionMode::dictate);
     /// Waits until the state is no longer `processing`.
     bool warteAufEnde();
+    /// Waits until no request of the program is on its way: a late answer the peer let go has then
+    /// been read and handled, or dropped.
+    bool netzRuhig();
     /// An agent take the service hears as `frage` and the language model answers with `antwort`;
     /// whether it ended, with the answer shown.
     bool agentAntwort(const char* frage, const char* antwort);
