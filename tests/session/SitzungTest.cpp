@@ -3,9 +3,9 @@
 #include "service/Netz.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QElapsedTimer>
 #include <QThread>
 
 #include <cstring>
