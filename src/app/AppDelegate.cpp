@@ -1,6 +1,8 @@
 // The launch and the wiring: the session, the stores, the hotkeys, the overlays, the meeting watchers.
 #include "app/AppDelegate.h"
 
+#include "app/Beendensignale.h"
+
 #include "app/Aktualisierungsfenster.h"
 #include "app/Befehlszeile.h"
 #include "app/Einzelinstanz.h"
@@ -128,6 +130,10 @@ AppDelegate::~AppDelegate()
     m_einstellungenWindow.reset();
     m_mainWindow.reset();
     m_einrichtungWindow.reset();
+    // What could still not be written is said where someone may read it.
+    if (m_appState)
+        beimBeendenNichtGesichert(u"Die Einstellungen"_s, m_appState->abschliessen());
+    beimBeendenNichtGesichert(u"Wörterbuch, Bausteine, Umformer und Verlauf"_s, m_store->abschliessen());
     m_appState.reset();
     // The watch reads its connection through the event loop, which ends with the application.
     Kompositor::setzen(nullptr);

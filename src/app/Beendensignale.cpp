@@ -4,8 +4,20 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+void beimBeendenNichtGesichert(const QString& was, const Schreibergebnis& ergebnis)
+{
+    if (ergebnis)
+        return;
+    const QString zeile = u"Velmora: "_s + was + u" ließen sich beim Beenden nicht sichern ("_s + ergebnis.satz() + u").\n"_s;
+    std::fputs(zeile.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+}
 
 namespace {
 

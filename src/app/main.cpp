@@ -1,5 +1,6 @@
 #include "core/Abbruch.h"
 #include "core/NotizStore.h"
+#include "core/UserDefaults.h"
 #include "hub/Tastenaufnahme.h"
 #include "platform/Aufnahmegeraet.h"
 #include "platform/linux/LinuxFreigaben.h"
@@ -171,8 +172,12 @@ int main(int argc, char* argv[])
     const Beendensignale signale;
     // The notes are written in the background: what waits is written before the program ends,
     // after the note views and the note-taker have saved at quitting and after the delegate's
-    // windows have gone. The session's end asks for it before the session manager goes on.
-    const auto notizenSchreiben = qScopeGuard([] { NotizStore::geteilt()->abschliessen(); });
+    // windows have gone, with the user defaults whose save failed. The session's end asks for it
+    // before the session manager goes on.
+    const auto notizenSchreiben = qScopeGuard([] {
+        beimBeendenNichtGesichert(u"Die Notizen"_s, NotizStore::geteilt()->abschliessen());
+        beimBeendenNichtGesichert(u"Die Vorgaben"_s, UserDefaults::geteilt()->abschliessen());
+    });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
                      [](QSessionManager&) { NotizStore::geteilt()->abschliessen(); });
 

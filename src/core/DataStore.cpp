@@ -39,8 +39,9 @@ QList<T> loadList(ListFile& file, qsizetype limit = -1)
 
 } // namespace
 
-DataStore::DataStore(QObject* parent)
+DataStore::DataStore(QObject* parent, std::shared_ptr<Zeitgeber> zeit)
     : QObject(parent)
+    , m_nachholen(std::move(zeit), this, [this] { nachtragen(); })
 {
     // Before the first load and save of the run: nothing saves in the folder yet.
     ConfigStore::oeffnen();
@@ -55,27 +56,65 @@ DataStore::DataStore(QObject* parent)
     connect(&m_historieSpaeter, &QTimer::timeout, this, &DataStore::sichereHistory);
     // Quitting writes what waits, whether or not the store outlives the event loop.
     if (QCoreApplication* app = QCoreApplication::instance()) {
-        connect(app, &QCoreApplication::aboutToQuit, this, [this] {
-            if (m_historieSpaeter.isActive())
-                sichereHistory();
-        });
+        connect(app, &QCoreApplication::aboutToQuit, this, &DataStore::abschliessen);
     }
 }
 
 DataStore::~DataStore()
 {
+    abschliessen();
+}
+
+Schreibergebnis DataStore::abschliessen()
+{
+    Schreibergebnis ergebnis;
+    // The history as well when its file waits only for its moment.
     if (m_historieSpaeter.isActive())
-        sichereHistory();
+        ergebnis = sichereHistory();
+    if (const Schreibergebnis rest = nachtragen(); !rest)
+        ergebnis = rest;
+    return wartet() ? ergebnis : Schreibergebnis();
+}
+
+template <typename T>
+Schreibergebnis DataStore::sichere(const QList<T>& list, ListFile& file, qsizetype limit)
+{
+    const Schreibergebnis ergebnis = file.save(list, limit);
+    if (ergebnis) {
+        m_wartend.remove(&file);
+        if (m_wartend.isEmpty())
+            m_nachholen.gelungen();
+    } else {
+        m_wartend.insert(&file);
+        Q_EMIT speichernFehlgeschlagen(ergebnis.satz());
+        m_nachholen.fehlgeschlagen();
+    }
+    return ergebnis;
+}
+
+Schreibergebnis DataStore::nachtragen()
+{
+    Schreibergebnis ergebnis;
+    const auto merke = [&ergebnis](const Schreibergebnis& e) {
+        if (!e)
+            ergebnis = e;
+    };
+    if (m_wartend.contains(&m_dictionaryFile))
+        merke(sichere(m_dictionary, m_dictionaryFile));
+    if (m_wartend.contains(&m_snippetsFile))
+        merke(sichere(m_snippets, m_snippetsFile));
+    if (m_wartend.contains(&m_rulesFile))
+        merke(sichere(m_rules, m_rulesFile));
+    if (m_wartend.contains(&m_historyFile))
+        merke(sichereHistory());
+    return ergebnis;
 }
 
 template <typename T>
 bool DataStore::publish(const QList<T>& list, void (DataStore::*changed)(), ListFile& file, qsizetype limit)
 {
     Q_EMIT(this->*changed)();
-    const Schreibergebnis ergebnis = file.save(list, limit);
-    if (!ergebnis)
-        Q_EMIT speichernFehlgeschlagen(ergebnis.satz());
-    return ergebnis.ok();
+    return sichere(list, file, limit).ok();
 }
 
 DataStore::Texte DataStore::texte() const
@@ -121,22 +160,20 @@ bool DataStore::publishHistory()
 {
     Q_EMIT verlaufErsetzt();
     Q_EMIT historyChanged();
-    return sichereHistory();
+    return sichereHistory().ok();
 }
 
-bool DataStore::sichereHistory()
+Schreibergebnis DataStore::sichereHistory()
 {
     // A write now includes what waited.
     m_historieSpaeter.stop();
-    const Schreibergebnis ergebnis = m_historyFile.save(m_history, historyFileLimit);
-    if (!ergebnis)
-        Q_EMIT speichernFehlgeschlagen(ergebnis.satz());
+    const Schreibergebnis ergebnis = sichere(m_history, m_historyFile, historyFileLimit);
     // The recordings of a history file that could not be read stay with it, out of pruning's reach.
     if (const QString aside = m_historyFile.keptAside(); !aside.isEmpty())
         keepRecordingsAside(aside);
     if (std::exchange(m_ausduennenWartet, false))
         pruneAudio();
-    return ergebnis.ok();
+    return ergebnis;
 }
 
 void DataStore::addHistory(HistoryItem item)

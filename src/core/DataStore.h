@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ListFile.h"
+#include "core/Nachholen.h"
 #include "core/Records.h"
 #include "core/Statistik.h"
 
@@ -29,9 +30,16 @@ public:
 
     /// Opens the data folder for the run (`ConfigStore::oeffnen`, the audio folder made safe) and
     /// loads the four lists; a list whose file was read or was missing is written back at once.
-    explicit DataStore(QObject* parent = nullptr);
-    /// Writes a history entry that still waits.
+    /// `zeit` times the new tries after a failed save (the real clock when none).
+    explicit DataStore(QObject* parent = nullptr, std::shared_ptr<Zeitgeber> zeit = {});
+    /// Writes what still waits (`abschliessen`).
     ~DataStore() override;
+
+    /// Writes a history entry that still waits, and once more every list whose save failed:
+    /// quitting. Success when nothing waits (any more).
+    Schreibergebnis abschliessen();
+    /// Whether a list waits to be written after a failed save.
+    bool wartet() const { return !m_wartend.isEmpty(); }
 
     /// The lists the polish works with, copied together.
     struct Texte {
@@ -50,7 +58,8 @@ public:
     const QList<HistoryItem>& history() const { return m_history; }
 
     // Each replaces the list, signals it and writes its file; false (and `speichernFehlgeschlagen`)
-    // when the file could not be written. The list in memory holds the change either way.
+    // when the file could not be written. The list in memory holds the change either way, and a
+    // list whose save failed is written again: by its next change, a little later, and at quitting.
     bool setDictionary(QList<DictEntry> dictionary);
     bool setSnippets(QList<Snippet> snippets);
     bool setRules(QList<Rule> rules);
@@ -112,13 +121,18 @@ private:
     // Tells the observers, then writes the list's file; a failure is reported.
     template <typename T>
     bool publish(const QList<T>& list, void (DataStore::*changed)(), ListFile& file, qsizetype limit = -1);
+    // Writes the list's file; a failure is reported and the list waits for a new try.
+    template <typename T>
+    Schreibergebnis sichere(const QList<T>& list, ListFile& file, qsizetype limit = -1);
+    // Writes every list whose save failed.
+    Schreibergebnis nachtragen();
     // Tells the observers of a replaced history, then writes its file.
     bool publishHistory();
     // Sets both texts (`raw` only when given) of the entry with this id, tells the observers and
     // writes the file; nothing happens without such an entry.
     void setzeTexte(const QUuid& id, std::optional<QString> raw, const QString& cleaned);
     // Writes the history file now; a failure is reported.
-    bool sichereHistory();
+    Schreibergebnis sichereHistory();
     // The first history entry with this id, or the end.
     QList<HistoryItem>::iterator historyEntry(const QUuid& id);
     // What pruning would delete: recordings of the audio folder neither named by the newest 50 nor reserved.
@@ -146,4 +160,7 @@ private:
     // The audio folder is pruned after that write: a history file that could not be read must
     // first take the recordings it names aside.
     bool m_ausduennenWartet = false;
+    // The files whose last save failed.
+    QSet<const ListFile*> m_wartend;
+    Nachholen m_nachholen;
 };

@@ -100,7 +100,7 @@ bool ListFile::objekte(QByteArrayView text, const std::function<bool(QByteArrayV
     return i == text.size();
 }
 
-bool ListFile::lesen(const std::function<bool(const QJsonObject&)>& eintrag)
+bool ListFile::lesen(const std::function<bool(const QJsonObject&)>& eintrag, const std::atomic<bool>* abbruch)
 {
     const QString file = path();
     if (!files::entryExists(file)) {
@@ -110,11 +110,18 @@ bool ListFile::lesen(const std::function<bool(const QJsonObject&)>& eintrag)
     const std::optional<QByteArray> bytes = files::readPlainFile(file);
     // Each record on its own: Qt's parser builds a whole document in one growing block, which for
     // a file of a hundred megabytes took seconds of copying and twice its size in memory.
-    const bool gelesen = bytes && objekte(*bytes, [&eintrag](QByteArrayView text) {
+    const bool gelesen = bytes && objekte(*bytes, [&eintrag, abbruch](QByteArrayView text) {
+        if (abbruch && *abbruch)
+            return false;
         const QJsonDocument dokument =
             QJsonDocument::fromJson(QByteArray::fromRawData(text.data(), text.size()));
         return dokument.isObject() && eintrag(dokument.object());
     });
+    if (abbruch && *abbruch) {
+        // Stopped, not judged: the file is as it was.
+        m_state = State::missing;
+        return false;
+    }
     m_state = gelesen ? State::read : State::unreadable;
     return gelesen;
 }

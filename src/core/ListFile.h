@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -36,9 +37,10 @@ public:
     /// What the last `load` found; `read` once a save has replaced a missing or unreadable file.
     State state() const { return m_state; }
 
-    /// The records of the file; empty when it is missing or unreadable (see `state`).
+    /// The records of the file; empty when it is missing or unreadable (see `state`). Once
+    /// `abbruch` is set (from any thread), the read stops between records and gives nothing.
     template <typename T>
-    QList<T> load();
+    QList<T> load(const std::atomic<bool>* abbruch = nullptr);
 
     /// Writes the first `limit` records (all when `limit` is negative). Failed when nothing was
     /// written; the file then stays as it was. Before an unreadable file is first replaced, it is
@@ -66,7 +68,7 @@ public:
 
 private:
     // Reads the file record by record into `eintrag`; sets `m_state`. False unless it was read.
-    bool lesen(const std::function<bool(const QJsonObject&)>& eintrag);
+    bool lesen(const std::function<bool(const QJsonObject&)>& eintrag, const std::atomic<bool>* abbruch);
     // Writes "[", the `anzahl` records' texts and "]"; each record's text is appended by `eintrag`.
     Schreibergebnis schreiben(qsizetype anzahl, const std::function<void(QByteArray&, qsizetype)>& eintrag);
 
@@ -85,16 +87,18 @@ private:
 };
 
 template <typename T>
-QList<T> ListFile::load()
+QList<T> ListFile::load(const std::atomic<bool>* abbruch)
 {
     QList<T> records;
-    const bool gelesen = lesen([&records](const QJsonObject& objekt) {
-        auto record = T::fromJson(objekt);
-        if (!record)
-            return false;
-        records.append(std::move(*record));
-        return true;
-    });
+    const bool gelesen = lesen(
+        [&records](const QJsonObject& objekt) {
+            auto record = T::fromJson(objekt);
+            if (!record)
+                return false;
+            records.append(std::move(*record));
+            return true;
+        },
+        abbruch);
     return gelesen ? records : QList<T>();
 }
 

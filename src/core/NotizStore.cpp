@@ -65,11 +65,12 @@ NotizStore::NotizStore(QObject* parent)
 {
 }
 
-NotizStore::NotizStore(Laden laden, QObject* parent)
+NotizStore::NotizStore(Laden laden, QObject* parent, std::shared_ptr<Zeitgeber> zeit)
     : QObject(parent)
     , m_datei(std::make_shared<ListFile>(QStringLiteral("notizen.json")))
     , m_post(std::make_shared<Postfach>())
     , m_reihe(std::make_unique<Arbeitsreihe>(QStringLiteral("velmora.notizen")))
+    , m_nachholen(std::move(zeit), this, [this] { schreibenStarten(); })
 {
     if (laden == Laden::jetzt) {
         this->laden();
@@ -88,10 +89,13 @@ void NotizStore::laden()
     if (m_ladestand != Ladestand::nicht)
         return;
     m_ladestand = Ladestand::laeuft;
-    m_reihe->einreihen([this, datei = m_datei, post = m_post] {
+    m_leseAbbruch = std::make_shared<std::atomic<bool>>(false);
+    m_reihe->einreihen([this, datei = m_datei, post = m_post, abbruch = m_leseAbbruch] {
         // A missing or unreadable file gives an empty list; unreadable, it is kept aside before
         // it is first written again (the list file's rule).
-        QList<Notiz> liste = datei->load<Notiz>();
+        QList<Notiz> liste = datei->load<Notiz>(abbruch.get());
+        if (*abbruch)
+            return;
         if (datei->state() == ListFile::State::read)
             nurFuerDenBesitzer(datei->path());
         {
@@ -272,8 +276,14 @@ void NotizStore::geschrieben(quint64 stand, const Schreibergebnis& ergebnis)
     m_schreibt = false;
     m_erledigt = stand;
     m_letztes = ergebnis;
-    if (!ergebnis)
+    if (ergebnis) {
+        m_gesichert = stand;
+        m_nachholen.gelungen();
+    } else {
         Q_EMIT speichernFehlgeschlagen(ergebnis.satz());
+        // What this write held waits to be written again, with every later change.
+        m_begonnen = m_gesichert;
+    }
     const QList<Warter> warter = std::exchange(m_warter, {});
     for (const Warter& w : warter) {
         if (w.stand > stand)
@@ -281,9 +291,12 @@ void NotizStore::geschrieben(quint64 stand, const Schreibergebnis& ergebnis)
         else if (w.auftrag.lebt())
             w.auftrag.tun(ergebnis);
     }
-    // What changed while this write ran is written now, in one go.
-    if (m_stand > m_begonnen)
+    // What changed while this write ran is written now, in one go; after a failure with nothing
+    // new, a little later.
+    if (m_stand > stand)
         schreibenStarten();
+    else if (!ergebnis)
+        m_nachholen.fehlgeschlagen();
 }
 
 Schreibergebnis NotizStore::abschliessen()
@@ -292,16 +305,30 @@ Schreibergebnis NotizStore::abschliessen()
     if (m_ladestand == Ladestand::nicht && !m_vorDemLaden.isEmpty())
         laden();
     if (m_ladestand == Ladestand::laeuft) {
+        // With no change waiting for the list, the read is of no use any more: it stops, and a
+        // later use of the store reads the file anew.
+        const bool abbrechen = m_vorDemLaden.isEmpty();
+        if (abbrechen)
+            *m_leseAbbruch = true;
         m_reihe->warten();
         abholen();
+        if (abbrechen && m_ladestand == Ladestand::laeuft)
+            m_ladestand = Ladestand::nicht;
     }
-    while (m_schreibt || (geladen() && m_stand > m_begonnen)) {
-        if (!m_schreibt)
-            schreibenStarten();
-        m_reihe->warten();
-        abholen();
+    // A write under way ends first, with whatever follows it at once.
+    const auto schreibenAbwarten = [this] {
+        while (m_schreibt) {
+            m_reihe->warten();
+            abholen();
+        }
+    };
+    schreibenAbwarten();
+    // What still waits, a failed write's changes too, is tried once more.
+    if (geladen() && m_stand > m_begonnen) {
+        schreibenStarten();
+        schreibenAbwarten();
     }
-    return m_letztes;
+    return wartet() ? m_letztes : Schreibergebnis();
 }
 
 void NotizStore::nachDemSchreiben(QObject* kontext, std::function<void(const Schreibergebnis&)> tun)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/Nachholen.h"
 #include "core/Notiz.h"
 #include "core/Schreibergebnis.h"
+#include "core/Zeitgeber.h"
 
 #include <QList>
 #include <QObject>
@@ -10,6 +12,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -23,7 +26,9 @@ class ListFile;
 /// file is read and written on a thread of the store's own: the program's store reads it after
 /// the start (`laden`), and a change is written from a copy of the list, in the order of the
 /// changes, a burst of changes as one write. Whatever waits to be written is written before the
-/// program ends (`abschliessen`); a write that fails is reported once, by `speichernFehlgeschlagen`.
+/// program ends (`abschliessen`); a write that fails is reported by `speichernFehlgeschlagen`, and
+/// what it held waits: the next change writes it, and so does a new try a little later (then less
+/// and less often) and quitting.
 class NotizStore : public QObject
 {
     Q_OBJECT
@@ -40,7 +45,8 @@ public:
 
     /// A store of its own over the current data folder, read now; the program uses `geteilt()`.
     explicit NotizStore(QObject* parent = nullptr);
-    explicit NotizStore(Laden laden, QObject* parent = nullptr);
+    /// `zeit` times the new tries after a failed write (the real clock when none).
+    explicit NotizStore(Laden laden, QObject* parent = nullptr, std::shared_ptr<Zeitgeber> zeit = {});
     /// Writes what waits to be written.
     ~NotizStore() override;
 
@@ -79,9 +85,12 @@ public:
 
     /// Writes the list to the notes file in the background (as every change does).
     void sichern();
-    /// Blocks until every change made so far is written (or has failed to be): quitting. Returns
-    /// the outcome of the last write.
+    /// Blocks until every change made so far is written, trying once more what failed before:
+    /// quitting. A failure when something could not be written, else success. A read still under
+    /// way is stopped when no change waits for it, so quitting does not wait for a large file.
     Schreibergebnis abschliessen();
+    /// Whether changes wait to be written (also after a failed write).
+    bool wartet() const { return m_stand > m_gesichert; }
     /// Runs `tun` with the outcome once a write holding every change made so far has ended; at
     /// once when nothing waits. Not when a `kontext` was given and is gone by then.
     void nachDemSchreiben(QObject* kontext, std::function<void(const Schreibergebnis&)> tun);
@@ -113,6 +122,8 @@ private:
     std::shared_ptr<ListFile> m_datei; // used on the thread only
     std::shared_ptr<Postfach> m_post;
     std::unique_ptr<Arbeitsreihe> m_reihe;
+    // Stops the read under way (quitting with nothing to write).
+    std::shared_ptr<std::atomic<bool>> m_leseAbbruch;
 
     QList<Notiz> m_notizen;
     Ladestand m_ladestand = Ladestand::nicht;
@@ -132,6 +143,9 @@ private:
     quint64 m_stand = 0;
     quint64 m_begonnen = 0;
     quint64 m_erledigt = 0;
+    // The count of the last list that reached the file.
+    quint64 m_gesichert = 0;
+    Nachholen m_nachholen;
     bool m_schreibt = false;
     bool m_geplant = false;
     Schreibergebnis m_letztes;

@@ -161,10 +161,13 @@ QString UserDefaults::standardPath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/velmora/velmora.conf"_s;
 }
 
-UserDefaults::UserDefaults(QString filePath, QObject* parent)
+UserDefaults::UserDefaults(QString filePath, QObject* parent, std::shared_ptr<Zeitgeber> zeit)
     : QObject(parent)
     , m_filePath(createdPrivately(std::move(filePath)))
+    , m_nachholen(std::make_unique<Nachholen>(std::move(zeit), this, [this] { nachtragen(); }))
 {}
+
+UserDefaults::~UserDefaults() = default;
 
 // Each call works through a QSettings of its own: separate QSettings objects may be used on different
 // threads at the same time, even on one file, while a shared one may not.
@@ -231,8 +234,19 @@ std::optional<QStringList> UserDefaults::alsListe(const QVariant& stored)
     return liste;
 }
 
+std::optional<QVariant> UserDefaults::wartend(const QString& key) const
+{
+    const QMutexLocker sperre(&m_wartendSchloss);
+    const auto it = m_wartend.constFind(key);
+    if (it == m_wartend.cend())
+        return std::nullopt;
+    return it->value_or(QVariant());
+}
+
 bool UserDefaults::istGesetzt(QAnyStringView key) const
 {
+    if (const std::optional<QVariant> wartet = wartend(key.toString()))
+        return wartet->isValid();
     return QSettings(m_filePath, IniText::format()).contains(key.toString());
 }
 
@@ -240,7 +254,8 @@ QVariant UserDefaults::wert(QAnyStringView key) const
 {
     QVariant standard = standardWert(key);
     Q_ASSERT_X(standard.isValid(), "UserDefaults::wert", "key without a default");
-    const QVariant stored = QSettings(m_filePath, IniText::format()).value(key.toString());
+    const std::optional<QVariant> wartet = wartend(key.toString());
+    const QVariant stored = wartet ? *wartet : QSettings(m_filePath, IniText::format()).value(key.toString());
     if (!stored.isValid())
         return standard;
     return inTypeOf(stored, standard).value_or(standard);
@@ -251,8 +266,7 @@ bool UserDefaults::setzen(QAnyStringView key, const QVariant& value)
     const QString name = key.toString();
     const QVariant gespeichert =
         value.typeId() == QMetaType::QStringList ? QVariant(listeAlsText(value.toStringList())) : value;
-    const bool gesichert =
-        schreiben([&name, &gespeichert](QSettings& settings) { settings.setValue(name, gespeichert); });
+    const bool gesichert = schreiben(name, gespeichert).ok();
     Q_EMIT geaendert(name);
     return gesichert;
 }
@@ -260,17 +274,43 @@ bool UserDefaults::setzen(QAnyStringView key, const QVariant& value)
 bool UserDefaults::entfernen(QAnyStringView key)
 {
     const QString name = key.toString();
-    const bool gesichert = schreiben([&name](QSettings& settings) { settings.remove(name); });
+    const bool gesichert = schreiben(name, std::nullopt).ok();
     Q_EMIT geaendert(name);
     return gesichert;
 }
 
-bool UserDefaults::schreiben(const std::function<void(QSettings&)>& aenderung)
+bool UserDefaults::wartet() const
 {
+    const QMutexLocker sperre(&m_wartendSchloss);
+    return !m_wartend.isEmpty();
+}
+
+Schreibergebnis UserDefaults::abschliessen()
+{
+    return wartet() ? nachtragen() : Schreibergebnis();
+}
+
+Schreibergebnis UserDefaults::schreiben(const QString& key, std::optional<QVariant> wert)
+{
+    {
+        const QMutexLocker sperre(&m_wartendSchloss);
+        m_wartend.insert(key, std::move(wert));
+    }
+    return nachtragen();
+}
+
+Schreibergebnis UserDefaults::nachtragen()
+{
+    // Told from the thread that saved; the next try is planned on the instance's own.
+    const auto gescheitert = [this](const Schreibergebnis& ergebnis, const QString& satz) {
+        Q_EMIT speichernFehlgeschlagen(satz);
+        QMetaObject::invokeMethod(this, [this] { m_nachholen->fehlgeschlagen(); }, Qt::QueuedConnection);
+        return ergebnis;
+    };
     // Another thread may have kept it aside a moment ago: then the way is free as well.
     if (unlesbar(m_filePath) && files::keepAside(m_filePath).isEmpty() && errno != ENOENT) {
-        Q_EMIT speichernFehlgeschlagen(Schreibergebnis::satz(errno));
-        return false;
+        const int fehlernummer = errno;
+        return gescheitert(Schreibergebnis::fehlgeschlagen(fehlernummer), Schreibergebnis::satz(fehlernummer));
     }
     // Saves of this program wait for each other here, not at the lock file. Qt's save waits for
     // that lock without end (30 s for one a kill left behind), mostly on the main thread: it is
@@ -282,17 +322,38 @@ bool UserDefaults::schreiben(const std::function<void(QSettings&)>& aenderung)
     {
         QLockFile sperre(sperrdatei(m_filePath));
         sperre.setStaleLockTime(100);
-        if (!sperre.tryLock(300) && sperre.error() == QLockFile::LockFailedError) {
-            Q_EMIT speichernFehlgeschlagen(u"Speichern fehlgeschlagen: die Einstellungen sind gerade gesperrt"_s);
-            return false;
-        }
+        if (!sperre.tryLock(300) && sperre.error() == QLockFile::LockFailedError)
+            return gescheitert(Schreibergebnis::fehlgeschlagen(EAGAIN),
+                               u"Speichern fehlgeschlagen: die Einstellungen sind gerade gesperrt"_s);
     }
+    QMap<QString, std::optional<QVariant>> aenderungen;
+    {
+        const QMutexLocker sperre(&m_wartendSchloss);
+        aenderungen = m_wartend;
+    }
+    if (aenderungen.isEmpty())
+        return {};
     QSettings settings(m_filePath, IniText::format());
-    aenderung(settings);
+    for (auto it = aenderungen.cbegin(); it != aenderungen.cend(); ++it) {
+        if (it.value())
+            settings.setValue(it.key(), *it.value());
+        else
+            settings.remove(it.key());
+    }
     IniText::fehlerVergessen();
     settings.sync();
-    if (settings.status() == QSettings::NoError)
-        return true;
-    Q_EMIT speichernFehlgeschlagen(Schreibergebnis::satz(IniText::letzterFehler()));
-    return false;
+    if (settings.status() != QSettings::NoError) {
+        const int fehlernummer = IniText::letzterFehler();
+        return gescheitert(Schreibergebnis::fehlgeschlagen(fehlernummer), Schreibergebnis::satz(fehlernummer));
+    }
+    {
+        // What changed again meanwhile still waits for its own save.
+        const QMutexLocker sperre(&m_wartendSchloss);
+        for (auto it = aenderungen.cbegin(); it != aenderungen.cend(); ++it) {
+            if (m_wartend.value(it.key()) == it.value())
+                m_wartend.remove(it.key());
+        }
+    }
+    QMetaObject::invokeMethod(this, [this] { m_nachholen->gelungen(); }, Qt::QueuedConnection);
+    return {};
 }

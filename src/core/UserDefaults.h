@@ -1,6 +1,11 @@
 #pragma once
 
+#include "core/Nachholen.h"
+#include "core/Schreibergebnis.h"
+
 #include <QAnyStringView>
+#include <QMap>
+#include <QMutex>
 #include <QObject>
 #include <QSettings>
 #include <QString>
@@ -8,6 +13,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 /// Keys of the feature switches, dotted and lower case, grouped by the feature that reads them.
@@ -71,7 +77,9 @@ inline constexpr QLatin1StringView frageOrte("frage.orte");
 /// `alsSchalter` says). Every change is signalled,
 /// so every window showing a switch follows it. Reading and writing are safe from any thread.
 /// The file is INI text (`IniText`): a file that is no such text, or a link in its place, reads as
-/// the defaults and is kept aside under a new name before the first write replaces it.
+/// the defaults and is kept aside under a new name before the first write replaces it. A change
+/// whose save failed is kept and read in the file's place until a later save writes it: the next
+/// change, a new try a little later (`Nachholen`) or quitting (`abschliessen`).
 class UserDefaults : public QObject
 {
     Q_OBJECT
@@ -84,7 +92,8 @@ public:
 
     /// An instance on its own file (created owner-only when missing). Deletes the temporary files
     /// of saves a crash cut short beside it: the program makes its one instance at start.
-    explicit UserDefaults(QString filePath, QObject* parent = nullptr);
+    explicit UserDefaults(QString filePath, QObject* parent = nullptr, std::shared_ptr<Zeitgeber> zeit = {});
+    ~UserDefaults() override;
 
     /// The default of a key: what it reads as while it was never written. Invalid for an unknown key.
     /// Every key of a family ("hero.zu.<feature>") has the family's default.
@@ -114,6 +123,11 @@ public:
     /// Forgets the value, so the key reads as its default again. False as `setzen`.
     bool entfernen(QAnyStringView key);
 
+    /// Writes the changes whose save failed, once more: quitting. Success when none waits (any more).
+    Schreibergebnis abschliessen();
+    /// Whether changes wait to be written after a failed save.
+    bool wartet() const;
+
 Q_SIGNALS:
     /// A key was written or removed.
     void geaendert(const QString& key);
@@ -121,8 +135,16 @@ Q_SIGNALS:
     void speichernFehlgeschlagen(const QString& satz);
 
 private:
-    // Applies the change through a QSettings of its own and saves it; reports a failure.
-    bool schreiben(const std::function<void(QSettings&)>& aenderung);
+    // Saves the change (`wert` none: the key removed) with every change still waiting, through a
+    // QSettings of its own; reports a failure and keeps them all waiting.
+    Schreibergebnis schreiben(const QString& key, std::optional<QVariant> wert);
+    Schreibergebnis nachtragen();
+    // What waits for `key`: none when nothing does; an invalid value when its removal waits.
+    std::optional<QVariant> wartend(const QString& key) const;
 
     QString m_filePath;
+    mutable QMutex m_wartendSchloss;
+    QMap<QString, std::optional<QVariant>> m_wartend;
+    // On the instance's thread.
+    std::unique_ptr<Nachholen> m_nachholen;
 };

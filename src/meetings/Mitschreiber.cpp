@@ -84,6 +84,8 @@ private:
 struct Mitschreiber::Lauf {
     quint64 nummer = 0;
     QUuid notizId;
+    /// The note as the run began: put back should the store lose it while the transcript is on its way.
+    Notiz urbild;
     /// The note's transcript when the run started.
     QString vorlauf;
     std::optional<QString> erkannterTitel;
@@ -107,6 +109,10 @@ struct Mitschreiber::Lauf {
     bool beendet = false;
     /// The run was discarded: it writes nothing any more.
     bool verworfen = false;
+    /// The on-device recogniser's final pass runs after the stop.
+    bool lokalEndet = false;
+    /// The whole recording is being recognised again.
+    bool nachbesserung = false;
     /// Writes the run's transcript into its note.
     std::unique_ptr<Mitschriftschreiber> schreiber;
 
@@ -115,6 +121,15 @@ struct Mitschreiber::Lauf {
         if (!lokalerText.isEmpty())
             return lokalerText;
         return QStringList(teile.values()).join(u' ').trimmed();
+    }
+
+    /// Whether something of this run may still reach its note.
+    bool unterwegs() const
+    {
+        if (verworfen)
+            return false;
+        return !beendet || offeneStuecke > 0 || titelOffen || lokalEndet || nachbesserung ||
+               (schreiber && schreiber->arbeitet());
     }
 };
 
@@ -214,6 +229,7 @@ void Mitschreiber::start(const Notiz& notiz)
     auto lauf = std::make_shared<Lauf>();
     lauf->nummer = ++m_laeufe;
     lauf->notizId = notiz.id;
+    lauf->urbild = notiz;
     lauf->vorlauf = notiz.mitschrift;
     lauf->schreiber = std::make_unique<Mitschriftschreiber>(m_teile.notizen);
     lauf->schreiber->darfSchreiben = [selbst = QPointer<Mitschreiber>(this), schwach = std::weak_ptr<Lauf>(lauf)] {
@@ -221,6 +237,8 @@ void Mitschreiber::start(const Notiz& notiz)
         return selbst && lauf && selbst->darfSchreiben(*lauf);
     };
     lauf->titelOffen = true;
+    std::erase_if(m_alleLaeufe, [](const std::weak_ptr<Lauf>& l) { return l.expired(); });
+    m_alleLaeufe.push_back(lauf);
     titelSuchen(lauf);
     const std::shared_ptr<Lauf> vorher = std::exchange(m_lauf, lauf);
     setSekunden(0);
@@ -426,7 +444,8 @@ void Mitschreiber::schreibeInNotiz(Lauf& lauf)
         return;
     }
     if (lauf.schreiber)
-        lauf.schreiber->jetzt({lauf.notizId, lauf.vorlauf, lauf.zusammengesetzt(), lauf.erkannterTitel, woerterbuch()});
+        lauf.schreiber->jetzt(
+            {lauf.notizId, lauf.vorlauf, lauf.zusammengesetzt(), lauf.erkannterTitel, woerterbuch(), lauf.urbild});
 }
 
 void Mitschreiber::schreibeLive(Lauf& lauf)
@@ -437,7 +456,8 @@ void Mitschreiber::schreibeLive(Lauf& lauf)
         return;
     }
     if (lauf.schreiber)
-        lauf.schreiber->spaeter({lauf.notizId, lauf.vorlauf, lauf.zusammengesetzt(), lauf.erkannterTitel, woerterbuch()});
+        lauf.schreiber->spaeter(
+            {lauf.notizId, lauf.vorlauf, lauf.zusammengesetzt(), lauf.erkannterTitel, woerterbuch(), lauf.urbild});
 }
 
 std::optional<QString> Mitschreiber::anhalten()
@@ -464,6 +484,7 @@ void Mitschreiber::stopp()
     const std::shared_ptr<Lauf> lauf = m_lauf;
     lauf->gesamtaufnahme = anhalten();
     if (auto lokal = std::exchange(lauf->lokal, nullptr)) {
+        lauf->lokalEndet = true;
         lokalBeenden(lauf, std::move(lokal));
         return;
     }
@@ -488,6 +509,10 @@ QCoro::Task<void> Mitschreiber::lokalBeenden(std::shared_ptr<Lauf> lauf, std::sh
             QFile::remove(*lauf->gesamtaufnahme);
         co_return;
     }
+    // Quitting wrote what the run held and ended it.
+    if (!lauf->lokalEndet)
+        co_return;
+    lauf->lokalEndet = false;
     if (!text.isEmpty() && !lauf->verworfen)
         lauf->lokalerText = text;
     schreibeInNotiz(*lauf);
@@ -508,6 +533,7 @@ void Mitschreiber::nachbessern(std::shared_ptr<Lauf> lauf)
         return;
     }
     bessertNachAendern(+1);
+    lauf->nachbesserung = true;
     nachbessernLauf(std::move(lauf), datei, sprache());
 }
 
@@ -520,6 +546,7 @@ QCoro::Task<void> Mitschreiber::nachbessernLauf(std::shared_ptr<Lauf> lauf, QStr
     } catch (...) {
         wolke.reset();
     }
+    lauf->nachbesserung = false;
     if (selbst) {
         bessertNachAendern(-1);
         // Only the run still current takes a better text; an older one leaves the newer run alone.
@@ -577,9 +604,30 @@ void Mitschreiber::beenden()
         if (datei)
             dateiLoeschen(*datei);
     }
+    // A stopped run whose write waits for the title or the on-device final pass writes what it
+    // holds: quitting would let that wait end in nothing.
+    for (const std::weak_ptr<Lauf>& schwach : m_alleLaeufe) {
+        const std::shared_ptr<Lauf> lauf = schwach.lock();
+        if (!lauf || lauf->verworfen)
+            continue;
+        const bool wartet = (lauf->titelOffen && lauf->aufgeschoben != Lauf::Aufschub::keiner) || lauf->lokalEndet;
+        lauf->titelOffen = false;
+        lauf->aufgeschoben = Lauf::Aufschub::keiner;
+        lauf->lokalEndet = false;
+        if (wartet)
+            schreibeInNotiz(*lauf);
+    }
     // Recordings and pieces still in recognition are not waited for.
     for (const QString& datei : std::exchange(m_dateien, {}))
         QFile::remove(datei);
+}
+
+bool Mitschreiber::schreibtNoch(const QUuid& notiz) const
+{
+    return std::any_of(m_alleLaeufe.begin(), m_alleLaeufe.end(), [&notiz](const std::weak_ptr<Lauf>& schwach) {
+        const std::shared_ptr<Lauf> lauf = schwach.lock();
+        return lauf && lauf->notizId == notiz && lauf->unterwegs();
+    });
 }
 
 QString Mitschreiber::zusammengesetzt() const

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 
 class AudioRecorder;
 class LokaleErkennung;
@@ -103,13 +104,19 @@ public:
     Q_INVOKABLE void verwerfen();
     /// The run's transcript so far, before the clean-up.
     Q_INVOKABLE QString zusammengesetzt() const;
+    /// Whether something of a run is still on its way into this note: the recording, pieces in
+    /// recognition, the on-device final pass, the meeting's title, the re-recognition or the
+    /// clean-up. A window leaving the note meanwhile must not remove it as empty.
+    bool schreibtNoch(const QUuid& notiz) const;
     /// Writes a summary of the note's transcript into the stored note with its id.
     QCoro::Task<void> zusammenfassen(Notiz notiz);
     /// The same for a note given by its id and its transcript as a window shows it.
     Q_INVOKABLE void zusammenfassen(const QString& notizId, const QString& mitschrift);
 
     /// The program quits: a running run's transcript so far is written into its note, without a
-    /// re-recognition, and every recording is deleted. Pieces still in recognition are let go.
+    /// re-recognition, and every recording is deleted. Pieces still in recognition are let go. A
+    /// run that waits for the meeting's title or for its on-device final pass writes what it holds
+    /// now, named after its date when no title has come.
     void beenden();
 
     /// Whether the transcript is written into the note while recording ("mitschreiber.live", on
@@ -177,6 +184,8 @@ private:
     std::unique_ptr<AudioRecorder> m_recorder;
     std::shared_ptr<Lauf> m_lauf;
     quint64 m_laeufe = 0;
+    // Every run whose work may still be on its way (those that finished go with their last holder).
+    std::vector<std::weak_ptr<Lauf>> m_alleLaeufe;
     Termin m_uhr;
     Zeitgeber::Dauer m_uhrStart{0};
     std::set<QString> m_dateien;

@@ -59,7 +59,7 @@ QCoro::Task<void> Mitschriftschreiber::bereinigen()
 void Mitschriftschreiber::schreiben(const Text& text, const QString& fertig)
 {
     if (m_notizen && darfSchreiben())
-        eintragen(*m_notizen, text.id, text.vorlauf, fertig, text.titel);
+        eintragen(*m_notizen, text.id, text.vorlauf, fertig, text.titel, text.urbild);
 }
 
 QString Mitschriftschreiber::bereinigt(const QString& transkript, const QList<DictEntry>& woerterbuch)
@@ -68,12 +68,13 @@ QString Mitschriftschreiber::bereinigt(const QString& transkript, const QList<Di
 }
 
 void Mitschriftschreiber::eintragen(NotizStore& notizen, const QUuid& id, const QString& vorlauf,
-                                   const QString& bereinigt, const std::optional<QString>& titel)
+                                   const QString& bereinigt, const std::optional<QString>& titel,
+                                   const std::optional<Notiz>& urbild)
 {
     const Notiz* gefunden = notizen.finde(id);
-    if (!gefunden)
+    if (!gefunden && !urbild)
         return;
-    Notiz notiz = *gefunden;
+    Notiz notiz = gefunden ? *gefunden : *urbild;
     notiz.mitschrift = vorlauf.isEmpty() ? bereinigt : vorlauf + u"\n\n"_s + bereinigt;
 
     // A note without a title of its own is named after the meeting, or its date.
@@ -84,5 +85,9 @@ void Mitschriftschreiber::eintragen(NotizStore& notizen, const QUuid& id, const 
             notiz.titel = u"Meeting am "_s +
                           gebiet::deutsch().toString(notiz.datum.toLocalTime(), u"d. MMMM, HH:mm"_s);
     }
-    notizen.aktualisieren(notiz);
+    // Back in its place unless the user deleted it.
+    if (gefunden)
+        notizen.aktualisieren(notiz);
+    else
+        notizen.bewahren(notiz);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Notiz.h"
 #include "core/Records.h"
 
 #include <QCoroTask>
@@ -25,12 +26,14 @@ class Mitschriftschreiber : public QObject
 public:
     /// What is written: the transcript `transkript` (before the clean-up) behind the note's earlier
     /// transcript `vorlauf`, into the note `id`; `titel` names a note without a title of its own.
+    /// `urbild`, the note as the recording began, takes its place again should the store have lost it.
     struct Text {
         QUuid id;
         QString vorlauf;
         QString transkript;
         std::optional<QString> titel;
         QList<DictEntry> woerterbuch;
+        std::optional<Notiz> urbild = std::nullopt;
     };
 
     explicit Mitschriftschreiber(NotizStore* notizen, QObject* parent = nullptr);
@@ -44,14 +47,18 @@ public:
     void jetzt(const Text& text);
     /// Drops what is still being cleaned up.
     void absagen();
+    /// Whether a text is still being cleaned up, to be written when done.
+    bool arbeitet() const { return m_bereinigtGerade; }
 
     /// Any thread: the transcript after the instant clean-up with the dictionary (filler sounds kept).
     static QString bereinigt(const QString& transkript, const QList<DictEntry>& woerterbuch);
     /// Writes the cleaned-up transcript into the stored note `id`, behind `vorlauf` and an empty
     /// line. A note without a title of its own is named after the meeting's `titel`, else its date.
-    /// Nothing when the store has no such note.
+    /// When the store has no such note, `urbild` is stored again in its place with the transcript
+    /// (a window may have removed the note as empty while its transcript was on its way), unless the
+    /// user deleted it; without `urbild`, nothing is written.
     static void eintragen(NotizStore& notizen, const QUuid& id, const QString& vorlauf, const QString& bereinigt,
-                          const std::optional<QString>& titel);
+                          const std::optional<QString>& titel, const std::optional<Notiz>& urbild = std::nullopt);
 
 private:
     QCoro::Task<void> bereinigen();

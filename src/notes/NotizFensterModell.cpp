@@ -243,7 +243,10 @@ void NotizFensterModell::sichern()
     if (!m_teile.notizen)
         return;
     const bool gespeichert = m_teile.notizen->finde(m_notiz.id) != nullptr;
-    const auto sicherung = NotizRegeln::sichern(aktuell(), eigenerTitel(), m_notiz.gedanken, nimmtDieseAuf());
+    // A note whose transcript is still on its way (the final pass, the title, the re-recognition)
+    // is no empty note, even while it holds nothing yet.
+    const bool inArbeit = m_teile.schreiber && m_teile.schreiber->schreibtNoch(m_notiz.id);
+    const auto sicherung = NotizRegeln::sichern(aktuell(), eigenerTitel(), m_notiz.gedanken, inArbeit);
     if (sicherung.loeschen) {
         if (gespeichert)
             m_teile.notizen->leerEntfernen(sicherung.notiz);

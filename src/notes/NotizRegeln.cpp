@@ -22,12 +22,12 @@ const QString ohneTitel = u"Ohne Titel"_s;
 } // namespace
 
 NotizRegeln::Sicherung NotizRegeln::sichern(Notiz aktuell, const std::optional<QString>& titel,
-                                            const QString& gedanken, bool nimmtDieseAuf)
+                                            const QString& gedanken, bool inArbeit)
 {
     Sicherung ergebnis{.loeschen = false, .notiz = mitEingaben(std::move(aktuell), titel, gedanken)};
     Notiz& n = ergebnis.notiz;
     if (n.titel.isEmpty()) {
-        if (n.gedanken.isEmpty() && n.mitschrift.isEmpty() && !nimmtDieseAuf)
+        if (n.gedanken.isEmpty() && n.mitschrift.isEmpty() && !inArbeit)
             ergebnis.loeschen = true;
         else
             n.titel = ohneTitel;

@@ -24,9 +24,10 @@ struct Sicherung {
 
 /// Saving: `aktuell` (the store's version) with the window's title and own notes. `titel` is none
 /// while the user never touched the title field, so a title the note-taker gave stays. An empty
-/// title removes a note without own notes, transcript or running recording, else becomes
-/// "Ohne Titel"; a title of spaces counts as a title.
-Sicherung sichern(Notiz aktuell, const std::optional<QString>& titel, const QString& gedanken, bool nimmtDieseAuf);
+/// title removes a note without own notes, transcript or a transcript still on its way (`inArbeit`:
+/// recording, or the note-taker still writing into it), else becomes "Ohne Titel"; a title of
+/// spaces counts as a title.
+Sicherung sichern(Notiz aktuell, const std::optional<QString>& titel, const QString& gedanken, bool inArbeit);
 /// The scratch-note editor's saving of its working copy `kopie`: title and text both without any
 /// character remove the note; an empty title stays empty ("Ohne Titel" is only the field's and the
 /// list's placeholder); spaces and line feeds count as text.

@@ -11,9 +11,11 @@
 
 using namespace Qt::StringLiterals;
 
-AppState::AppState(AppConfig config, DataStore* store, SessionController* session, QObject* parent)
+AppState::AppState(AppConfig config, DataStore* store, SessionController* session, QObject* parent,
+                   std::shared_ptr<Zeitgeber> zeit)
     : QObject(parent)
     , m_config(std::move(config))
+    , m_nachholen(std::move(zeit), this, [this] { sichern(); })
     , m_store(store)
     , m_session(session)
 {}
@@ -22,10 +24,27 @@ void AppState::setConfig(const AppConfig& config)
 {
     m_config = config;
     Q_EMIT configChanged();
-    if (const Schreibergebnis ergebnis = ConfigStore::save(m_config); !ergebnis)
-        Q_EMIT speichernFehlgeschlagen(ergebnis.satz());
+    sichern();
     if (onConfigChange)
         onConfigChange(m_config);
+}
+
+Schreibergebnis AppState::sichern()
+{
+    const Schreibergebnis ergebnis = ConfigStore::save(m_config);
+    m_configWartet = !ergebnis;
+    if (ergebnis) {
+        m_nachholen.gelungen();
+    } else {
+        Q_EMIT speichernFehlgeschlagen(ergebnis.satz());
+        m_nachholen.fehlgeschlagen();
+    }
+    return ergebnis;
+}
+
+Schreibergebnis AppState::abschliessen()
+{
+    return m_configWartet ? sichern() : Schreibergebnis();
 }
 
 void AppState::setKalender(KalenderWache* kalender)

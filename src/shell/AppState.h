@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "core/DataStore.h"
+#include "core/Nachholen.h"
 #include "core/RawValue.h"
 #include "meetings/KalenderWache.h"
 #include "session/SessionController.h"
@@ -44,12 +45,17 @@ class AppState : public QObject
     Q_PROPERTY(bool infobereich READ infobereich NOTIFY infobereichChanged)
 
 public:
-    AppState(AppConfig config, DataStore* store, SessionController* session, QObject* parent = nullptr);
+    /// `zeit` times the new tries after a failed save (the real clock when none).
+    AppState(AppConfig config, DataStore* store, SessionController* session, QObject* parent = nullptr,
+             std::shared_ptr<Zeitgeber> zeit = {});
 
     AppConfig config() const { return m_config; }
     /// Replaces the record, saves it and calls `onConfigChange`, also when nothing changed. A failed
-    /// save is signalled (`speichernFehlgeschlagen`).
+    /// save is signalled (`speichernFehlgeschlagen`), and the record is saved again: by the next
+    /// change, a little later, and at quitting (`abschliessen`).
     void setConfig(const AppConfig& config);
+    /// Saves the record once more when its last save failed: quitting. Success when nothing waits.
+    Schreibergebnis abschliessen();
 
     NavPage page() const { return m_page; }
     void setPage(NavPage page);
@@ -110,7 +116,12 @@ private:
     /// A text that names no page changes nothing.
     void setPageName(const QString& name);
 
+    // Saves the record; a failure is told and tried again later.
+    Schreibergebnis sichern();
+
     AppConfig m_config;
+    bool m_configWartet = false;
+    Nachholen m_nachholen;
     NavPage m_page = NavPage::home;
     QPointer<DataStore> m_store;
     QPointer<SessionController> m_session;

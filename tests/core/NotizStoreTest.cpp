@@ -3,6 +3,7 @@
 #include "core/ListFile.h"
 
 #include "support/TempHome.h"
+#include "support/TestZeitgeber.h"
 
 #include <gtest/gtest.h>
 
@@ -262,8 +263,9 @@ TEST_F(NotizStoreTest, ChangesBeforeTheFileIsReadAreMadeOnTheNotesRead)
 TEST_F(NotizStoreTest, ABurstOfChangesIsOneWriteAndAFailureIsToldOnce)
 {
     QDir().mkpath(home.data());
+    const auto zeit = std::make_shared<TestZeitgeber>();
     {
-        NotizStore store;
+        NotizStore store(NotizStore::Laden::jetzt, nullptr, zeit);
         QSignalSpy fehlgeschlagen(&store, &NotizStore::speichernFehlgeschlagen);
         // A folder in the file's place: every write fails.
         QDir().mkpath(file());
@@ -286,6 +288,101 @@ TEST_F(NotizStoreTest, ABurstOfChangesIsOneWriteAndAFailureIsToldOnce)
         EXPECT_EQ(fehlgeschlagen.count(), 1);
     }
     EXPECT_EQ(fileArray().size(), 7);
+}
+
+// What a failed write held is not lost once the disk has room again: a new try a little later
+// writes it without any further change, and so does quitting; quitting that still cannot write
+// says so and leaves the way to a later try.
+TEST_F(NotizStoreTest, AFailedWriteWaitsUntilALaterTryOrQuittingWritesIt)
+{
+    for (const bool spaeter : {true, false}) {
+        SCOPED_TRACE(spaeter ? "a later try" : "quitting");
+        QDir().mkpath(home.data());
+        QFile::remove(file());
+        const auto zeit = std::make_shared<TestZeitgeber>();
+        NotizStore store(NotizStore::Laden::jetzt, nullptr, zeit);
+        store.neu(u"zettel"_s);
+        ASSERT_TRUE(warte([this] { return fileArray().size() == 1; }));
+
+        QDir().rename(file(), file() + u".weg"_s);
+        QDir().mkpath(file());
+        QSignalSpy fehlgeschlagen(&store, &NotizStore::speichernFehlgeschlagen);
+        store.neu(u"mitschrift"_s);
+        ASSERT_TRUE(warte([&] { return fehlgeschlagen.count() == 1; }));
+        EXPECT_TRUE(store.wartet());
+        // A try while the way is still blocked fails again, and waits for the next.
+        zeit->vorspulen(std::chrono::milliseconds(Nachholen::zuerstNach));
+        ASSERT_TRUE(warte([&] { return fehlgeschlagen.count() == 2; }));
+
+        QDir(file()).removeRecursively();
+        QDir().rename(file() + u".weg"_s, file());
+        if (spaeter) {
+            // The second try comes twice as long after the first.
+            zeit->vorspulen(std::chrono::milliseconds(Nachholen::zuerstNach));
+            EXPECT_EQ(fileArray().size(), 1);
+            zeit->vorspulen(std::chrono::milliseconds(Nachholen::zuerstNach));
+            ASSERT_TRUE(warte([this] { return fileArray().size() == 2; }));
+            ASSERT_TRUE(warte([&] { return !store.wartet(); }));
+        } else {
+            EXPECT_TRUE(store.abschliessen());
+            EXPECT_EQ(fileArray().size(), 2);
+        }
+        EXPECT_FALSE(store.wartet());
+        EXPECT_EQ(fehlgeschlagen.count(), 2);
+
+        // Quitting while the way is blocked: told, the store still holds the change for later.
+        QDir().rename(file(), file() + u".weg"_s);
+        QDir().mkpath(file());
+        store.neu(u"zettel"_s);
+        const Schreibergebnis beimBeenden = store.abschliessen();
+        EXPECT_FALSE(beimBeenden);
+        EXPECT_FALSE(beimBeenden.satz().isEmpty());
+        EXPECT_TRUE(store.wartet());
+        QDir(file()).removeRecursively();
+        QDir().rename(file() + u".weg"_s, file());
+        EXPECT_EQ(fileArray().size(), 2) << "the file stays as it was";
+        EXPECT_TRUE(store.abschliessen());
+        EXPECT_EQ(fileArray().size(), 3);
+    }
+}
+
+// Quitting while a large file is still being read does not wait for the read when no change
+// waits for it; a change made before the read ended still reaches the file.
+TEST_F(NotizStoreTest, QuittingDuringTheReadWaitsForItOnlyWhenAChangeNeedsIt)
+{
+    QList<Notiz> gross;
+    for (int i = 0; i < 200; ++i) {
+        Notiz n = notiz(u"Meeting %1"_s.arg(i));
+        n.mitschrift = QString(120'000, QChar(u'a' + i % 26));
+        gross.append(n);
+    }
+    {
+        NotizStore schreiber;
+        schreiber.setNotizen(gross);
+        ASSERT_TRUE(schreiber.abschliessen());
+    }
+    const QByteArray vorher = TempHome::read(file());
+    {
+        NotizStore store(NotizStore::Laden::spaeter);
+        store.laden();
+        EXPECT_TRUE(store.abschliessen());
+        EXPECT_FALSE(store.geladen()) << "the read was stopped, not waited for";
+        EXPECT_EQ(TempHome::read(file()), vorher);
+        // A later use reads the file anew, whole.
+        ASSERT_TRUE(warte([&] {
+            store.laden();
+            return store.geladen();
+        }));
+        EXPECT_EQ(store.notizen().size(), 200);
+    }
+    {
+        NotizStore store(NotizStore::Laden::spaeter);
+        store.laden();
+        store.neu(u"zettel"_s);
+        EXPECT_TRUE(store.abschliessen());
+        EXPECT_TRUE(store.geladen());
+    }
+    EXPECT_EQ(fileArray().size(), 201);
 }
 
 TEST_F(NotizStoreTest, ANoteIsWrittenAsQtWritesItByteForByte)

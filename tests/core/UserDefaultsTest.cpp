@@ -210,7 +210,8 @@ TEST_F(UserDefaultsTest, ALockAKillLeftIsRemovedAtTheStart)
     EXPECT_FALSE(QFile::exists(sperre));
     EXPECT_FALSE(QFile::exists(sperre + u".rmlock"_s));
     EXPECT_TRUE(defaults.setzen(DefaultsKey::stilPrivat, 0));
-    EXPECT_EQ(defaults.zahl(DefaultsKey::stilPrivat), 0);
+    EXPECT_FALSE(defaults.wartet());
+    EXPECT_EQ(UserDefaults(path()).zahl(DefaultsKey::stilPrivat), 0);
 }
 
 // A save never waits more than a moment for a lock: one left empty meanwhile is taken over, and
@@ -238,10 +239,14 @@ TEST_F(UserDefaultsTest, ASaveWaitsForTheLockAMomentAtMost)
     ASSERT_EQ(fehlschlag.size(), 1);
     EXPECT_EQ(fehlschlag.first().first().toString(),
               u"Speichern fehlgeschlagen: die Einstellungen sind gerade gesperrt"_s);
-    EXPECT_EQ(defaults.zahl(DefaultsKey::stilPrivat), 1);
+    // The file is as it was; the change waits to be written and reads as made meanwhile.
+    EXPECT_EQ(UserDefaults(path()).zahl(DefaultsKey::stilPrivat), 1);
+    EXPECT_TRUE(defaults.wartet());
+    EXPECT_EQ(defaults.zahl(DefaultsKey::stilPrivat), 0);
 
     EXPECT_TRUE(defaults.setzen(DefaultsKey::stilPrivat, 0));
-    EXPECT_EQ(defaults.zahl(DefaultsKey::stilPrivat), 0);
+    EXPECT_FALSE(defaults.wartet());
+    EXPECT_EQ(UserDefaults(path()).zahl(DefaultsKey::stilPrivat), 0);
 }
 
 TEST_F(UserDefaultsTest, AListOfTextsReadsOnlyFromAJsonArrayOfTexts)

@@ -4,6 +4,7 @@
 // on-device model here, so German meetings run as cloud pieces; English ones stay on the device.
 #include "meetings/Mitschreiber.h"
 
+#include "core/Einmalsignal.h"
 #include "core/Files.h"
 #include "core/NotizStore.h"
 #include "core/UserDefaults.h"
@@ -463,6 +464,68 @@ TEST_F(MitschreiberTest, QuittingWhileRecordingWritesTheTranscriptAndDeletesTheR
     QCoreApplication::processEvents();
     EXPECT_TRUE(tempDateien(u"drovanta-*"_s).isEmpty());
     EXPECT_TRUE(tempDateien(u"velmora-teil-*"_s).isEmpty());
+}
+
+// Quitting right after the stop, while the meeting's title is still being looked up: the
+// transcript held is written, the note named after its date.
+TEST_F(MitschreiberTest, QuittingWhileTheTitleIsStillAskedWritesTheTranscriptNamedAfterTheDate)
+{
+    const Umgebung zone("TZ", "Europe/Berlin");
+    defaults.setzen(DefaultsKey::mitschreiberNachbessern, false);
+    Einmalsignal titelDa;
+    schreiber->meetingTitel = [&titelDa]() -> QCoro::Task<std::optional<QString>> {
+        co_await titelDa.warte();
+        co_return u"Zu spät"_s;
+    };
+    Notiz notiz = neueNotiz();
+    notiz.datum = QDateTime(QDate(2026, 12, 15), QTime(13, 30), Qt::UTC);
+    store.aktualisieren(notiz);
+    m_peer.antworte(transcribePfad, PeerAntwort::text(u"Wir planen das Budget"_s));
+    starteCloud(notiz);
+    sprich();
+    ASSERT_TRUE(warteBis([this] { return schreiber->offeneStuecke() == 0 && !schreiber->zusammengesetzt().isEmpty(); }));
+    schreiber->stopp();
+    EXPECT_EQ(gespeichert(notiz.id).mitschrift, QString()) << "the write waits for the title";
+
+    schreiber->beenden();
+    EXPECT_EQ(gespeichert(notiz.id).mitschrift, sauber(u"Wir planen das Budget"_s));
+    EXPECT_EQ(gespeichert(notiz.id).titel, u"Meeting am 15. Dezember, 14:30"_s);
+    // The answer that comes after quitting changes nothing.
+    titelDa.ausloesen();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gespeichert(notiz.id).titel, u"Meeting am 15. Dezember, 14:30"_s);
+}
+
+// A piece recognised after the stop finds its note also when another view removed it as empty
+// meanwhile; a note the user deleted stays deleted.
+TEST_F(MitschreiberTest, ALateTranscriptFindsItsNoteAgainUnlessTheUserDeletedIt)
+{
+    defaults.setzen(DefaultsKey::mitschreiberNachbessern, false);
+    m_peer.antworteImmer(transcribePfad, PeerAntwort::mit(PeerAntwort::Art::zurueckhalten));
+    for (const bool geloescht : {false, true}) {
+        SCOPED_TRACE(geloescht ? "deleted by the user" : "removed as empty");
+        const Notiz notiz = neueNotiz();
+        const int vorher = gehalten();
+        starteCloud(notiz);
+        sprich();
+        ASSERT_TRUE(m_peer.warteAufGehaltene(vorher + 1));
+        schreiber->stopp();
+        EXPECT_TRUE(schreiber->schreibtNoch(notiz.id));
+        if (geloescht)
+            store.loeschen(notiz);
+        else
+            store.leerEntfernen(notiz);
+        m_peer.freigeben(vorher, PeerAntwort::text(u"spät erkannt"_s));
+        ASSERT_TRUE(warteBis([this] { return schreiber->offeneStuecke() == 0; }));
+        ASSERT_TRUE(warteBis([&] { return !schreiber->schreibtNoch(notiz.id); }));
+        const bool da = std::any_of(store.notizen().begin(), store.notizen().end(),
+                                    [&](const Notiz& n) { return n.id == notiz.id; });
+        EXPECT_EQ(da, !geloescht);
+        if (da) {
+            EXPECT_EQ(gespeichert(notiz.id).mitschrift, sauber(u"spät erkannt"_s));
+            EXPECT_EQ(gespeichert(notiz.id).datum, notiz.datum);
+        }
+    }
 }
 
 TEST_F(MitschreiberTest, AFailedPieceLeavesAGapAndSaysWhy)

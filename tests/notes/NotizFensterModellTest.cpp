@@ -3,8 +3,10 @@
 // and the share link, also when the window is gone before the answer comes.
 #include "NotizFensterUmgebung.h"
 
+#include "core/Einmalsignal.h"
 #include "notes/NotizExport.h"
 #include "service/VelmoraAPI.h"
+#include "support/Testaufnahme.h"
 
 #include <QDir>
 #include <QFile>
@@ -186,6 +188,73 @@ TEST_F(NotizFensterModellTest, AQuestionSendsTheWholeTranscriptAndIsGuarded)
     EXPECT_FALSE(leer->fragt());
     QCoreApplication::processEvents();
     EXPECT_EQ(m_peer.anfragen(llmPfad).size(), bisher);
+}
+
+// A new note's transcript reaches it only after the stop: from the on-device final pass, or once
+// the meeting's title has been looked up. Leaving the window in that gap keeps the note, which
+// then gets its transcript and its name.
+TEST_F(NotizFensterModellTest, LeavingTheWindowRightAfterTheStopKeepsTheNoteForWhatIsStillOnItsWay)
+{
+    defaults.setzen(DefaultsKey::mitschreiberNachbessern, false);
+    defaults.setzen(DefaultsKey::mitschreiberLive, false);
+    struct Fall {
+        const char* was;
+        QString sprache;
+        QString titel;
+    };
+    for (const Fall& fall : {Fall{"on this computer, the final pass after the stop", u"en"_s, {}},
+                             Fall{"by the web service, the title after the stop", u"de"_s, u"Budgetrunde"_s}}) {
+        SCOPED_TRACE(fall.was);
+        AppConfig config;
+        config.language = fall.sprache;
+        schreiber->config = [config] { return config; };
+        Einmalsignal titelDa;
+        schreiber->meetingTitel = [&titelDa, titel = fall.titel]() -> QCoro::Task<std::optional<QString>> {
+            co_await titelDa.warte();
+            co_return titel.isEmpty() ? std::nullopt : std::optional(titel);
+        };
+        const Notiz notiz = neueNotiz();
+        auto m = fenster(notiz);
+        m->aufnahmeKnopf();
+        ASSERT_TRUE(schreiber->laeuft());
+        QString gesagt;
+        if (fall.sprache == u"en"_s) {
+            ASSERT_EQ(schreiber->weg(), u"auf diesem Rechner"_s);
+            ASSERT_TRUE(zuspielung.spiele(testaufnahme()));
+            ASSERT_TRUE(zuspielung.spiele(1.0, 0.0f));
+            gesagt = u"go forward ten meters"_s;
+            titelDa.ausloesen();
+        } else {
+            ASSERT_TRUE(warteBis([this] { return schreiber->weg() == u"über die Cloud"_s; }));
+            gesagt = u"Wir planen das Budget"_s;
+            m_peer.antworte(u"/api/transcribe"_s, modellText(gesagt));
+            ASSERT_TRUE(zuspielung.spiele(5.5, 0.5f));
+            ASSERT_TRUE(zuspielung.spiele(0.5, 0.0f));
+            ASSERT_TRUE(warteBis([this] { return schreiber->offeneStuecke() == 0 && !schreiber->zusammengesetzt().isEmpty(); }));
+        }
+        m->aufnahmeKnopf();
+        ASSERT_FALSE(schreiber->laeuft());
+        EXPECT_TRUE(schreiber->schreibtNoch(notiz.id));
+        m->verlassen();
+        m.reset();
+        ASSERT_TRUE(gespeichert(notiz.id).has_value()) << "the note was removed as empty";
+
+        titelDa.ausloesen();
+        const QString bereinigt = Mitschriftschreiber::bereinigt(gesagt, {});
+        EXPECT_TRUE(warteBis([&] { return gespeichert(notiz.id) && gespeichert(notiz.id)->mitschrift == bereinigt; }))
+            << (gespeichert(notiz.id) ? gespeichert(notiz.id)->mitschrift.toStdString() : "no note");
+        if (!fall.titel.isEmpty())
+            EXPECT_EQ(gespeichert(notiz.id)->titel, fall.titel);
+        else
+            EXPECT_TRUE(gespeichert(notiz.id)->titel.startsWith(u"Meeting am "_s));
+        EXPECT_TRUE(warteBis([&] { return !schreiber->schreibtNoch(notiz.id); }));
+    }
+
+    // With nothing on its way any more, a note left empty goes as before.
+    schreiber->meetingTitel = Mitschreiber::keinTitel;
+    const Notiz leer = neueNotiz();
+    fenster(leer)->verlassen();
+    EXPECT_FALSE(gespeichert(leer.id).has_value());
 }
 
 TEST_F(NotizFensterModellTest, AnAnswerAfterTheWindowClosedIsDropped)

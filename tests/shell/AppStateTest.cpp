@@ -2,10 +2,13 @@
 #include "core/ConfigStore.h"
 
 #include "support/TempHome.h"
+#include "support/TestZeitgeber.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QJsonDocument>
+#include <QSignalSpy>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -77,6 +80,40 @@ TEST_F(AppStateTest, AViewChangingOneFieldSavesTheWholeRecord)
     EXPECT_EQ(AppConfig::fromJson(gespeichert()), erwartet);
     // Each field assignment is an assignment of the record: saved and announced each time.
     EXPECT_EQ(gemeldet.size(), 3);
+}
+
+// Settings whose save failed are not lost once there is room again: a new try a little later
+// writes them, and so does quitting; quitting that still cannot write them says so.
+TEST_F(AppStateTest, AFailedSaveIsWrittenByALaterTryOrByQuitting)
+{
+    for (const bool spaeter : {true, false}) {
+        SCOPED_TRACE(spaeter ? "a later try" : "quitting");
+        const auto zeit = std::make_shared<TestZeitgeber>();
+        AppState eigener(AppConfig{}, nullptr, nullptr, nullptr, zeit);
+        QSignalSpy fehlgeschlagen(&eigener, &AppState::speichernFehlgeschlagen);
+        AppConfig config = eigener.config();
+        config.language = u"de"_s;
+        eigener.setConfig(config);
+        ASSERT_EQ(gespeichert().value(u"language"_s).toString(), u"de"_s);
+
+        // A file in the data folder's place: nothing can be saved in it.
+        ASSERT_TRUE(QDir(home.dataHome()).rename(u"Nufo"_s, u"Nufo-weg"_s));
+        TempHome::write(home.data(), "kein Ordner");
+        config.language = u"fr"_s;
+        eigener.setConfig(config);
+        EXPECT_EQ(fehlgeschlagen.count(), 1);
+        EXPECT_FALSE(eigener.abschliessen()) << "quitting while the way is blocked says so";
+        ASSERT_TRUE(QFile::remove(home.data()));
+        ASSERT_TRUE(QDir(home.dataHome()).rename(u"Nufo-weg"_s, u"Nufo"_s));
+        EXPECT_EQ(gespeichert().value(u"language"_s).toString(), u"de"_s);
+
+        if (spaeter)
+            zeit->vorspulen(std::chrono::milliseconds(2 * Nachholen::zuerstNach));
+        else
+            EXPECT_TRUE(eigener.abschliessen());
+        EXPECT_EQ(gespeichert().value(u"language"_s).toString(), u"fr"_s);
+        EXPECT_TRUE(eigener.abschliessen()) << "nothing waits any more";
+    }
 }
 
 TEST_F(AppStateTest, BeforeTheShellWiresItKeysCountAsWorkingAndTheTranscriptionOpensNothing)
