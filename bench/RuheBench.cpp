@@ -10,7 +10,8 @@
 // this kind costs (velmora-quickfenster): a window of the hub's size with Qt Quick Controls, as the
 // program shows at its start, and one small Qt Quick window alone, as the idle bar. Last, how often
 // the program wakes at rest among 500 other processes of the user (`BM_VelmoraWachheitInRuhe`):
-// goal at most 2 clock ticks of processor time and 30 wake-ups a minute.
+// goal at most 2 clock ticks of processor time and 30 wake-ups a minute. And quitting while the notes
+// are still being read after the start (`BM_BeendenWaehrendDesLesens`): goal at most 0.5 s.
 #include "LaufendesVelmora.h"
 #include "Mitschriften.h"
 
@@ -118,6 +119,44 @@ void BM_VelmoraInRuhe(benchmark::State& state)
     }
 }
 BENCHMARK(BM_VelmoraInRuhe)->Arg(0)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Quitting (SIGTERM, as the session's logout) right as the idle bar shows, while the notes file of
+// the argument's number of two-hour meeting notes is still being read after the start, to the
+// program's end. Goal: at most 0.5 s with 1,000 notes; the empty store of the same run beside it.
+void BM_BeendenWaehrendDesLesens(benchmark::State& state)
+{
+    QByteArray notizen;
+    if (state.range(0) > 0) {
+        const TempHome vorlage;
+        ListFile datei(u"notizen.json"_s);
+        datei.save(zweiStundenMeetings(int(state.range(0))));
+        notizen = TempHome::read(datei.path());
+    }
+    for (auto _ : state) {
+        const TempHome home;
+        if (!notizen.isEmpty())
+            TempHome::write(home.data(u"notizen.json"_s), notizen);
+        LaufendesVelmora velmora(LaufendesVelmora::Optionen{
+            .einstellungen = {{u"onboardingDone"_s, true}, {u"launchAtLogin"_s, false}, {u"playSounds"_s, false}},
+        });
+        if (!QTest::qWaitFor([&velmora] { return !velmora.sichtbareFenster().isEmpty(); }, 20000)) {
+            state.SkipWithError("keine Leiste auf dem Bildschirm");
+            return;
+        }
+        QElapsedTimer uhr;
+        uhr.start();
+        ::kill(pid_t(velmora.pid()), SIGTERM);
+        // The event loop turns meanwhile: the tray host on the program's bus is this process.
+        if (!QTest::qWaitFor([&velmora] { return velmora.prozess().state() == QProcess::NotRunning; }, 60000)) {
+            state.SkipWithError("das Programm endete nicht");
+            return;
+        }
+        state.counters["beenden_ms"] = double(uhr.nsecsElapsed()) / 1e6;
+        if (!notizen.isEmpty() && TempHome::read(home.data(u"notizen.json"_s)) != notizen)
+            state.SkipWithError("die Notizen wurden beim Beenden verändert");
+    }
+}
+BENCHMARK(BM_BeendenWaehrendDesLesens)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 /// Processor time (in clock ticks) and wake-ups of a process, summed over its threads, with the
 /// thread that woke most.

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -211,25 +213,42 @@ bool entryExists(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
-std::optional<QByteArray> readPlainFile(const QString& path)
+std::optional<QByteArray> readPlainFile(const QString& path, const std::atomic<bool>* abbruch)
 {
     // Not blocking either: something planted in the file's place (a pipe) must not stall the reader.
     const int datei =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (datei < 0)
         return std::nullopt;
+    const auto schliessen = qScopeGuard([datei] { ::close(datei); });
     struct stat info {
     };
-    QFile file;
-    std::optional<QByteArray> inhalt;
-    if (::fstat(datei, &info) == 0 && S_ISREG(info.st_mode) && file.open(datei, QIODevice::ReadOnly)) {
-        QByteArray bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError)
-            inhalt = std::move(bytes);
+    if (::fstat(datei, &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    // Blocks of a few megabytes: a year of meeting notes is a file of a hundred, and a read that
+    // is no longer wanted ends after the block under way.
+    constexpr qsizetype block = 4 << 20;
+    QByteArray inhalt;
+    inhalt.reserve(qsizetype(info.st_size) + 1);
+    for (;;) {
+        if (abbruch && *abbruch)
+            return std::nullopt;
+        // Within the room reserved for the file's size; a file that grew meanwhile grows the block.
+        const qsizetype bisher = inhalt.size();
+        const qsizetype frei = inhalt.capacity() - bisher;
+        const qsizetype diesmal = frei > 0 ? std::min(block, frei) : block;
+        inhalt.resize(bisher + diesmal);
+        const ssize_t n = ::read(datei, inhalt.data() + bisher, size_t(diesmal));
+        if (n < 0 && errno == EINTR) {
+            inhalt.resize(bisher);
+            continue;
+        }
+        if (n < 0)
+            return std::nullopt;
+        inhalt.resize(bisher + n);
+        if (n == 0)
+            return inhalt;
     }
-    file.close();
-    ::close(datei);
-    return inhalt;
 }
 
 bool isTemporaryLeftover(QStringView name)

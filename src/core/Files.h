@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <atomic>
 #include <optional>
 
 /// File operations every store shares: private folders, atomic private writes, keeping a damaged
@@ -71,8 +72,9 @@ QString keepAside(const QString& path);
 bool entryExists(const QString& path);
 
 /// The content of the plain file at `path`. None when it is missing, a link, no plain file, or
-/// cannot be read: a data file is never followed out of its folder.
-std::optional<QByteArray> readPlainFile(const QString& path);
+/// cannot be read: a data file is never followed out of its folder. Read in blocks; once
+/// `abbruch` is set (from any thread), the read stops after the block under way and gives none.
+std::optional<QByteArray> readPlainFile(const QString& path, const std::atomic<bool>* abbruch = nullptr);
 
 /// True for the name of a temporary file an interrupted save left ("rules.json.Ab12Cd",
 /// "velmora.conf.Ab12Cd"): ours and the ones Qt's QSaveFile writes.

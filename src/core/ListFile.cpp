@@ -107,7 +107,7 @@ bool ListFile::lesen(const std::function<bool(const QJsonObject&)>& eintrag, con
         m_state = State::missing;
         return false;
     }
-    const std::optional<QByteArray> bytes = files::readPlainFile(file);
+    const std::optional<QByteArray> bytes = files::readPlainFile(file, abbruch);
     // Each record on its own: Qt's parser builds a whole document in one growing block, which for
     // a file of a hundred megabytes took seconds of copying and twice its size in memory.
     const bool gelesen = bytes && objekte(*bytes, [&eintrag, abbruch](QByteArrayView text) {
