@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
+import { closeSync, mkdirSync, mkdtempSync, openSync, rmSync, symlinkSync, writeFileSync, writeSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
@@ -40,10 +40,24 @@ class Server {
     writeFileSync(join(this.daten, name), typeof inhalt === 'string' ? inhalt : JSON.stringify(inhalt, null, 2));
   }
 
+  /** Writes a list file of `anzahl` entries whose texts `eintrag(i)` makes, one at a time: a store
+   * of long notes never stands in memory whole. */
+  schreibeListe(name, anzahl, eintrag) {
+    const datei = openSync(join(this.daten, name), 'w');
+    try {
+      writeSync(datei, '[\n');
+      for (let i = 0; i < anzahl; i += 1) writeSync(datei, `${eintrag(i)}${i + 1 < anzahl ? ',' : ''}\n`);
+      writeSync(datei, ']\n');
+    } finally {
+      closeSync(datei);
+    }
+  }
+
   /** Sends one raw line and waits for the next line of output, parsed. */
   roh(zeile) {
     return new Promise((fertig, fehlschlag) => {
-      const frist = setTimeout(() => fehlschlag(new Error(`keine Antwort auf ${zeile}`)), 5000);
+      // Only a safety net: a busy machine may take a while over a large store.
+      const frist = setTimeout(() => fehlschlag(new Error(`keine Antwort auf ${zeile.slice(0, 200)}`)), 60000);
       this.wartende.push((antwort) => {
         clearTimeout(frist);
         fertig(JSON.parse(antwort));
@@ -215,6 +229,31 @@ describe('velmora-mcp', () => {
     assert.equal(keinWerkzeug.error.code, -32602);
     assert.deepEqual((await s.anfrage('ping')).result, {});
   });
+
+  it('answers params of the wrong type with -32602 and the request\'s own id, and goes on', async () => {
+    const faelle = [
+      ['a name that is a number', { name: 7 }],
+      ['a name with no text of its own', { name: { toString: 1 } }],
+      ['a name that is a list', { name: ['notizen_auflisten'] }],
+      ['arguments that are text', { name: 'notiz_lesen', arguments: 'x' }],
+      ['arguments that are a list', { name: 'notiz_lesen', arguments: [ID_A] }],
+      ['an id that is a number', { name: 'notiz_lesen', arguments: { id: 5 } }],
+      ['an id with no text of its own', { name: 'notiz_lesen', arguments: { id: { toString: 1 } } }],
+      ['a term that is an object', { name: 'notizen_suchen', arguments: { begriff: { a: 1 } } }],
+      ['a place that is text', { name: 'notiz_lesen', arguments: { id: ID_A, ab: '100' } }],
+      ['a place below zero', { name: 'notiz_lesen', arguments: { id: ID_A, ab: -1 } }],
+      ['a place between two characters', { name: 'notiz_lesen', arguments: { id: ID_A, ab: 1.5 } }],
+    ];
+    for (const [was, params] of faelle) {
+      const antwort = await s.anfrage('tools/call', params); // checks the id
+      assert.equal(antwort.error?.code, -32602, `${was}: ${JSON.stringify(antwort)}`);
+    }
+    // A request whose own id is of no allowed type cannot be named in the answer.
+    const ohneId = await s.roh('{"jsonrpc": "2.0", "id": {"a": 1}, "method": "ping"}');
+    assert.equal(ohneId.error.code, -32600);
+    assert.equal(ohneId.id, null);
+    assert.deepEqual((await s.anfrage('ping')).result, {});
+  });
 });
 
 describe('velmora-mcp data folder', () => {
@@ -302,5 +341,124 @@ describe('velmora-mcp bounded input', () => {
     } finally {
       s.beenden();
     }
+  });
+});
+
+describe('velmora-mcp at a heavy user\'s scale', () => {
+  let s;
+  before(() => {
+    s = new Server();
+  });
+  after(() => s.beenden());
+
+  /** A note as the program writes it, with `mitschrift` and the keys in its order. */
+  const notiz = (i, mitschrift, mehr = {}) => ({
+    art: 'mitschrift',
+    datum: i * 86400,
+    freigabeLink: '',
+    freigabeToken: '',
+    gedanken: 'Budget klären',
+    id: `00000000-0000-4000-8000-${String(i).padStart(12, '0')}`,
+    mitschrift,
+    titel: `Runde ${i}`,
+    zusammenfassung: `Zusammenfassung ${i}`,
+    ...mehr,
+  });
+
+  it('serves a notes file larger than 64 MiB: lists it, reads a note from its end and searches it', async () => {
+    // Eight transcripts of 7.3 million characters: umlauts and escaped characters across the ends
+    // of the blocks the file is read in, 69 MB in all. Between them an entry that is no note and a
+    // member nobody knows, passed over. Each is written as its text, never built.
+    const satz = 'Öl fließt über die Brücke, sagt "Anna" \\ Zeile\n';
+    const mal = 156000;
+    const mitschrift = (i) => `Runde ${i}: ${satz.repeat(mal)}Ende-Marke ${i}.`;
+    const imText = (i) => JSON.stringify(`Runde ${i}: `).slice(0, -1) + JSON.stringify(satz).slice(1, -1).repeat(mal)
+      + JSON.stringify(`Ende-Marke ${i}.`).slice(1);
+    s.schreibeListe('notizen.json', 16, (i) => (i % 2 === 1 ? '42'
+      : JSON.stringify(notiz(i / 2, '@', { zusatz: { tief: [1, [2]] } }), null, 4).replace('"@"', imText(i / 2))));
+
+    const liste = await s.werkzeug('notizen_auflisten');
+    assert.equal(liste.isError, undefined, liste.content[0].text);
+    assert.deepEqual(JSON.parse(liste.content[0].text).map((n) => n.titel), [...Array(8).keys()].map((i) => `Runde ${i}`));
+
+    const letzte = notiz(7, mitschrift(7));
+    const anfang = JSON.parse((await s.werkzeug('notiz_lesen', { id: letzte.id })).content[0].text);
+    assert.equal(anfang.mitschrift, letzte.mitschrift.slice(0, anfang.weiter_ab));
+    const ende = JSON.parse((await s.werkzeug('notiz_lesen', { id: letzte.id, ab: letzte.mitschrift.length - 40 })).content[0].text);
+    assert.equal(ende.mitschrift, letzte.mitschrift.slice(-40));
+    assert.equal(ende.zusammenfassung, 'Zusammenfassung 7');
+
+    const funde = JSON.parse((await s.werkzeug('notizen_suchen', { begriff: 'ENDE-MARKE 7' })).content[0].text);
+    assert.deepEqual(funde.map((f) => f.id), [letzte.id]);
+    assert.match(funde[0].stellen[0], /Zeile Ende-Marke 7\.$/);
+  });
+
+  it('reads a long transcript page by page, each page within 100,000 characters, and says where it goes on', async () => {
+    const schema = (await s.anfrage('tools/list')).result.tools.find((w) => w.name === 'notiz_lesen').inputSchema;
+    assert.equal(schema.properties.ab?.type, 'integer');
+    // Words, and one long word of emoji that no page may cut in the middle of a character.
+    const mitschriften = [
+      Array.from({ length: 30000 }, (_, i) => `Wort${i} 😀`).join(' '),
+      `x${'😀'.repeat(130000)}`,
+    ];
+    s.schreibeListe('notizen.json', mitschriften.length, (i) => JSON.stringify(notiz(i, mitschriften[i])));
+    for (const [i, mitschrift] of mitschriften.entries()) {
+      const seiten = [];
+      let ab;
+      for (;;) {
+        const seite = JSON.parse((await s.werkzeug('notiz_lesen', { id: notiz(i).id, ab })).content[0].text);
+        assert.ok(seite.mitschrift.length <= 100000, `${seite.mitschrift.length} Zeichen`);
+        assert.doesNotMatch(seite.mitschrift, /^[\udc00-\udfff]|[\ud800-\udbff]$/u);
+        seiten.push(seite.mitschrift);
+        if (seite.weiter_ab === undefined) {
+          assert.match(seite.hinweis, /^Das ist der letzte Teil der Mitschrift/);
+          break;
+        }
+        assert.match(seite.hinweis, new RegExp(`^Die Mitschrift ist hier gekürzt: .* notiz_lesen mit derselben ID und ab: ${seite.weiter_ab}\\.$`));
+        ab = seite.weiter_ab;
+      }
+      assert.ok(seiten.length >= 3);
+      assert.equal(seiten.join(''), mitschrift);
+      const dahinter = await s.werkzeug('notiz_lesen', { id: notiz(i).id, ab: mitschrift.length + 1 });
+      assert.equal(dahinter.isError, true);
+      assert.match(dahinter.content[0].text, /^Die Mitschrift dieser Notiz hat nur [\d.]+ Zeichen\.$/);
+    }
+  });
+
+  it('refuses a value beyond its bounds with a German sentence and goes on', async () => {
+    const kaputt = 'Notizen lassen sich nicht lesen: notizen.json ist beschädigt.';
+    const zuGross = 'Notizen lassen sich nicht lesen: notizen.json ist zu groß.';
+    const faelle = [
+      ['a transcript of 9 million characters', JSON.stringify([notiz(0, 'a'.repeat(9e6))]), zuGross],
+      ['a note of two texts of 5 million characters', JSON.stringify([notiz(0, 'a'.repeat(5e6), { gedanken: 'b'.repeat(5e6) })]), zuGross],
+      ['a string that never ends', `[{"mitschrift": "${'a'.repeat(9e6)}`, zuGross],
+      ['a member nested deeper than the program reads', JSON.stringify([notiz(0, '', { zusatz: JSON.parse(`${'['.repeat(1100)}${']'.repeat(1100)}`) })]), kaputt],
+      ['a megabyte of opening brackets', '['.repeat(1 << 20), kaputt],
+    ];
+    for (const [was, inhalt, satz] of faelle) {
+      s.schreibe('notizen.json', inhalt);
+      for (const [werkzeug, args] of [['notizen_auflisten', {}], ['notizen_suchen', { begriff: 'a' }]]) {
+        const ergebnis = await s.werkzeug(werkzeug, args);
+        assert.equal(ergebnis.isError, true, `${was}, ${werkzeug}`);
+        assert.equal(ergebnis.content[0].text, satz, `${was}, ${werkzeug}`);
+      }
+      assert.deepEqual((await s.anfrage('ping')).result, {});
+    }
+  });
+
+  it('lists at most 10,000 notes and dictionary entries, and cuts a long title, saying so', async () => {
+    s.schreibeListe('notizen.json', 10001, (i) => JSON.stringify({ id: String(i), titel: i === 0 ? 'T'.repeat(1000) : 'kurz' }));
+    s.schreibeListe('dictionary.json', 10001, (i) => JSON.stringify({ wrong: `w${i}`, correct: `K${i}`, isTypo: true }));
+    const faelle = [
+      ['notizen_auflisten', 'Die Liste endet nach 10.000 Notizen; ältere findet notizen_suchen.'],
+      ['woerterbuch_lesen', 'Das Wörterbuch ist hier gekürzt: Das sind seine ersten 10.000 Einträge.'],
+    ];
+    for (const [werkzeug, hinweis] of faelle) {
+      const ergebnis = await s.werkzeug(werkzeug);
+      assert.equal(JSON.parse(ergebnis.content[0].text).length, 10000, werkzeug);
+      assert.equal(ergebnis.content[1]?.text, hinweis, werkzeug);
+    }
+    const erste = JSON.parse((await s.werkzeug('notizen_auflisten')).content[0].text)[0];
+    assert.equal(erste.titel, `${'T'.repeat(300)}…`);
   });
 });
