@@ -228,9 +228,9 @@ QString notizLiestStand(int datei, int dateien)
     return u"liest Datei %1 von %2 …"_s.arg(datei).arg(dateien);
 }
 
-QString notizenZuGrossStand()
+QString notizenZuGrossStand(qint64 grenze)
 {
-    return u"Mit diesen Dateien wären die Notizen größer als 64 MB, mehr liest der MCP-Server nicht: nichts übernommen."_s;
+    return u"Mit diesen Dateien wären die Notizen größer als %1 MB: nichts übernommen."_s.arg(grenze / (1024 * 1024));
 }
 
 QString notizStand(int neu, int unlesbare)

@@ -21,8 +21,9 @@ inline constexpr qint64 hoechstGroesse = 10 * 1024 * 1024;
 /// and the clean-up looks for each of them in every dictation.
 inline constexpr int hoechstWoerterbuch = 10'000;
 inline constexpr int hoechstBausteine = 2'000;
-/// The largest notes file an import may make: the MCP server reads none larger.
-inline constexpr qint64 hoechstNotizen = 64 * 1024 * 1024;
+/// The largest notes file an import may make: twice what the program is built and measured for
+/// (a thousand two-hour meetings, 123 MB), so an import never holds more in memory than that.
+inline constexpr qint64 hoechstNotizen = 256 * 1024 * 1024;
 
 /// Told now and then while a text is worked through: the characters done, and all of them.
 using Fortschritt = std::function<void(qsizetype erledigt, qsizetype gesamt)>;
@@ -85,7 +86,7 @@ std::optional<Notiz> notiz(const QString& text, const QString& dateiname, const 
 QString notizStand(int neu, int unlesbare);
 /// The status while the notes import reads file `datei` of `dateien`.
 QString notizLiestStand(int datei, int dateien);
-/// The status when the notes file would be larger than `hoechstNotizen` with the chosen files.
-QString notizenZuGrossStand();
+/// The status when the notes file would be larger than `grenze` with the chosen files.
+QString notizenZuGrossStand(qint64 grenze = hoechstNotizen);
 
 } // namespace Importregeln

@@ -64,7 +64,7 @@ QCoro::Task<void> NotizImport::einlesenLauf(QStringList pfade)
             },
             Qt::QueuedConnection);
     };
-    const auto arbeit = [pfade, bestand, melden] {
+    const auto arbeit = [pfade, bestand, melden, grenze = m_grenze] {
         Gelesen gelesen;
         qint64 gelesenGesamt = 0;
         for (qsizetype i = 0; i < pfade.size(); ++i) {
@@ -78,7 +78,7 @@ QCoro::Task<void> NotizImport::einlesenLauf(QStringList pfade)
             }
             // No more is read than could go in at all.
             gelesenGesamt += datei.groesse;
-            if (gelesenGesamt > Importregeln::hoechstNotizen) {
+            if (gelesenGesamt > grenze) {
                 gelesen.zuGross = true;
                 return gelesen;
             }
@@ -91,9 +91,9 @@ QCoro::Task<void> NotizImport::einlesenLauf(QStringList pfade)
             if (notiz)
                 gelesen.neue.prepend(*notiz);
         }
-        // The MCP server reads no notes file larger than that: all notes would be lost to it.
+        // The notes file stays within what the program is built for.
         gelesen.zuGross =
-            !gelesen.neue.isEmpty() && ListFile::groesse(gelesen.neue + bestand) > Importregeln::hoechstNotizen;
+            !gelesen.neue.isEmpty() && ListFile::groesse(gelesen.neue + bestand) > grenze;
         return gelesen;
     };
     QCoro::Task<Gelesen> lauf = imHintergrund(arbeit);
@@ -101,7 +101,7 @@ QCoro::Task<void> NotizImport::einlesenLauf(QStringList pfade)
     if (!selbst)
         co_return;
     if (gelesen.zuGross) {
-        ende(Importregeln::notizenZuGrossStand());
+        ende(Importregeln::notizenZuGrossStand(m_grenze));
         co_return;
     }
     if (gelesen.neue.isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/NotizStore.h"
+#include "settings/Importregeln.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -11,8 +12,8 @@
 
 /// Reads Markdown or text files as meeting notes, put in front of the notes in one write (the last
 /// file first); keeps the status of its last import. The files are read off the main thread, with
-/// the file being read in the status; files that would make the notes file larger than the MCP
-/// server reads are refused whole. Main thread.
+/// the file being read in the status; files that would make the notes file larger than
+/// `Importregeln::hoechstNotizen` are refused whole. Main thread.
 class NotizImport : public QObject
 {
     Q_OBJECT
@@ -27,6 +28,8 @@ public:
 
     /// The notes store written; the program's one until another is set (tests).
     void setAblage(NotizStore* ablage) { m_ablage = ablage; }
+    /// The largest notes file an import may make; `Importregeln::hoechstNotizen` until another is set.
+    void setGrenze(qint64 bytes) { m_grenze = bytes; }
     QString stand() const { return m_stand; }
     bool laeuft() const { return m_laeuft; }
 
@@ -47,6 +50,7 @@ private:
     void ende(const QString& stand);
 
     QPointer<NotizStore> m_ablage;
+    qint64 m_grenze = Importregeln::hoechstNotizen;
     QString m_stand;
     bool m_laeuft = false;
 };

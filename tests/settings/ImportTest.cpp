@@ -222,8 +222,8 @@ TEST_F(ImportTest, ALongFileTellsItsProgressAndKeepsWhatChangedMeanwhile)
 }
 
 // The notes import reads its files off the main thread, telling which one it reads; files that
-// would make the notes file larger than the MCP server reads (64 MB) are refused whole.
-TEST_F(ImportTest, NotesAreReadInTheBackgroundAndANotesFileTooLargeForTheMcpServerIsRefused)
+// would make the notes file larger than the program is built for (256 MB) are refused whole.
+TEST_F(ImportTest, NotesAreReadInTheBackgroundAndANotesFileTooLargeIsRefused)
 {
     NotizStore ablage;
     NotizImport import;
@@ -234,7 +234,8 @@ TEST_F(ImportTest, NotesAreReadInTheBackgroundAndANotesFileTooLargeForTheMcpServ
     ASSERT_TRUE(fertig(import));
     EXPECT_EQ(import.stand(), u"2 Notizen übernommen"_s);
 
-    // A year of meetings: 60 MiB of transcript.
+    // A smaller limit than the program's, for a store that is quick to make: 60 MiB of transcript.
+    import.setGrenze(64 * 1024 * 1024);
     Notiz jahr;
     jahr.mitschrift = QString(60 * 1024 * 1024, u'x');
     ablage.voranstellen({jahr});
@@ -248,10 +249,11 @@ TEST_F(ImportTest, NotesAreReadInTheBackgroundAndANotesFileTooLargeForTheMcpServ
     import.einlesenAus({datei(u"drei.md"_s, mebibytes(3)), datei(u"zwei.md"_s, mebibytes(2))});
     ASSERT_TRUE(fertig(import));
     EXPECT_EQ(import.stand(),
-              u"Mit diesen Dateien wären die Notizen größer als 64 MB, mehr liest der MCP-Server nicht: nichts übernommen."_s);
+              u"Mit diesen Dateien wären die Notizen größer als 64 MB: nichts übernommen."_s);
     EXPECT_EQ(geaendert.size(), 0);
     EXPECT_EQ(ablage.notizen().size(), 4);
     ablage.abschliessen();
     EXPECT_EQ(TempHome::read(heim.data(u"notizen.json"_s)), vorher);
-    EXPECT_LE(vorher.size(), Importregeln::hoechstNotizen);
+    EXPECT_LE(vorher.size(), 64 * 1024 * 1024);
+    EXPECT_EQ(Importregeln::notizenZuGrossStand(), u"Mit diesen Dateien wären die Notizen größer als 256 MB: nichts übernommen."_s);
 }
