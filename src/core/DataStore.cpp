@@ -87,7 +87,9 @@ Schreibergebnis DataStore::sichere(const QList<T>& list, ListFile& file, qsizety
     } else {
         m_wartend.insert(&file);
         Q_EMIT speichernFehlgeschlagen(ergebnis.satz());
-        m_nachholen.fehlgeschlagen();
+        // One new try for every list that waits.
+        if (!m_nachholen.geplant())
+            m_nachholen.fehlgeschlagen();
     }
     return ergebnis;
 }
