@@ -73,7 +73,7 @@ std::optional<int> anLaufendeUebergeben(const std::optional<QStringList>& dateie
     const QList<Befehlszeile::Schalter> schalter = Befehlszeile(QApplication::arguments()).gegeben();
     const auto handelt = [](Befehlszeile::Schalter s) { return s != Befehlszeile::Schalter::einrichtung; };
     if (std::ranges::any_of(schalter, handelt)) {
-        if (!Einzelinstanz::sendeSchalter(QApplication::arguments())) {
+        if (!Einzelinstanz::sendeSchalter(Befehlszeile::weiterzugeben(QApplication::arguments()))) {
             if (!Einzelinstanz::laeuftNoch())
                 return std::nullopt;
             sage("Velmora hat nicht geantwortet.");
