@@ -75,7 +75,8 @@ public:
     void openTranscribeWindow();
     /// The update dialog, opened when the self-update has something to say.
     void openUpdateWindow();
-    /// Starts the installed new build in this program's place and quits.
+    /// Quits, with the installed new build to start in this program's place once it has ended; when
+    /// that build cannot be started, says so on the error card and keeps running.
     void neuStarten(const QString& programm);
     /// The setup wizard at the step named by its raw value ("willkommen", "probe", ...): a wizard
     /// already open comes forward as it is when asked for the welcome, and gives way to a new one

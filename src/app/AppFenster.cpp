@@ -7,6 +7,7 @@
 #include "app/Einstellungsfenster.h"
 #include "app/Einzelinstanz.h"
 #include "app/Hubfenster.h"
+#include "app/Neustart.h"
 #include "app/Notizfenster.h"
 #include "app/Transkriptionsfenster.h"
 #include "core/NotizStore.h"
@@ -23,7 +24,6 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QWindow>
 
 using namespace Qt::StringLiterals;
@@ -60,16 +60,14 @@ void AppDelegate::openUpdateWindow()
 
 void AppDelegate::neuStarten(const QString& programm)
 {
-    // The new start must find the bus name free, or it would only wake this one and end.
-    if (m_einzelinstanz)
-        m_einzelinstanz->freigeben();
-    if (QProcess::startDetached(programm, {})) {
-        QCoreApplication::quit();
+    // The new build starts once this program has written everything and ended (see main); what
+    // could not start is said now, while this one still runs.
+    if (!m_einzelinstanz || !neustart::startbar(programm)) {
+        Fehlerkarte::zeigen(neustart::fehlschlag());
         return;
     }
-    if (m_einzelinstanz)
-        m_einzelinstanz->uebernehmen();
-    Fehlerkarte::zeigen(u"Velmora konnte nicht neu gestartet werden. Die neue Version startet beim nächsten Mal."_s);
+    m_einzelinstanz->nachfolger = programm;
+    QCoreApplication::quit();
 }
 
 void AppDelegate::openMainWindow()

@@ -1,7 +1,7 @@
 #include "app/Befehlszeile.h"
 
 #include "core/Files.h"
-
+#include "shell/Fehlerkarte.h"
 
 Befehlszeile::Befehlszeile(const QStringList& argumente)
     // The program's own name is no switch, nor a switch's value.
@@ -34,6 +34,15 @@ QList<Befehlszeile::Schalter> Befehlszeile::gegeben() const
             liste.append(schalter);
     }
     return liste;
+}
+
+QStringList Befehlszeile::weiterzugeben(QStringList argumente)
+{
+    // The value `wert` reads: the argument after the first "--fehler" past the program's name.
+    const qsizetype stelle = argumente.indexOf(name(Schalter::fehler), 1);
+    if (stelle > 0 && stelle + 1 < argumente.size())
+        argumente[stelle + 1] = Fehlerkarte::gekuerzt(argumente.at(stelle + 1));
+    return argumente;
 }
 
 QStringList Befehlszeile::erkennungsdateien(const QString& wert)

@@ -44,6 +44,10 @@ public:
     /// The switches given, each once, in the order the start-up handles them.
     QList<Schalter> gegeben() const;
 
+    /// `argumente` (the program first) as a later start hands them to the running program: the
+    /// message of "--fehler" cut to what the error card shows, so no megabytes go over the bus.
+    static QStringList weiterzugeben(QStringList argumente);
+
     /// The recordings "--erkennungsvergleich" names: its value split at commas, empty pieces dropped,
     /// and every piece that is no plain file name ("../x", "a/b") dropped too, so that only files of
     /// the audio folder can be named.

@@ -47,6 +47,10 @@ public:
     /// Called with the arguments of a later start that gave switches.
     std::function<void(const QStringList& argumente)> schalterErhalten;
 
+    /// The program that takes this one's place once it has ended (an update's new build); empty
+    /// when none. The program's last step starts it, after letting go of the name.
+    QString nachfolger;
+
 public Q_SLOTS:
     /// The bus methods a later start calls.
     Q_SCRIPTABLE void Reopen();

@@ -16,6 +16,7 @@
 #include "app/AppDelegate.h"
 #include "app/Befehlszeile.h"
 #include "app/Einzelinstanz.h"
+#include "app/Neustart.h"
 #include "app/QtUebersetzung.h"
 #include "app/Transkriptionsdienst.h"
 
@@ -74,7 +75,7 @@ std::optional<int> anLaufendeUebergeben(const std::optional<QStringList>& dateie
     const QList<Befehlszeile::Schalter> schalter = Befehlszeile(QApplication::arguments()).gegeben();
     const auto handelt = [](Befehlszeile::Schalter s) { return s != Befehlszeile::Schalter::einrichtung; };
     if (std::ranges::any_of(schalter, handelt)) {
-        if (!Einzelinstanz::sendeSchalter(QApplication::arguments())) {
+        if (!Einzelinstanz::sendeSchalter(Befehlszeile::weiterzugeben(QApplication::arguments()))) {
             if (!Einzelinstanz::laeuftNoch())
                 return std::nullopt;
             sage("Velmora hat nicht geantwortet.");
@@ -116,11 +117,19 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     Q_ASSERT(QThread::currentThread() == app.thread());
+    Einzelinstanz einzeln;
     // Quitting stops the work on Qt's threads (a file being decoded) and waits for it 2 s at most,
-    // right before the application goes, which would wait for it without end.
+    // right before the application goes, which would wait for it without end. Then, with everything
+    // written, an update's new build is set to start once this process has ended; the name goes
+    // first, or the new build would only wake this one and end.
     int ergebnis = 0;
-    const auto arbeitAbwarten = qScopeGuard([&ergebnis] {
-        if (!QThreadPool::globalInstance()->waitForDone(2000)) {
+    const auto zumSchluss = qScopeGuard([&ergebnis, &einzeln] {
+        const bool fertig = QThreadPool::globalInstance()->waitForDone(2000);
+        if (!einzeln.nachfolger.isEmpty()) {
+            einzeln.freigeben();
+            neustart::nachDemEnde(einzeln.nachfolger);
+        }
+        if (!fertig) {
             std::fflush(nullptr);
             std::_Exit(ergebnis);
         }
@@ -141,7 +150,6 @@ int main(int argc, char* argv[])
     // to transcribe ("Öffnen mit").
     const std::optional<QStringList> dateien =
         Transkriptionsdienst::adressen(QApplication::arguments(), QDir::currentPath());
-    Einzelinstanz einzeln;
     while (!einzeln.uebernehmen()) {
         if (const std::optional<int> code = anLaufendeUebergeben(dateien))
             return *code;

@@ -5,7 +5,9 @@
 
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <utility>
@@ -109,14 +111,39 @@ Fehlerkarte::Darstellung Fehlerkarte::darstellung(const Art& art)
             u"Im Verlauf öffnen"_s, Ziel::verlauf};
 }
 
+QString Fehlerkarte::gekuerzt(QStringView meldung, qsizetype hoechstens)
+{
+    if (meldung.size() <= hoechstens)
+        return meldung.toString();
+    const QString auslassung = u"…"_s;
+    const qsizetype spaetestens = std::max<qsizetype>(hoechstens - auslassung.size(), 0);
+    // The finder reads up to the end of the code point after the latest cut: enough to tell whether
+    // a character ends there, and no more of a message of megabytes.
+    const qsizetype danach = meldung.at(spaetestens).isHighSurrogate() ? 2 : 1;
+    QTextBoundaryFinder grenzen(QTextBoundaryFinder::Grapheme, meldung.left(spaetestens + danach));
+    grenzen.setPosition(spaetestens);
+    qsizetype schnitt = grenzen.isAtBoundary() ? spaetestens : grenzen.toPreviousBoundary();
+    if (schnitt <= 0) {
+        // A single character longer than the card (a letter under thousands of accents): cut
+        // between two code points.
+        schnitt = spaetestens;
+        if (schnitt > 0 && meldung.at(schnitt - 1).isHighSurrogate())
+            --schnitt;
+    }
+    while (schnitt > 0 && meldung.at(schnitt - 1).isSpace())
+        --schnitt;
+    return meldung.left(schnitt).toString() + auslassung;
+}
+
 void Fehlerkarte::zeigen(const QString& meldung)
 {
-    zeigeArt(Art::aus(meldung));
+    // The card shows a sentence or two: a message of megabytes would be laid out in full.
+    zeigeArt(Art::aus(gekuerzt(meldung)));
 }
 
 void Fehlerkarte::nichtGeoeffnet(const QString& satz)
 {
-    zeigeArt(Art{Art::nichtGeoeffnet, satz});
+    zeigeArt(Art{Art::nichtGeoeffnet, gekuerzt(satz)});
 }
 
 void Fehlerkarte::zeigeArt(const Art& art)

@@ -57,10 +57,19 @@ public:
     /// The icon, title, text, button label and action of a kind.
     static Darstellung darstellung(const Art& art);
 
-    /// Shows the card for `meldung`, replacing one still showing; the close starts anew.
+    /// The most of a message the card takes, in UTF-16 code units: a few sentences.
+    static constexpr qsizetype hoechsteLaenge = 400;
+    /// `meldung` cut to at most `hoechstens` UTF-16 code units with "…" at its end, after the last
+    /// whole character as the user sees it (a grapheme cluster); unchanged when it is not longer.
+    /// Reads no further into `meldung` than it keeps, however long it is.
+    static QString gekuerzt(QStringView meldung, qsizetype hoechstens = hoechsteLaenge);
+
+    /// Shows the card for `meldung` (cut to `hoechsteLaenge`), replacing one still showing; the close
+    /// starts anew.
     static void zeigen(const QString& meldung);
     /// Says on the card that what the user asked for (the sound settings, a web page) could not be
-    /// opened, and why (`satz`); it has only "Verstanden". No message is sorted into this kind.
+    /// opened, and why (`satz`, cut to `hoechsteLaenge`); it has only "Verstanden". No message is
+    /// sorted into this kind.
     static void nichtGeoeffnet(const QString& satz);
     /// Closes the card (as its "Später" button does); nothing happens when none shows.
     static void schliessen();

@@ -51,7 +51,7 @@ public Q_SLOTS:
     void jetztNachsehen();
     /// Downloads and puts in place the offered build.
     void installieren();
-    /// Hands the new build to the shell, which lets go of the program's bus name, starts it and quits.
+    /// Hands the new build to the shell, which quits and has it start once this process has ended.
     void neuStarten();
 
 Q_SIGNALS:

@@ -181,3 +181,46 @@ TEST(FehlerkarteTest, EveryFailedSaveHasTheSaveCardWithItsOwnCause)
         EXPECT_EQ(d.ziel, Ziel::keines);
     }
 }
+
+// The card shows a sentence or two: a longer message is cut after its last whole character as the
+// user sees it, with "…", and the whole stays within the limit.
+TEST(FehlerkarteTest, ALongMessageIsCutAfterAWholeCharacter)
+{
+    const QString lachen = u"\U0001F600"_s;                                 // a surrogate pair
+    const QString familie = u"\U0001F468\u200D\U0001F469\u200D\U0001F467"_s; // one character of 8 code units
+    const QString akzent = u"\u0301"_s;                                     // combining, on the letter before
+    const QString tremolo = u"\U0001D167"_s;                                // combining, a surrogate pair
+    struct Schnitt {
+        const char* was;
+        QString meldung;
+        qsizetype hoechstens;
+        QString erwartet;
+    };
+    const std::vector<Schnitt> faelle{
+        {"short: unchanged", u"Kein Netz"_s, 10, u"Kein Netz"_s},
+        {"as long as the limit: unchanged", u"0123456789"_s, 10, u"0123456789"_s},
+        {"one longer: cut with the ellipsis inside the limit", u"0123456789A"_s, 10, u"012345678…"_s},
+        {"a pair of surrogates stays whole", u"01234567"_s + lachen + u"9"_s, 10, u"01234567…"_s},
+        {"a letter keeps its accent", u"01234567e"_s + akzent + u"X"_s, 10, u"01234567…"_s},
+        {"a family of emoji stays whole", u"012"_s + familie + u"xyz"_s, 10, u"012…"_s},
+        {"a family ending at the cut is kept", u"0"_s + familie + u"xyz"_s, 10, u"0"_s + familie + u"…"_s},
+        {"spaces before the cut go", u"01234567  9ABC"_s, 10, u"01234567…"_s},
+        // One character longer than the limit can only be cut between code points, never inside one.
+        {"one endless character: between code points", u"a"_s + tremolo.repeated(10), 11,
+         u"a"_s + tremolo.repeated(4) + u"…"_s},
+    };
+    for (const Schnitt& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        const QString gekuerzt = Fehlerkarte::gekuerzt(fall.meldung, fall.hoechstens);
+        EXPECT_EQ(gekuerzt, fall.erwartet);
+        EXPECT_LE(gekuerzt.size(), fall.hoechstens);
+    }
+
+    // A message of a megabyte: the card's own limit.
+    const QString megabyte = u"Etwas ist schiefgegangen. "_s.repeated(40000);
+    const QString gekuerzt = Fehlerkarte::gekuerzt(megabyte);
+    EXPECT_LE(gekuerzt.size(), Fehlerkarte::hoechsteLaenge);
+    EXPECT_GE(gekuerzt.size(), Fehlerkarte::hoechsteLaenge - 30);
+    EXPECT_TRUE(megabyte.startsWith(gekuerzt.chopped(1)));
+    EXPECT_TRUE(gekuerzt.endsWith(u"…"_s));
+}

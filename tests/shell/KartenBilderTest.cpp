@@ -48,6 +48,9 @@ TEST(KartenBilder, ErrorCardsAndThePreview)
     aufnehmen(Fehlerkarte::panel(), u"fehlerkarte-netz"_s);
     Fehlerkarte::zeigen(u"Verarbeitung hing — Aufnahme liegt im Verlauf"_s);
     aufnehmen(Fehlerkarte::panel(), u"fehlerkarte-unbekannt"_s);
+    // A message of a megabyte, as cut for the card.
+    Fehlerkarte::zeigen(u"Die Umwandlung brach ab, bevor alles fertig war. "_s.repeated(21000));
+    aufnehmen(Fehlerkarte::panel(), u"fehlerkarte-lang"_s);
     Fehlerkarte::schliessen();
 
     Umformschau::zeigen(u"ähm also ich wollte sagen dass wir das treffen auf donnerstag verschieben und und dann "

@@ -179,6 +179,29 @@ TEST_F(KartenTest, LaterClosesTheCardAndOpensNothing)
     EXPECT_TRUE(geoeffnet.isEmpty());
 }
 
+// A message of a megabyte (a later start's "--fehler", a cause read from outside) is cut before the
+// card lays it out, on either way in: the card stays a card of a few lines.
+TEST_F(KartenTest, AMessageOfAMegabyteShowsCut)
+{
+    const QString megabyte = u"Etwas ist schiefgegangen. "_s.repeated(40000);
+    for (const bool geoeffnet : {false, true}) {
+        SCOPED_TRACE(geoeffnet ? "not opened" : "a failure");
+        if (geoeffnet)
+            Fehlerkarte::nichtGeoeffnet(megabyte);
+        else
+            Fehlerkarte::zeigen(megabyte);
+        FloatingPanel* panel = Fehlerkarte::panel();
+        stehtUntenMittig(panel, 460);
+        const QString gezeigt = text(panel, u"text"_s);
+        EXPECT_TRUE(gezeigt.startsWith(u"Etwas ist schiefgegangen. Etwas"_s)) << gezeigt.left(100).toStdString();
+        EXPECT_TRUE(gezeigt.contains(u"…"_s)) << gezeigt.toStdString();
+        EXPECT_LE(gezeigt.size(), Fehlerkarte::hoechsteLaenge + 100) << gezeigt.size();
+        EXPECT_LT(panel->height(), 400);
+        Fehlerkarte::schliessen();
+        aufgeraeumt();
+    }
+}
+
 TEST_F(KartenTest, ASecondErrorReplacesTheFirstAndStaysAFullTwelveSeconds)
 {
     Fehlerkarte::zeigen(u"Server nicht erreichbar"_s);

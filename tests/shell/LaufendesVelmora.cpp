@@ -103,6 +103,7 @@ LaufendesVelmora::LaufendesVelmora(const Optionen& optionen)
         m_fehlerausgabe += neu;
         std::fwrite(neu.constData(), 1, size_t(neu.size()), stderr);
     });
+    QObject::connect(&m_prozess, &QProcess::finished, [this] { m_beendet = true; });
     m_programm = optionen.programm.isEmpty() ? QStringLiteral(VELMORA_PROGRAMM) : optionen.programm;
     if (!optionen.starten)
         return;
@@ -444,9 +445,10 @@ std::optional<QRect> LaufendesVelmora::aktivesFenster() const
 
 bool LaufendesVelmora::endetSauber(int ms)
 {
-    if (!m_prozess.waitForFinished(ms))
+    // It may have ended already, while the test's event loop ran (a later start's wait).
+    if (!m_beendet && !m_prozess.waitForFinished(ms))
         return false;
-    return m_prozess.exitStatus() == QProcess::NormalExit && m_prozess.exitCode() == 0;
+    return m_beendet && m_prozess.exitStatus() == QProcess::NormalExit && m_prozess.exitCode() == 0;
 }
 
 QString LaufendesVelmora::fehlerausgabe()

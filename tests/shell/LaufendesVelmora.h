@@ -153,6 +153,8 @@ private:
     QDBusConnection m_bus{QString()};
     TrayWaechter m_waechter;
     QProcess m_prozess;
+    /// Whether the program has ended (Qt's wait for an ended process says false).
+    bool m_beendet = false;
     QString m_programm;
     QByteArray m_fehlerausgabe;
 };

@@ -3,6 +3,7 @@
 #include "core/BerichtSchreiber.h"
 #include "core/ConfigStore.h"
 #include "core/UserDefaults.h"
+#include "shell/Fehlerkarte.h"
 #include "support/EdsSitzung.h"
 #include "support/TempHome.h"
 #include "support/Updatefeed.h"
@@ -338,7 +339,8 @@ public Q_SLOTS:
 } // namespace
 
 // A later start asks again while the name has an owner that could not take its call yet, instead
-// of saying that nobody answered.
+// of saying that nobody answered. The error card's message goes over the bus cut to what the card
+// shows, not as the hundred kilobytes given.
 TEST(StartTest, ALaterStartAsksAgainWhileTheNameHasAnOwner)
 {
     const TempHome home;
@@ -347,12 +349,17 @@ TEST(StartTest, ALaterStartAsksAgainWhileTheNameHasAnOwner)
     ASSERT_TRUE(sitzung.bus().registerObject(u"/"_s, &laufend, QDBusConnection::ExportScriptableSlots));
     ASSERT_TRUE(sitzung.bus().registerService(u"io.velmora.Velmora"_s));
 
-    const LaufendesVelmora::Lauf lauf = sitzung.weitererStart({u"--kalenderbericht"_s});
+    const QString meldung = u"Etwas ist schiefgegangen. "_s.repeated(4000);
+    const LaufendesVelmora::Lauf lauf = sitzung.weitererStart({u"--kalenderbericht"_s, u"--fehler"_s, meldung});
     EXPECT_EQ(lauf.code, 0) << lauf.fehlerausgabe.toStdString();
     EXPECT_TRUE(lauf.fehlerausgabe.isEmpty()) << lauf.fehlerausgabe.toStdString();
     EXPECT_EQ(laufend.abgewiesen, 2);
     ASSERT_EQ(laufend.erhalten.size(), 1);
-    EXPECT_TRUE(laufend.erhalten.first().contains(u"--kalenderbericht"_s));
+    const QStringList erhalten = laufend.erhalten.first().mid(1);
+    ASSERT_EQ(erhalten.size(), 3);
+    EXPECT_EQ(erhalten.mid(0, 2), (QStringList{u"--kalenderbericht"_s, u"--fehler"_s}));
+    EXPECT_LE(erhalten.at(2).size(), Fehlerkarte::hoechsteLaenge);
+    EXPECT_TRUE(erhalten.at(2) == Fehlerkarte::gekuerzt(meldung)) << erhalten.at(2).left(500).toStdString();
 }
 
 // Many starts at once, right beside a first one that is still starting: exactly one program keeps
