@@ -63,7 +63,7 @@ void AppDelegate::neuStarten(const QString& programm)
     // The new build starts once this program has written everything and ended (see main); what
     // could not start is said now, while this one still runs.
     if (!m_einzelinstanz || !neustart::startbar(programm)) {
-        Fehlerkarte::zeigen(neustart::fehlschlag());
+        Fehlerkarte::nichtGeoeffnet(neustart::fehlschlag());
         return;
     }
     m_einzelinstanz->nachfolger = programm;
