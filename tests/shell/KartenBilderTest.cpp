@@ -1,6 +1,7 @@
 // Pictures of the error card and the change preview card as they stand on the screen, for people
 // to look at: PNG files in the folder named by VELMORA_BILDER, else in the build folder's "bilder".
 #include "Bilder.h"
+#include "core/Beiseite.h"
 #include "shell/Angebotsplatz.h"
 #include "shell/Fehlerkarte.h"
 #include "shell/FloatingPanel.h"
@@ -48,6 +49,9 @@ TEST(KartenBilder, ErrorCardsAndThePreview)
     aufnehmen(Fehlerkarte::panel(), u"fehlerkarte-netz"_s);
     Fehlerkarte::zeigen(u"Verarbeitung hing — Aufnahme liegt im Verlauf"_s);
     aufnehmen(Fehlerkarte::panel(), u"fehlerkarte-unbekannt"_s);
+    Fehlerkarte::zeigen(Beiseite::satz(QDir::homePath() + u"/.config/velmora/velmora.conf"_s,
+                                       QDir::homePath() + u"/.config/velmora/velmora.unlesbar-20261216-101500.conf"_s));
+    aufnehmen(Fehlerkarte::panel(), u"fehlerkarte-unlesbar"_s);
     Fehlerkarte::schliessen();
 
     Umformschau::zeigen(u"ähm also ich wollte sagen dass wir das treffen auf donnerstag verschieben und und dann "
