@@ -12,6 +12,7 @@
 #include "app/Notizfenster.h"
 #include "app/Transkriptionsdienst.h"
 #include "app/Transkriptionsfenster.h"
+#include "core/Beiseite.h"
 #include "core/ConfigStore.h"
 #include "core/DataStore.h"
 #include "core/NotizStore.h"
@@ -185,8 +186,10 @@ void AppDelegate::applicationDidFinishLaunching()
         return an ? selbst->m_anmeldeeintrag->registriere() : selbst->m_anmeldeeintrag->entferne();
     };
 
-    // A change that could not be saved is shown on the error card, not silently lost.
+    // A change that could not be saved is shown on the error card, not silently lost; so is a file
+    // that could not be read and was kept aside.
     m_speicherwarnung = std::make_unique<Speicherwarnung>(Zeitgeber::echt(), Fehlerkarte::zeigen);
+    m_speicherwarnung->beobachte(Beiseite::geteilt());
     m_speicherwarnung->beobachte(m_store);
     m_speicherwarnung->beobachte(m_appState.get());
     m_speicherwarnung->beobachte(UserDefaults::geteilt());

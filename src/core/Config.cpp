@@ -72,7 +72,7 @@ QString polishLevelName(PolishLevel level)
     return u"Stark"_s;
 }
 
-std::optional<AppConfig> AppConfig::fromJson(const QJsonValue& value)
+std::optional<AppConfig> AppConfig::fromJson(const QJsonValue& value, QStringList* unlesbar)
 {
     if (!value.isObject())
         return std::nullopt;
@@ -80,34 +80,46 @@ std::optional<AppConfig> AppConfig::fromJson(const QJsonValue& value)
     const AppConfig defaults;
     AppConfig c;
 
-    // Each key falls back to its own default; one bad key never affects another.
-    c.language = json::string(o, "language"_L1).value_or(defaults.language);
-    c.cleanupEnabled = json::boolean(o, "cleanupEnabled"_L1).value_or(defaults.cleanupEnabled);
-    c.polishLevel = readEnum<PolishLevel>(o, "polishLevel"_L1).value_or(defaults.polishLevel);
-    c.pasteMode = readEnum<PasteMode>(o, "pasteMode"_L1).value_or(defaults.pasteMode);
-    c.playSounds = json::boolean(o, "playSounds"_L1).value_or(defaults.playSounds);
-    c.copyToClipboard = json::boolean(o, "copyToClipboard"_L1).value_or(defaults.copyToClipboard);
-    c.restoreClipboard = json::boolean(o, "restoreClipboard"_L1).value_or(defaults.restoreClipboard);
-    // Someone who kept dictated text on the clipboard did not want it replaced afterwards.
-    c.clipboardRestore = readEnum<ClipboardRestore>(o, "clipboardRestore"_L1)
-                             .value_or(c.copyToClipboard ? ClipboardRestore::keep : ClipboardRestore::afterPaste);
-    c.launchAtLogin = json::boolean(o, "launchAtLogin"_L1).value_or(defaults.launchAtLogin);
-    c.showDock = json::boolean(o, "showDock"_L1).value_or(defaults.showDock);
-    c.pillPosition = readEnum<PillPosition>(o, "pillPosition"_L1).value_or(defaults.pillPosition);
-    c.pillOffset = std::clamp(json::number(o, "pillOffset"_L1).value_or(defaults.pillOffset), 0.0, 1.0);
-    c.leisteImmerZeigen = json::boolean(o, "leisteImmerZeigen"_L1).value_or(defaults.leisteImmerZeigen);
-    c.onboardingDone = json::boolean(o, "onboardingDone"_L1).value_or(defaults.onboardingDone);
-    c.transcriptModel = json::string(o, "transcriptModel"_L1).value_or(defaults.transcriptModel);
-    c.erkennung = json::string(o, "erkennung"_L1).value_or(defaults.erkennung);
-    c.politurLokal = json::boolean(o, "politurLokal"_L1).value_or(defaults.politurLokal);
-    c.duckAudio = readEnum<DuckMode>(o, "duckAudio"_L1).value_or(defaults.duckAudio);
-    c.wakeWordEnabled = json::boolean(o, "wakeWordEnabled"_L1).value_or(defaults.wakeWordEnabled);
+    // The key's value as `lies` reads it; a key that is there and unreadable is noted.
+    const auto feld = [&o, unlesbar](QLatin1StringView key, auto lies) {
+        auto gelesen = lies(o, key);
+        if (!gelesen && unlesbar && o.contains(key))
+            unlesbar->append(key);
+        return gelesen;
+    };
+    const auto text = json::string;
+    const auto schalter = json::boolean;
 
-    const auto hotkey = [&o](QLatin1StringView key, QLatin1StringView olderKey, Shortcut fallback) {
-        if (auto current = Shortcut::fromJson(o.value(key)))
+    // Each key falls back to its own default; one bad key never affects another.
+    c.language = feld("language"_L1, text).value_or(defaults.language);
+    c.cleanupEnabled = feld("cleanupEnabled"_L1, schalter).value_or(defaults.cleanupEnabled);
+    c.polishLevel = feld("polishLevel"_L1, readEnum<PolishLevel>).value_or(defaults.polishLevel);
+    c.pasteMode = feld("pasteMode"_L1, readEnum<PasteMode>).value_or(defaults.pasteMode);
+    c.playSounds = feld("playSounds"_L1, schalter).value_or(defaults.playSounds);
+    c.copyToClipboard = feld("copyToClipboard"_L1, schalter).value_or(defaults.copyToClipboard);
+    c.restoreClipboard = feld("restoreClipboard"_L1, schalter).value_or(defaults.restoreClipboard);
+    // Someone who kept dictated text on the clipboard did not want it replaced afterwards.
+    c.clipboardRestore = feld("clipboardRestore"_L1, readEnum<ClipboardRestore>)
+                             .value_or(c.copyToClipboard ? ClipboardRestore::keep : ClipboardRestore::afterPaste);
+    c.launchAtLogin = feld("launchAtLogin"_L1, schalter).value_or(defaults.launchAtLogin);
+    c.showDock = feld("showDock"_L1, schalter).value_or(defaults.showDock);
+    c.pillPosition = feld("pillPosition"_L1, readEnum<PillPosition>).value_or(defaults.pillPosition);
+    c.pillOffset = std::clamp(feld("pillOffset"_L1, json::number).value_or(defaults.pillOffset), 0.0, 1.0);
+    c.leisteImmerZeigen = feld("leisteImmerZeigen"_L1, schalter).value_or(defaults.leisteImmerZeigen);
+    c.onboardingDone = feld("onboardingDone"_L1, schalter).value_or(defaults.onboardingDone);
+    c.transcriptModel = feld("transcriptModel"_L1, text).value_or(defaults.transcriptModel);
+    c.erkennung = feld("erkennung"_L1, text).value_or(defaults.erkennung);
+    c.politurLokal = feld("politurLokal"_L1, schalter).value_or(defaults.politurLokal);
+    c.duckAudio = feld("duckAudio"_L1, readEnum<DuckMode>).value_or(defaults.duckAudio);
+    c.wakeWordEnabled = feld("wakeWordEnabled"_L1, schalter).value_or(defaults.wakeWordEnabled);
+
+    const auto hotkey = [&feld](QLatin1StringView key, QLatin1StringView olderKey, Shortcut fallback) {
+        const auto current = feld(
+            key, [](const QJsonObject& object, QLatin1StringView k) { return Shortcut::fromJson(object.value(k)); });
+        if (current)
             return *current;
         if (!olderKey.isEmpty())
-            return legacy(o, olderKey).value_or(fallback);
+            return feld(olderKey, legacy).value_or(fallback);
         return fallback;
     };
     c.dictationShortcut = hotkey("dictationShortcut"_L1, "dictationKey"_L1, defaults.dictationShortcut);

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -159,8 +160,9 @@ public:
     static const QList<Language>& languages();
 
     /// Reads a record; every key that is missing or unreadable takes its own default.
-    /// None only when the value is not a JSON object.
-    static std::optional<AppConfig> fromJson(const QJsonValue& value);
+    /// None only when the value is not a JSON object. `unlesbar`, when given, receives the keys
+    /// (older hotkey keys too) that are there but hold a value the record cannot take.
+    static std::optional<AppConfig> fromJson(const QJsonValue& value, QStringList* unlesbar = nullptr);
     /// The record's 23 current keys; the older hotkey keys are never written.
     QJsonObject toJson() const;
 

@@ -1,5 +1,6 @@
 #include "core/ConfigStore.h"
 
+#include "core/Beiseite.h"
 #include "core/Files.h"
 
 #include <QDir>
@@ -38,14 +39,33 @@ bool copyItem(const QString& source, const QString& target)
     return complete;
 }
 
-// The record in the settings file; none when there is no plain file holding a JSON object.
-std::optional<AppConfig> gelesen(const QString& path)
+// The object the settings file holds; none when there is no plain file whose whole text is one
+// JSON object: valid UTF-8, no NUL byte (Qt's parser takes one inside a string), nothing after it.
+std::optional<QJsonObject> einstellungsobjekt(const QString& path)
 {
     const auto bytes = files::readPlainFile(path);
-    if (!bytes)
+    if (!bytes || !files::isPlainText(*bytes))
         return std::nullopt;
-    const QJsonDocument document = QJsonDocument::fromJson(*bytes);
-    return AppConfig::fromJson(document.isObject() ? QJsonValue(document.object()) : QJsonValue());
+    QJsonParseError fehler{};
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &fehler);
+    if (fehler.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    return document.object();
+}
+
+// Whether the file there holds settings that could not all be read: no such object, or a key of
+// the record with a value it cannot take (whose default was read instead). A save would replace
+// them. Keys the record does not know (a later build's) are no reason.
+bool einstellungenUnlesbar(const QString& path)
+{
+    if (!files::entryExists(path))
+        return false;
+    const std::optional<QJsonObject> gelesen = einstellungsobjekt(path);
+    if (!gelesen)
+        return true;
+    QStringList unlesbareSchluessel;
+    AppConfig::fromJson(*gelesen, &unlesbareSchluessel);
+    return !unlesbareSchluessel.isEmpty();
 }
 
 QString settingsFile()
@@ -103,9 +123,13 @@ QString oeffnen()
 Schreibergebnis save(const AppConfig& config)
 {
     const QString path = settingsFile();
-    // What the user had is kept before anything replaces it; launch read the defaults instead.
-    if (files::entryExists(path) && !gelesen(path) && files::keepAside(path).isEmpty())
-        return Schreibergebnis::fehlgeschlagen(errno);
+    // What the user had is kept before anything replaces it; launch read defaults in its place.
+    if (einstellungenUnlesbar(path)) {
+        const QString kopie = files::keepAside(path);
+        if (kopie.isEmpty())
+            return Schreibergebnis::fehlgeschlagen(errno);
+        Beiseite::melden(path, kopie);
+    }
     // QJsonDocument writes the keys of every object in sorted order.
     return files::writeAtomically(path, QJsonDocument(config.toJson()).toJson(QJsonDocument::Indented));
 }
@@ -136,8 +160,8 @@ AppConfig sanitized(AppConfig config)
 
 AppConfig load()
 {
-    const auto config = gelesen(settingsFile());
-    return config ? sanitized(*config) : AppConfig();
+    const std::optional<QJsonObject> gelesen = einstellungsobjekt(settingsFile());
+    return gelesen ? sanitized(*AppConfig::fromJson(*gelesen)) : AppConfig();
 }
 
 } // namespace ConfigStore

@@ -23,8 +23,9 @@ QString fruehererOrdner();
 QString oeffnen();
 
 /// Writes the whole record to "config.json" (pretty-printed, keys sorted, owner-only, atomic).
-/// A file there that could not be read as settings (see `load`) is first kept aside under a new
-/// name. On failure the previous file stays as it was.
+/// A file there that could not be read as settings (see `load`), or holds a key whose value the
+/// record cannot take, is first kept aside under a new name and reported (`Beiseite`). On failure
+/// the previous file stays as it was.
 Schreibergebnis save(const AppConfig& config);
 
 /// The record with its four hotkeys made distinct: an earlier hotkey wins, a later duplicate gets
@@ -32,7 +33,8 @@ Schreibergebnis save(const AppConfig& config);
 AppConfig sanitized(AppConfig config);
 
 /// The settings in use at launch: the record read from "config.json", made distinct, or the
-/// built-in defaults when the file is missing, unreadable, a link or no JSON object. Writes nothing.
+/// built-in defaults when the file is missing, unreadable, a link or no JSON object (strictly: UTF-8
+/// without a NUL byte, nothing after the object). Writes nothing.
 AppConfig load();
 
 } // namespace ConfigStore

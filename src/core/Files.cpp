@@ -6,10 +6,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -188,22 +190,73 @@ Schreibergebnis AtomareDatei::abschliessen()
     return m_ergebnis;
 }
 
-QString keepAside(const QString& path)
+namespace {
+
+// Offers `legen` the names beside `path` a file kept aside takes, in order, until it takes one
+// (true) or fails for another reason than a name already taken. The name taken, or empty with
+// `errno` telling why.
+QString unterFreiemNamen(const QString& path, const std::function<bool(const QByteArray&)>& legen)
 {
     const QFileInfo info(path);
     const QString stamp = QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
     const QString stem = info.dir().filePath(info.completeBaseName() + u".unlesbar-"_s + stamp);
     const QString suffix = info.suffix().isEmpty() ? QString() : u"."_s + info.suffix();
-    const QByteArray von = QFile::encodeName(path);
     for (int attempt = 1; attempt < 100; ++attempt) {
         const QString candidate = attempt == 1 ? stem + suffix : stem + u'-' + QString::number(attempt) + suffix;
-        if (renameNoReplace(von, QFile::encodeName(candidate)))
+        if (legen(QFile::encodeName(candidate)))
             return candidate;
         if (errno != EEXIST)
             return {};
     }
     errno = EEXIST;
     return {};
+}
+
+// Creates the file `name`, which must not exist yet (nor a link of that name), holding `bytes`.
+bool neueDatei(const QByteArray& name, const QByteArray& bytes)
+{
+    const int datei = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (datei < 0)
+        return false;
+    const Schreibergebnis ergebnis = writeAndSync(datei, bytes);
+    if (::close(datei) == 0 && ergebnis)
+        return true;
+    // An incomplete copy is no copy.
+    ::unlink(name.constData());
+    errno = ergebnis.fehlernummer() != 0 ? ergebnis.fehlernummer() : EIO;
+    return false;
+}
+
+} // namespace
+
+QString keepAside(const QString& path)
+{
+    const QByteArray von = QFile::encodeName(path);
+    return unterFreiemNamen(path, [&von](const QByteArray& name) { return renameNoReplace(von, name); });
+}
+
+QString keepCopyAside(const QString& path, const QByteArray& bytes)
+{
+    return unterFreiemNamen(path, [&bytes](const QByteArray& name) { return neueDatei(name, bytes); });
+}
+
+bool isPlainText(QByteArrayView bytes)
+{
+    if (bytes.contains('\0'))
+        return false;
+    // Stateless: a sequence cut off at the end is an error too, not a start kept for more bytes.
+    QStringDecoder pruefer(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = pruefer(bytes);
+    return !pruefer.hasError();
+}
+
+QString anzeigePfad(const QString& path)
+{
+    QString pfad = QDir::cleanPath(path);
+    const QString heim = QDir::cleanPath(QDir::homePath());
+    if (pfad == heim || pfad.startsWith(heim + u'/'))
+        pfad = u'~' + pfad.mid(heim.size());
+    return pfad;
 }
 
 bool entryExists(const QString& path)

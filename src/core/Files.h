@@ -68,6 +68,18 @@ private:
 /// overwritten. Returns the new path, or an empty string with `errno` telling why.
 QString keepAside(const QString& path);
 
+/// Writes `bytes`, what the file at `path` held, to a new file (0600) beside it under the name
+/// `keepAside` would give, and leaves the file where it is: for a file whose readable part stays in
+/// use while a save drops what could not be read. Returns the new path, or an empty string with
+/// `errno` telling why (nothing is left behind then).
+QString keepCopyAside(const QString& path, const QByteArray& bytes);
+
+/// True for text a data file of ours may hold: valid UTF-8 to its last byte, no NUL byte.
+bool isPlainText(QByteArrayView bytes);
+
+/// The path as the user reads it in a sentence: the home folder as "~".
+QString anzeigePfad(const QString& path);
+
 /// Whether anything is at `path`, a link too, also one that leads nowhere.
 bool entryExists(const QString& path);
 

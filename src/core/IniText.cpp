@@ -9,7 +9,6 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
@@ -512,10 +511,7 @@ bool lesen(QByteArrayView text, QSettings::SettingsMap& werte)
     if (text.startsWith("\xef\xbb\xbf"))
         text = text.sliced(3);
     // Binary data is no settings file.
-    if (text.contains('\0'))
-        return false;
-    QStringDecoder pruefer(QStringDecoder::Utf8);
-    if (const QString decodiert = pruefer(text); pruefer.hasError())
+    if (!files::isPlainText(text))
         return false;
 
     QString abschnitt;

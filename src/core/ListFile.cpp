@@ -1,5 +1,6 @@
 #include "core/ListFile.h"
 
+#include "core/Beiseite.h"
 #include "core/ConfigStore.h"
 #include "core/Files.h"
 
@@ -135,6 +136,7 @@ Schreibergebnis ListFile::schreiben(qsizetype anzahl, const std::function<void(Q
         m_keptAside = files::keepAside(target);
         if (m_keptAside.isEmpty())
             return Schreibergebnis::fehlgeschlagen(errno);
+        Beiseite::melden(target, m_keptAside);
     }
     files::AtomareDatei datei(target);
     datei.schreiben("[\n");

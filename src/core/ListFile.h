@@ -44,7 +44,7 @@ public:
 
     /// Writes the first `limit` records (all when `limit` is negative). Failed when nothing was
     /// written; the file then stays as it was. Before an unreadable file is first replaced, it is
-    /// moved aside (see `keptAside`).
+    /// moved aside (see `keptAside`) and reported (`Beiseite`).
     template <typename T>
     Schreibergebnis save(const QList<T>& records, qsizetype limit = -1);
 

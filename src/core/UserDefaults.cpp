@@ -1,5 +1,6 @@
 #include "core/UserDefaults.h"
 
+#include "core/Beiseite.h"
 #include "core/Files.h"
 #include "core/IniText.h"
 #include "core/MainThread.h"
@@ -101,6 +102,9 @@ std::optional<QVariant> inTypeOf(const QVariant& stored, const QVariant& standar
         return ok ? std::optional<QVariant>(value) : std::nullopt;
     }
     case QMetaType::QString:
+        // The INI text "a, b" reads as two texts, which no text key holds.
+        if (stored.typeId() == QMetaType::QStringList && stored.toStringList().size() != 1)
+            return std::nullopt;
         return stored.canConvert<QString>() ? std::optional<QVariant>(stored.toString()) : std::nullopt;
     case QMetaType::QStringList: {
         const std::optional<QStringList> liste = UserDefaults::alsListe(stored);
@@ -142,6 +146,32 @@ bool unlesbar(const QString& filePath)
     const auto bytes = files::readPlainFile(filePath);
     QSettings::SettingsMap werte;
     return !bytes || !IniText::lesen(*bytes, werte);
+}
+
+// The keys of the file whose values cannot be read in their key's type: each reads as its default,
+// and the save about to be made drops them from the file, which then says what is in use. The file
+// as it was is first kept beside it and reported. None when that copy could not be made (`errno`
+// tells why): nothing may be saved then.
+std::optional<QStringList> unlesbareWerteBeiseite(const QString& filePath)
+{
+    const auto bytes = files::readPlainFile(filePath);
+    QSettings::SettingsMap werte;
+    if (!bytes || !IniText::lesen(*bytes, werte))
+        return QStringList();
+    QStringList schluessel;
+    for (auto it = werte.cbegin(); it != werte.cend(); ++it) {
+        // Keys this build does not know (a later one's) stay as they are.
+        const QVariant standard = UserDefaults::standardWert(it.key());
+        if (standard.isValid() && !inTypeOf(it.value(), standard))
+            schluessel.append(it.key());
+    }
+    if (schluessel.isEmpty())
+        return schluessel;
+    const QString kopie = files::keepCopyAside(filePath, *bytes);
+    if (kopie.isEmpty())
+        return std::nullopt;
+    Beiseite::melden(filePath, kopie);
+    return schluessel;
 }
 
 } // namespace
@@ -307,10 +337,15 @@ Schreibergebnis UserDefaults::nachtragen()
         QMetaObject::invokeMethod(this, [this] { m_nachholen->fehlgeschlagen(); }, Qt::QueuedConnection);
         return ergebnis;
     };
-    // Another thread may have kept it aside a moment ago: then the way is free as well.
-    if (unlesbar(m_filePath) && files::keepAside(m_filePath).isEmpty() && errno != ENOENT) {
-        const int fehlernummer = errno;
-        return gescheitert(Schreibergebnis::fehlgeschlagen(fehlernummer), Schreibergebnis::satz(fehlernummer));
+    if (unlesbar(m_filePath)) {
+        // Another thread may have kept it aside a moment ago: then the way is free as well.
+        const QString kopie = files::keepAside(m_filePath);
+        if (kopie.isEmpty() && errno != ENOENT) {
+            const int fehlernummer = errno;
+            return gescheitert(Schreibergebnis::fehlgeschlagen(fehlernummer), Schreibergebnis::satz(fehlernummer));
+        }
+        if (!kopie.isEmpty())
+            Beiseite::melden(m_filePath, kopie);
     }
     // Saves of this program wait for each other here, not at the lock file. Qt's save waits for
     // that lock without end (30 s for one a kill left behind), mostly on the main thread: it is
@@ -333,7 +368,14 @@ Schreibergebnis UserDefaults::nachtragen()
     }
     if (aenderungen.isEmpty())
         return {};
+    const std::optional<QStringList> unlesbareWerte = unlesbareWerteBeiseite(m_filePath);
+    if (!unlesbareWerte) {
+        const int fehlernummer = errno;
+        return gescheitert(Schreibergebnis::fehlgeschlagen(fehlernummer), Schreibergebnis::satz(fehlernummer));
+    }
     QSettings settings(m_filePath, IniText::format());
+    for (const QString& schluessel : *unlesbareWerte)
+        settings.remove(schluessel);
     for (auto it = aenderungen.cbegin(); it != aenderungen.cend(); ++it) {
         if (it.value())
             settings.setValue(it.key(), *it.value());

@@ -77,9 +77,11 @@ inline constexpr QLatin1StringView frageOrte("frage.orte");
 /// `alsSchalter` says). Every change is signalled,
 /// so every window showing a switch follows it. Reading and writing are safe from any thread.
 /// The file is INI text (`IniText`): a file that is no such text, or a link in its place, reads as
-/// the defaults and is kept aside under a new name before the first write replaces it. A change
-/// whose save failed is kept and read in the file's place until a later save writes it: the next
-/// change, a new try a little later (`Nachholen`) or quitting (`abschliessen`).
+/// the defaults and is kept aside under a new name before the first write replaces it. A value its
+/// key's type cannot take reads as the default while the rest is read; the next write drops it from
+/// the file after a copy of the whole file was kept beside it. Either is reported (`Beiseite`). A
+/// change whose save failed is kept and read in the file's place until a later save writes it: the
+/// next change, a new try a little later (`Nachholen`) or quitting (`abschliessen`).
 class UserDefaults : public QObject
 {
     Q_OBJECT

@@ -2,11 +2,11 @@
 
 #include "core/ConfigStore.h"
 #include "core/DataStore.h"
+#include "core/Files.h"
 #include "platform/Freigaben.h"
 #include "service/Installation.h"
 #include "settings/Einstellungsregeln.h"
 
-#include <QDir>
 #include <QVariantMap>
 
 using namespace Qt::StringLiterals;
@@ -75,11 +75,7 @@ QString Einstellungshilfe::mikrofonHinweis() const
 
 QString Einstellungshilfe::verlaufHinweis() const
 {
-    QString ordner = QDir::cleanPath(ConfigStore::directory());
-    const QString heim = QDir::cleanPath(QDir::homePath());
-    if (ordner == heim || ordner.startsWith(heim + u'/'))
-        ordner = u'~' + ordner.mid(heim.size());
-    return u"Diktate samt Ton liegen nur in "_s + ordner + u'/';
+    return u"Diktate samt Ton liegen nur in "_s + files::anzeigePfad(ConfigStore::directory()) + u'/';
 }
 
 QVariant Einstellungshilfe::kurzbefehl(const AppConfig& config, const QString& feld) const

@@ -18,8 +18,10 @@ using namespace std::chrono_literals;
 namespace {
 
 // In this order: the first found decides, so "Mikrofon-Freigabe" is about the microphone and
-// "Konto … Netz" about the sign-in.
-constexpr std::array<std::pair<QStringView, Fehlerkarte::Art::Fall>, 13> schluesselwoerter{{
+// "Konto … Netz" about the sign-in. A file kept aside comes first: its sentence names a folder,
+// which may hold any of the other words.
+constexpr std::array<std::pair<QStringView, Fehlerkarte::Art::Fall>, 14> schluesselwoerter{{
+    {u"ließ sich nicht lesen", Fehlerkarte::Art::nichtLesbar},
     {u"speichern fehlgeschlagen", Fehlerkarte::Art::nichtGespeichert},
     {u"keine sprache", Fehlerkarte::Art::keineSprache},
     {u"stumm", Fehlerkarte::Art::keineSprache},
@@ -67,7 +69,7 @@ Fehlerkarte::Art Fehlerkarte::Art::aus(const QString& text)
     const QString klein = text.toLower();
     for (const auto& [wort, fall] : schluesselwoerter) {
         if (klein.contains(wort))
-            return {fall, fall == nichtGespeichert ? text : QString()};
+            return {fall, fall == nichtGespeichert || fall == nichtLesbar ? text : QString()};
     }
     return {unbekannt, text};
 }
@@ -104,6 +106,14 @@ Fehlerkarte::Darstellung Fehlerkarte::darstellung(const Art& art)
     case Art::nichtGeoeffnet:
         // Nothing of a recording either: the user only learns what to do instead.
         return {u"exclamationmark.triangle"_s, u"Nicht geöffnet"_s, art.meldung, u"Verstanden"_s, Ziel::keines};
+    case Art::nichtLesbar: {
+        // Nothing is lost: the user learns where the file is now. The copy's name is longer than a
+        // line of the card and has no place to break ("-" before a digit is none): it may break
+        // after its hyphens rather than before its last letter.
+        QString text = art.meldung;
+        text.replace(u"-"_s, u"-\u200B"_s);
+        return {u"exclamationmark.triangle"_s, u"Nicht lesbar"_s, text, u"Verstanden"_s, Ziel::keines};
+    }
     case Art::unbekannt:
         break;
     }

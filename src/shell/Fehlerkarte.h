@@ -19,18 +19,20 @@ public:
     /// The kind of a failure, sorted from its message by keywords.
     struct Art {
         enum Fall {
-            unbekannt,       ///< anything else; `meldung` holds the message
-            keinNetz,        ///< the network or the service was not reachable
-            nichtAngemeldet, ///< the user is not signed in
-            keinMikro,       ///< no microphone access
-            keineFreigabe,   ///< accessibility permission missing
-            keineSprache,    ///< the recording held no speech
+            unbekannt,        ///< anything else; `meldung` holds the message
+            keinNetz,         ///< the network or the service was not reachable
+            nichtAngemeldet,  ///< the user is not signed in
+            keinMikro,        ///< no microphone access
+            keineFreigabe,    ///< accessibility permission missing
+            keineSprache,     ///< the recording held no speech
             nichtGespeichert, ///< a file could not be saved; `meldung` says why
             nichtGeoeffnet,   ///< what the user asked for could not be opened; `meldung` says why
+            nichtLesbar,      ///< a file could not be read and was kept aside; `meldung` says where
         };
 
         Fall fall = unbekannt;
-        /// The message as given, for `unbekannt`, `nichtGespeichert` and `nichtGeoeffnet` only.
+        /// The message as given, for `unbekannt`, `nichtGespeichert`, `nichtGeoeffnet` and
+        /// `nichtLesbar` only.
         QString meldung;
 
         /// The kind of `text`: the first of the keywords found in it, in their fixed order and

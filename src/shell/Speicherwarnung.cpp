@@ -1,5 +1,7 @@
 #include "shell/Speicherwarnung.h"
 
+#include "core/Beiseite.h"
+
 Speicherwarnung::Speicherwarnung(std::shared_ptr<Zeitgeber> zeit, std::function<void(const QString&)> zeigen,
                                  QObject* parent)
     : QObject(parent)
@@ -14,4 +16,13 @@ void Speicherwarnung::melden(const QString& satz)
         return;
     m_gezeigt = jetzt;
     m_zeigen(satz);
+}
+
+void Speicherwarnung::beiseiteGelegt(const QString& datei, const QString& kopie)
+{
+    // A second copy of the same file in one run (a save failed after the first) brings no second card.
+    if (m_beiseite.contains(datei))
+        return;
+    m_beiseite.insert(datei);
+    m_zeigen(Beiseite::satz(datei, kopie));
 }

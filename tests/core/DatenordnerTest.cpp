@@ -1,6 +1,7 @@
 // The data folder as the stores find it: links planted in it are never followed out of it,
 // files that could not be read are kept before anything replaces them, temporary files of saves a
 // crash cut short go at the next start, and the folders are closed to others.
+#include "core/Beiseite.h"
 #include "core/ConfigStore.h"
 #include "core/DataStore.h"
 #include "core/Files.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSignalSpy>
 
 #include <sys/stat.h>
 
@@ -163,46 +165,137 @@ TEST_F(DatenordnerTest, ALinkInPlaceOfTheUserDefaultsIsNeitherReadNorWrittenThro
     EXPECT_EQ(TempHome::mode(ziel), 0644);
 }
 
-TEST_F(DatenordnerTest, AnUnreadableSettingsFileIsKeptBeforeTheFirstSave)
+TEST_F(DatenordnerTest, EveryFileThatCouldNotBeReadIsKeptAsideBeforeTheFirstSaveAndReportedOnce)
 {
     const QString config = home.data(u"config.json"_s);
     const QString conf = home.configHome() + u"/velmora/velmora.conf"_s;
+    const QString woerterbuch = home.data(u"dictionary.json"_s);
+    const QString notizen = home.data(u"notizen.json"_s);
+
+    // One change saved by the file's store, each time from a store of its own (as after a restart);
+    // then what the store reads back shows whether it was written.
+    const auto speichern = [&](const QString& pfad) {
+        if (pfad == config) {
+            AppConfig neu = ConfigStore::load();
+            neu.wakeWordEnabled = false;
+            EXPECT_TRUE(ConfigStore::save(neu));
+        } else if (pfad == conf) {
+            EXPECT_TRUE(UserDefaults(conf).setzen(DefaultsKey::stilEmail, 2));
+        } else if (pfad == woerterbuch) {
+            DataStore store;
+            EXPECT_TRUE(store.setDictionary({DictEntry{}}));
+        } else {
+            NotizStore store;
+            store.neu(u"zettel"_s);
+            EXPECT_TRUE(store.abschliessen());
+        }
+    };
+    const auto geschrieben = [&](const QString& pfad) {
+        if (pfad == config)
+            return !ConfigStore::load().wakeWordEnabled;
+        if (pfad == conf)
+            return UserDefaults(conf).zahl(DefaultsKey::stilEmail) == 2;
+        if (pfad == woerterbuch)
+            return DataStore().dictionary().size() == 1;
+        return NotizStore().notizen().size() == 1;
+    };
+
+    // What the files hold beside the fault; it is read before the save and after it.
+    const QByteArray einstellungen = R"("language": "it")";
+    const auto konfiguration = [&](const QByteArray& zeile) { return "[General]\nstil.arbeit=2\n" + zeile + '\n'; };
+    const auto einstellungenGelesen = [] { EXPECT_EQ(ConfigStore::load().language, u"it"_s); };
+    const auto vorgabenGelesen = [&conf] { EXPECT_EQ(UserDefaults(conf).zahl(DefaultsKey::stilArbeit), 2); };
+    const QByteArray tief = QByteArray(2000, '[') + QByteArray(2000, ']');
+    const QByteArray eintrag = R"("id": "0D4F3E2A-1B2C-4D5E-8F90-A1B2C3D4E5F6", "wrong": "a", "correct": "b",
+        "isTypo": false)";
+    const QByteArray notiz = R"("id": "1D4F3E2A-1B2C-4D5E-8F90-A1B2C3D4E5F6", "art": "zettel", "titel": "t",
+        "datum": 1, "gedanken": "", "mitschrift": "", "zusammenfassung": "", "freigabeToken": "",
+        "freigabeLink": "")";
+
     struct Fall {
         QString pfad;
         QByteArray inhalt;
-        std::function<void()> speichern;
+        bool unlesbar = true; // false: read whole, so nothing is kept aside
+        std::function<void()> gelesen = [] {};
     };
-    const auto configSpeichern = [] {
-        AppConfig neu;
-        neu.language = u"de"_s;
-        EXPECT_TRUE(ConfigStore::save(neu));
-    };
-    const auto confSpeichern = [conf] { EXPECT_TRUE(UserDefaults(conf).setzen(DefaultsKey::stilArbeit, 2)); };
     const std::vector<Fall> faelle{
-        {config, "{\"language\": \"it\", \"playSounds\": tru", configSpeichern},
-        {config, "[\"kein\", \"Objekt\"]", configSpeichern},
-        {config, QByteArray("\x00\x01\x02", 3), configSpeichern},
-        {conf, "[General]\nstil.privat=2\nkaputte Zeile ohne Gleichheitszeichen\n", confSpeichern},
-        {conf, "[General\nstil.privat=2\n", confSpeichern},
-        {conf, QByteArray("[General]\nstil.privat=\xff\xfe\n"), confSpeichern},
-        {conf, QByteArray("[General]\nstil.\x00privat=2\n", 25), confSpeichern},
+        // Settings that are no JSON object, strictly.
+        {config, "{" + einstellungen + ", \"playSounds\": tru"},
+        {config, "[\"kein\", \"Objekt\"]"},
+        {config, QByteArray("\x00\x01\x02", 3)},
+        {config, "{" + einstellungen + "}" + QByteArray(1, '\0')},
+        {config, "{\"language\": \"i" + QByteArray(1, '\0') + "t\"}"},
+        // A key of the record with a value it cannot take: the rest is read, the default used for it.
+        {config, "{" + einstellungen + ", \"playSounds\": \"ja\"}", true, einstellungenGelesen},
+        {config, "{" + einstellungen + ", \"polishLevel\": \"ultra\"}", true, einstellungenGelesen},
+        {config, "{" + einstellungen + ", \"dictationShortcut\": {\"keyCode\": 62}}", true, einstellungenGelesen},
+        {config, "{" + einstellungen + ", \"dictationKey\": \"capsLock\"}", true, einstellungenGelesen},
+        {config, "{" + einstellungen + ", \"pillOffset\": [0.5]}", true, einstellungenGelesen},
+        // A later build's key, a byte order mark: read whole.
+        {config, "{" + einstellungen + ", \"kuenftig\": {\"neu\": " + tief.first(40) + tief.last(40) + "}}", false,
+         einstellungenGelesen},
+        {config, "\xEF\xBB\xBF{" + einstellungen + "}", false, einstellungenGelesen},
+
+        // User defaults that are no INI text.
+        {conf, "[General]\nstil.privat=2\nkaputte Zeile ohne Gleichheitszeichen\n"},
+        {conf, "[General\nstil.privat=2\n"},
+        {conf, QByteArray("[General]\nstil.privat=\xff\xfe\n")},
+        {conf, QByteArray("[General]\nstil.\x00privat=2\n", 25)},
+        // A key with a value its type cannot take: the rest is read, the default used for it.
+        {conf, konfiguration("stil.privat=viel"), true, vorgabenGelesen},
+        {conf, konfiguration("umformer.an=vielleicht"), true, vorgabenGelesen},
+        {conf, konfiguration("hero.zu.diktat=vielleicht"), true, vorgabenGelesen},
+        {conf, konfiguration("mitschreiber.maxstunden=2.5"), true, vorgabenGelesen},
+        {conf, konfiguration("slack.workspace=acme, inc"), true, vorgabenGelesen},
+        // A list key holding an object, an array that INI text splits at its comma, texts nested
+        // deeper than JSON is read, numbers.
+        {conf, konfiguration(R"(frage.wofuer="{\"beruf\": \"Lehrerin\"}")"), true, vorgabenGelesen},
+        {conf, konfiguration(R"(frage.wofuer=["Arbeit","Schule"])"), true, vorgabenGelesen},
+        {conf, konfiguration("frage.wofuer=\"" + tief + '"'), true, vorgabenGelesen},
+        {conf, konfiguration(R"(frage.wofuer="[1, 2]")"), true, vorgabenGelesen},
+        // Every value read, and a later build's key that this one does not know: read whole.
+        {conf,
+         konfiguration(R"(frage.wofuer="[\"Arbeit\", \"Schule\"]")"
+                       "\nhero.zu.diktat=true\nkuenftig=vielleicht"),
+         false,
+         [&] {
+             vorgabenGelesen();
+             EXPECT_EQ(UserDefaults(conf).liste(DefaultsKey::frageWofuer), (QStringList{u"Arbeit"_s, u"Schule"_s}));
+             EXPECT_TRUE(TempHome::read(conf).contains("kuenftig=vielleicht\n"));
+         }},
+
+        // List files: an object in place of the array, a record nested deeper than JSON is read.
+        {woerterbuch, "{" + eintrag + "}"},
+        {woerterbuch, "[{" + eintrag + ", \"tief\": " + tief + "}]"},
+        {notizen, "{" + notiz + "}"},
+        {notizen, "[{" + notiz + ", \"tief\": " + tief + "}]"},
     };
-    for (const auto& [pfad, inhalt, speichern] : faelle) {
-        SCOPED_TRACE(inhalt.toStdString());
+    for (const auto& [pfad, inhalt, unlesbar, gelesen] : faelle) {
+        SCOPED_TRACE(QFileInfo(pfad).fileName().toStdString() + ": " + inhalt.left(120).toStdString());
         QDir(home.dataHome()).removeRecursively();
         QDir(home.configHome()).removeRecursively();
         TempHome::write(pfad, inhalt);
-        // Read as the defaults.
-        EXPECT_EQ(ConfigStore::load(), AppConfig());
-        EXPECT_EQ(UserDefaults(conf).zahl(DefaultsKey::stilPrivat), 1);
+        gelesen();
+        QSignalSpy berichte(Beiseite::geteilt(), &Beiseite::beiseiteGelegt);
 
-        speichern();
+        speichern(pfad);
+        EXPECT_TRUE(geschrieben(pfad));
+        gelesen();
         const QFileInfoList aside = beiseite(pfad);
+        if (!unlesbar) {
+            EXPECT_TRUE(aside.isEmpty());
+            EXPECT_TRUE(berichte.isEmpty());
+            continue;
+        }
         ASSERT_EQ(aside.size(), 1);
-        EXPECT_EQ(TempHome::read(aside.first().filePath()), inhalt);
-        // Only the first save keeps it.
-        speichern();
+        EXPECT_EQ(TempHome::read(aside.first().filePath()), inhalt) << "byte for byte";
+        ASSERT_EQ(berichte.size(), 1);
+        EXPECT_EQ(berichte.first(), (QVariantList{pfad, aside.first().filePath()}));
+
+        // Only the first save keeps it, and says so.
+        speichern(pfad);
         EXPECT_EQ(beiseite(pfad).size(), 1);
+        EXPECT_EQ(berichte.size(), 1);
     }
 }
 

@@ -148,7 +148,9 @@ TEST(IniTextTest, TextThatIsNoIniTextIsUnreadable)
 {
     for (const QByteArray& text : {QByteArray("[General]\nnur ein Wort\n"), QByteArray("[General\nk=v\n"),
                                    QByteArray("k=\xc3\x28\n"), QByteArray("k=v\x00w\n", 6),
-                                   QByteArray("\x89PNG\r\n\x1a\n")}) {
+                                   QByteArray("\x89PNG\r\n\x1a\n"),
+                                   // Cut off in the middle of a character.
+                                   QByteArray("[General]\nk=v\xc3")}) {
         QSettings::SettingsMap gelesen;
         EXPECT_FALSE(IniText::lesen(text, gelesen)) << text.toStdString();
     }

@@ -2,6 +2,7 @@
 // where its button leads.
 #include "shell/Fehlerkarte.h"
 
+#include "core/Beiseite.h"
 #include "core/Fehler.h"
 #include "core/Schreibergebnis.h"
 #include "service/APIError.h"
@@ -123,6 +124,11 @@ TEST(FehlerkarteTest, EachKindHasItsCard)
          {u"exclamationmark.triangle"_s, u"Das hat nicht geklappt"_s,
           u"Etwas ging schief — die Aufnahme liegt im Verlauf und geht nicht verloren."_s, u"Im Verlauf öffnen"_s,
           Ziel::verlauf}},
+        {{Art::nichtLesbar,
+          u"„rules.json“ ließ sich nicht lesen und liegt jetzt beiseite als „rules.unlesbar-1.json“ in ~."_s},
+         {u"exclamationmark.triangle"_s, u"Nicht lesbar"_s,
+          u"„rules.json“ ließ sich nicht lesen und liegt jetzt beiseite als „rules.unlesbar-\u200B1.json“ in ~."_s,
+          u"Verstanden"_s, Ziel::keines}},
         {{Art::nichtGespeichert, u"Speichern fehlgeschlagen: kein Platz auf dem Datenträger"_s},
          {u"exclamationmark.triangle"_s, u"Nicht gespeichert"_s,
           u"Speichern fehlgeschlagen: kein Platz auf dem Datenträger. Die zuletzt gespeicherte Fassung bleibt erhalten."_s,
@@ -223,4 +229,22 @@ TEST(FehlerkarteTest, ALongMessageIsCutAfterAWholeCharacter)
     EXPECT_GE(gekuerzt.size(), Fehlerkarte::hoechsteLaenge - 30);
     EXPECT_TRUE(megabyte.startsWith(gekuerzt.chopped(1)));
     EXPECT_TRUE(gekuerzt.endsWith(u"…"_s));
+}
+
+TEST(FehlerkarteTest, AFileKeptAsideHasItsCardWhateverItsFolderIsCalled)
+{
+    // Folders named like other kinds' keywords.
+    for (const QString& ordner : {u"/home/netz"_s, u"/srv/konto/Speichern fehlgeschlagen"_s, u"/tmp/mikrofon"_s}) {
+        const QString satz = Beiseite::satz(ordner + u"/history.json"_s, ordner + u"/history.unlesbar-2.json"_s);
+        SCOPED_TRACE(satz.toStdString());
+        EXPECT_EQ(satz,
+                  u"„history.json“ ließ sich nicht lesen und liegt jetzt beiseite als „history.unlesbar-2.json“ in "_s
+                      + ordner + u"."_s);
+        const Art art = Art::aus(satz);
+        EXPECT_EQ(art, (Art{Art::nichtLesbar, satz}));
+        // Nothing of a recording: the user learns where the file is, its long name breaking after a hyphen.
+        const Fehlerkarte::Darstellung d = Fehlerkarte::darstellung(art);
+        EXPECT_EQ(d.text, QString(satz).replace(u"unlesbar-"_s, u"unlesbar-\u200B"_s));
+        EXPECT_EQ(d.ziel, Ziel::keines);
+    }
 }

@@ -1,6 +1,7 @@
 // Pictures of the error card and the change preview card as they stand on the screen, for people
 // to look at: PNG files in the folder named by VELMORA_BILDER, else in the build folder's "bilder".
 #include "Bilder.h"
+#include "core/Beiseite.h"
 #include "shell/Angebotsplatz.h"
 #include "shell/Fehlerkarte.h"
 #include "shell/FloatingPanel.h"
@@ -51,6 +52,9 @@ TEST(KartenBilder, ErrorCardsAndThePreview)
     // A message of a megabyte, as cut for the card.
     Fehlerkarte::zeigen(u"Die Umwandlung brach ab, bevor alles fertig war. "_s.repeated(21000));
     aufnehmen(Fehlerkarte::panel(), u"fehlerkarte-lang"_s);
+    Fehlerkarte::zeigen(Beiseite::satz(QDir::homePath() + u"/.config/velmora/velmora.conf"_s,
+                                       QDir::homePath() + u"/.config/velmora/velmora.unlesbar-20261216-101500.conf"_s));
+    aufnehmen(Fehlerkarte::panel(), u"fehlerkarte-unlesbar"_s);
     Fehlerkarte::schliessen();
 
     Umformschau::zeigen(u"ähm also ich wollte sagen dass wir das treffen auf donnerstag verschieben und und dann "
