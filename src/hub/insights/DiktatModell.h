@@ -72,7 +72,8 @@ public:
 
     // The page's rules, pure.
     /// Speed, time saved and words, as the tiles show them.
-    static QList<Kachel> kachelnFuer(qint64 wortProMinute, qint64 woerter, double sekunden, qint64 tageInFolge);
+    static QList<Kachel> kachelnFuer(qint64 wortProMinute, qint64 woerter, std::chrono::milliseconds dauer,
+                                     qint64 tageInFolge);
     /// "Heute, 16. DEZEMBER", "Gestern, 15. DEZEMBER", "3. MÄRZ".
     static QString tagKopf(QDate tag, QDate heute);
     /// The row's one line: `cleaned` with each line feed as a space.
@@ -101,6 +102,10 @@ private:
     QDate heute() const;
 
     struct Zeile {
+        /// The entry's place counted from the oldest end of the store's history, which only grows
+        /// at the newest end until it is replaced whole: the store's place of an entry changes with
+        /// every new one, this one does not, and tells entries of the same id and date apart.
+        qsizetype folge;
         QUuid id;
         QDateTime datum;
         QDate tag; ///< the calendar day of `datum` in the zone
@@ -108,7 +113,7 @@ private:
         QString app;
         QString bundleId;
     };
-    Zeile zeileAus(const HistoryItem& item, QDate tag) const;
+    Zeile zeileAus(const HistoryItem& item, qsizetype folge, QDate tag) const;
     // Row `row` of the list: the rows are kept oldest first, so a new entry is appended.
     const Zeile& zeile(int row) const { return m_zeilen[m_zeilen.size() - 1 - size_t(row)]; }
 
