@@ -2,6 +2,7 @@
 
 #include "core/Gebiet.h"
 #include "core/Statistik.h"
+#include "core/Zeichen.h"
 #include "hub/insights/AppSymbolBilder.h"
 
 #include <QClipboard>
@@ -53,6 +54,9 @@ void DiktatModell::kopieren(const QString& id) const
     for (const HistoryItem& item : m_bezug.history()) {
         if (item.id != gesucht)
             continue;
+        // A take that gave no text has nothing to copy: the clipboard keeps what it holds.
+        if (fehlgeschlagen(item.cleaned))
+            return;
         auto* daten = new QMimeData;
         daten->setText(item.cleaned);
         QGuiApplication::clipboard()->setMimeData(daten);
@@ -62,7 +66,16 @@ void DiktatModell::kopieren(const QString& id) const
 
 DiktatModell::Zeile DiktatModell::zeileAus(const HistoryItem& item, qsizetype folge, QDate tag) const
 {
-    return {folge, item.id, item.date, tag, item.cleaned, item.appName, item.bundleId};
+    return {.folge = folge,
+            .id = item.id,
+            .datum = item.date,
+            .tag = tag,
+            .text = item.cleaned,
+            .app = item.appName,
+            .bundleId = item.bundleId,
+            .fehler = item.error,
+            .audioFile = item.audioFile,
+            .agent = item.mode == u"agent"};
 }
 
 QDate DiktatModell::heute() const
@@ -129,6 +142,7 @@ void DiktatModell::eintragGeaendert(qsizetype stelle, const HistoryItem& vorher)
         return;
     }
     it->text = item.cleaned;
+    it->fehler = item.error;
     m_bilanz.textGeaendert(vorher.cleaned, item.cleaned);
     const int row = int(m_zeilen.end() - it) - 1;
     Q_EMIT dataChanged(index(row), index(row), {EintragRolle});
@@ -167,15 +181,19 @@ QVariant DiktatModell::data(const QModelIndex& index, int role) const
         return {};
     const Zeile& z = zeile(index.row());
     switch (role) {
-    case EintragRolle:
+    case EintragRolle: {
+        // Whether the recording is still there is asked as the row is made: pruning may have taken it.
+        const bool gescheitert = fehlgeschlagen(z.text);
         return QVariantMap{
             {u"id"_s, z.id.toString(QUuid::WithoutBraces)},
-            {u"text"_s, fehlgeschlagen(z.text) ? nichtErkannt : zeilenText(z.text)},
-            {u"fehlgeschlagen"_s, fehlgeschlagen(z.text)},
+            {u"text"_s, gescheitert ? fehlschlagText(z.fehler, z.agent, HistoryItem::audioURL(z.audioFile).has_value())
+                                    : zeilenText(z.text)},
+            {u"fehlgeschlagen"_s, gescheitert},
             {u"app"_s, anwendung(z.app)},
             {u"zeit"_s, uhrzeit(z.datum, m_bezug.zone())},
             {u"bundleId"_s, z.bundleId},
         };
+    }
     case TagRolle:
         return tagKopf(z.tag, m_heute);
     default:
@@ -223,6 +241,15 @@ QString DiktatModell::zeilenText(const QString& cleaned)
 bool DiktatModell::fehlgeschlagen(const QString& cleaned)
 {
     return cleaned.trimmed().isEmpty();
+}
+
+QString DiktatModell::fehlschlagText(const QString& ursache, bool agent, bool aufnahme)
+{
+    const QString was = ursache.trimmed().isEmpty() ? u"Nicht erkannt"_s : ursache.trimmed();
+    if (agent)
+        return was;
+    return zeichen::fortgesetzt(was, aufnahme ? u"öffnen, um es erneut zu versuchen"_s
+                                              : u"zu dieser Aufnahme gibt es keine Tondatei mehr"_s);
 }
 
 QString DiktatModell::anwendung(const QString& appName)

@@ -23,7 +23,7 @@
 /// What the history page shows of the data store: the three figures, and as a list one row per
 /// entry, newest first, each with the header of its day (`tag`, the list's sections) and its texts
 /// (`eintrag`: `id`, `text`, `app`, `zeit`, `bundleId`, and `fehlgeschlagen` for a take that gave no
-/// text, whose row says so); and the copy of one entry. It follows the
+/// text, whose row says what failed and whether it can be tried again); and the copy of one entry. It follows the
 /// store change by change: a new entry is one row put in and added to the figures' running sums, an
 /// edited text one row changed; only a history replaced whole is read again whole. At midnight the
 /// rows are announced anew, so "Heute" moves on. A row's texts are made when the list asks for
@@ -80,8 +80,10 @@ public:
     static QString zeilenText(const QString& cleaned);
     /// Whether the entry is a take that failed: it kept its recording but gave no text.
     static bool fehlgeschlagen(const QString& cleaned);
-    /// What the row of such an entry says in place of a text.
-    static inline const QString nichtErkannt = QStringLiteral("Nicht erkannt — öffnen, um es erneut zu versuchen");
+    /// What the row of such an entry says in place of a text: what failed (`error`, else "Nicht
+    /// erkannt"), then the new try its sheet offers, or why it offers none: without the recording
+    /// there is nothing to recognise again, and an agent answer is never run again.
+    static QString fehlschlagText(const QString& ursache, bool agent, bool aufnahme);
     /// The application's name, "Unbekannt" when empty.
     static QString anwendung(const QString& appName);
     /// Hour and minute of `datum` in `zone`, as German writes them ("14:05").
@@ -112,6 +114,9 @@ private:
         QString text;
         QString app;
         QString bundleId;
+        QString fehler;
+        QString audioFile;
+        bool agent;
     };
     Zeile zeileAus(const HistoryItem& item, qsizetype folge, QDate tag) const;
     // Row `row` of the list: the rows are kept oldest first, so a new entry is appended.

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QJsonObject>
 #include <QSignalSpy>
 
 #include <random>
@@ -402,4 +404,51 @@ TEST(DiktatModellTest, AnEditChangesTheRowOfTheEntryTheStoreChanged)
     DiktatModell frisch(uhr, [&] { return jetzt; }, berlin);
     frisch.setStore(&store);
     EXPECT_EQ(alles(modell), alles(frisch));
+}
+
+// A take that failed names what failed, as its history entry keeps it, and invites a new try only
+// where the sheet can make one: with a recording, and not for an agent answer.
+TEST(DiktatModellTest, AFailedTakeNamesItsCauseAndInvitesOnlyATryThatCanBeMade)
+{
+    const TempHome home;
+    DataStore store;
+    const QTimeZone berlin("Europe/Berlin");
+    const QDateTime jetzt(QDate(2026, 12, 18), QTime(9, 30), berlin);
+    DiktatModell modell(std::make_shared<TestZeitgeber>(), [&] { return jetzt; }, berlin);
+    modell.setStore(&store);
+    const QString ursache = u"Die Adresse des Dienstes ist nicht eingerichtet oder ungültig."_s;
+    // An entry as the history file holds it: the cause under "error".
+    const auto fehlgeschlagen = [&](const QString& grund, bool aufnahme, const QString& mode = u"diktat"_s) {
+        HistoryItem item = diktatAm(jetzt.addSecs(-60), QString());
+        item.raw.clear();
+        item.mode = mode;
+        if (aufnahme) {
+            item.audioFile = item.id.toString(QUuid::WithoutBraces).toUpper() + u".wav"_s;
+            TempHome::write(QDir(DataStore::audioDirectory()).filePath(item.audioFile), "RIFF");
+        }
+        QJsonObject json = item.toJson();
+        if (!grund.isEmpty())
+            json.insert(u"error"_s, grund);
+        return HistoryItem::fromJson(json).value();
+    };
+    const struct {
+        const char* fall;
+        HistoryItem item;
+        QString text;
+    } faelle[] = {
+        {"a cause and the recording", fehlgeschlagen(ursache, true),
+         u"Die Adresse des Dienstes ist nicht eingerichtet oder ungültig — öffnen, um es erneut zu versuchen"_s},
+        {"no cause kept (an older entry)", fehlgeschlagen({}, true),
+         u"Nicht erkannt — öffnen, um es erneut zu versuchen"_s},
+        {"the recording gone", fehlgeschlagen(ursache, false),
+         u"Die Adresse des Dienstes ist nicht eingerichtet oder ungültig — zu dieser Aufnahme gibt es keine Tondatei mehr"_s},
+        {"neither", fehlgeschlagen({}, false), u"Nicht erkannt — zu dieser Aufnahme gibt es keine Tondatei mehr"_s},
+        {"an agent answer, never run again", fehlgeschlagen(ursache, true, u"agent"_s), ursache},
+    };
+    for (const auto& f : faelle) {
+        store.setHistory({f.item});
+        const QVariantMap z = zeile(modell, 0);
+        EXPECT_EQ(z.value(u"text"_s).toString(), f.text) << f.fall;
+        EXPECT_TRUE(z.value(u"fehlgeschlagen"_s).toBool()) << f.fall;
+    }
 }

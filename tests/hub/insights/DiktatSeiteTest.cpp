@@ -19,6 +19,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QHash>
+#include <QJsonObject>
 #include <QMimeData>
 #include <QPointer>
 #include <QSignalSpy>
@@ -458,7 +459,16 @@ TEST_F(DiktatSeiteTest, AFailedTakeSaysSoAndScrolledRowsPassUnderABandBehindTheH
         verlauf.append(eintrag(mittag.addSecs(-600 * i), u"Diktat Nummer %1"_s.arg(i)));
     HistoryItem fehlgeschlagen = eintrag(mittag.addSecs(60), QString());
     fehlgeschlagen.raw.clear();
+    fehlgeschlagen.audioFile = fehlgeschlagen.id.toString(QUuid::WithoutBraces).toUpper() + u".wav"_s;
+    TempHome::write(QDir(DataStore::audioDirectory()).filePath(fehlgeschlagen.audioFile), "RIFF");
+    // One whose recording is gone, with what failed as the history file keeps it.
+    HistoryItem ohneTon = eintrag(mittag.addSecs(90), QString());
+    ohneTon.raw.clear();
+    QJsonObject json = ohneTon.toJson();
+    json.insert(u"error"_s, u"Die Adresse des Dienstes ist nicht eingerichtet oder ungültig."_s);
+    ohneTon = HistoryItem::fromJson(json).value();
     verlauf.prepend(fehlgeschlagen);
+    verlauf.prepend(ohneTon);
     store.setHistory(verlauf);
     ASSERT_NE(zeigeHub(), nullptr);
     QQuickItem* seite = nullptr;
@@ -467,8 +477,43 @@ TEST_F(DiktatSeiteTest, AFailedTakeSaysSoAndScrolledRowsPassUnderABandBehindTheH
     QQuickItem* text = Buehne::finde(buehne.teil(zeilenName(fehlgeschlagen)), u"text"_s);
     EXPECT_EQ(text->property("text").toString(), u"Nicht erkannt — öffnen, um es erneut zu versuchen"_s);
     EXPECT_TRUE(text->property("font").value<QFont>().italic());
-    EXPECT_EQ(Buehne::finde(buehne.teil(zeilenName(verlauf.at(1))), u"text"_s)->property("font").value<QFont>().italic(),
+    EXPECT_EQ(Buehne::finde(buehne.teil(zeilenName(verlauf.at(2))), u"text"_s)->property("font").value<QFont>().italic(),
               false);
+    EXPECT_EQ(Buehne::finde(buehne.teil(zeilenName(ohneTon)), u"text"_s)->property("text").toString(),
+              u"Die Adresse des Dienstes ist nicht eingerichtet oder ungültig — zu dieser Aufnahme gibt es keine "
+              u"Tondatei mehr"_s);
+
+    // A row without text offers no copy; one with text does.
+    const auto kopierknopf = [&](const HistoryItem& item) {
+        QQuickItem* knopf = Buehne::finde(buehne.teil(zeilenName(item)), u"kopieren"_s);
+        return knopf && knopf->isVisible() ? knopf : nullptr;
+    };
+    for (const HistoryItem& item : {ohneTon, fehlgeschlagen}) {
+        QQuickItem* zeile = buehne.teil(zeilenName(item));
+        buehne.zeigeAuf(zeile);
+        ASSERT_TRUE(wartet([&] { return zeile->property("schwebt").toBool(); }));
+        EXPECT_EQ(kopierknopf(item), nullptr);
+    }
+    buehne.zeigeAuf(buehne.teil(zeilenName(verlauf.at(2))));
+    EXPECT_TRUE(wartet([&] { return kopierknopf(verlauf.at(2)) != nullptr; }));
+
+    // Its sheet says at once what failed and that it cannot be tried again; there is nothing to copy.
+    buehne.klicke(Buehne::finde(buehne.teil(zeilenName(ohneTon)), u"text"_s));
+    QPointer<QQuickItem> meldung;
+    ASSERT_TRUE(wartet([&] {
+        meldung = imFenster(u"meldung"_s);
+        return meldung && meldung->isVisible();
+    }));
+    EXPECT_EQ(meldung->property("text").toString(), u"Die Adresse des Dienstes ist nicht eingerichtet oder ungültig. "
+                                                     u"Zu dieser Aufnahme gibt es keine Tondatei mehr."_s);
+    EXPECT_FALSE(imFenster(u"neu"_s)->isEnabled());
+    EXPECT_FALSE(imFenster(u"blattKopieren"_s)->isEnabled());
+    QDir().mkpath(QStringLiteral(VELMORA_BILDER_STANDARD));
+    buehne.bild().save(QStringLiteral(VELMORA_BILDER_STANDARD "/diktat-fehlgeschlagen-blatt.png"));
+    buehne.klicke(imFenster(u"schliessen"_s));
+    ASSERT_TRUE(wartet([&] { return imFenster(u"blatt"_s) == nullptr; }));
+    QDir().mkpath(QStringLiteral(VELMORA_BILDER_STANDARD));
+    buehne.bild().save(QStringLiteral(VELMORA_BILDER_STANDARD "/diktat-fehlgeschlagen.png"));
 
     QQuickItem* band = buehne.teil(u"kopfGrund"_s);
     EXPECT_FALSE(band->isVisible());
