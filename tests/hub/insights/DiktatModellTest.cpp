@@ -280,20 +280,32 @@ TEST(DiktatModellTest, ANewEntryIsOneRowInItsPlaceAndAnEditOneRowChanged)
     EXPECT_EQ(alles(modell), wieNeuGebaut());
 }
 
+namespace {
+
+/// A model over a real store in a test home, on 18 December 2026, 9:30 in Berlin.
+class DiktatModellAmStore : public ::testing::Test
+{
+protected:
+    DiktatModellAmStore() { modell.setStore(&store); }
+
+    const TempHome home;
+    DataStore store;
+    const QTimeZone berlin{"Europe/Berlin"};
+    const QDateTime jetzt{QDate(2026, 12, 18), QTime(9, 30), berlin};
+    const std::shared_ptr<TestZeitgeber> uhr = std::make_shared<TestZeitgeber>();
+    DiktatModell modell{uhr, [this] { return jetzt; }, berlin};
+};
+
+} // namespace
+
 // One speed and one saved time on every page. The history page's tiles and the header's tempo
 // line follow the store dictation by dictation with running sums; the store's own figure, the
 // insights page and the share cards add the whole history up at once. Seconds added up in another
 // order may differ in the last bit, and a figure that is a whole number would then be truncated a
 // unit below it: each history, as it grows one dictation at a time, shows the same figures
 // everywhere. First two histories whose seconds add up to exactly one minute, then random ones.
-TEST(DiktatModellTest, EveryPageShowsTheSameSpeedAndSavedTime)
+TEST_F(DiktatModellAmStore, EveryPageShowsTheSameSpeedAndSavedTime)
 {
-    const TempHome home;
-    DataStore store;
-    const QTimeZone berlin("Europe/Berlin");
-    const QDateTime jetzt(QDate(2026, 12, 18), QTime(9, 30), berlin);
-    DiktatModell modell(std::make_shared<TestZeitgeber>(), [&] { return jetzt; }, berlin);
-    modell.setStore(&store);
     UserDefaults defaults{UserDefaults::standardPath()};
     HubKopf kopf{&defaults};
     kopf.setUhr([&] { return jetzt; }, berlin);
@@ -380,15 +392,8 @@ TEST(DiktatModellTest, EveryPageShowsTheSameSpeedAndSavedTime)
 
 // Two entries of the same id and date (a file edited by hand, an older build's double write): the
 // store changes the first one, and so does the page, the row of that one.
-TEST(DiktatModellTest, AnEditChangesTheRowOfTheEntryTheStoreChanged)
+TEST_F(DiktatModellAmStore, AnEditChangesTheRowOfTheEntryTheStoreChanged)
 {
-    const TempHome home;
-    DataStore store;
-    const QTimeZone berlin("Europe/Berlin");
-    const QDateTime jetzt(QDate(2026, 12, 18), QTime(9, 30), berlin);
-    auto uhr = std::make_shared<TestZeitgeber>();
-    DiktatModell modell(uhr, [&] { return jetzt; }, berlin);
-    modell.setStore(&store);
     HistoryItem erstes = diktatAm(jetzt.addSecs(-60), u"Erste Fassung"_s);
     HistoryItem zweites = erstes;
     zweites.cleaned = u"Zweite Fassung"_s;
@@ -408,14 +413,8 @@ TEST(DiktatModellTest, AnEditChangesTheRowOfTheEntryTheStoreChanged)
 
 // A take that failed names what failed, as its history entry keeps it, and invites a new try only
 // where the sheet can make one: with a recording, and not for an agent answer.
-TEST(DiktatModellTest, AFailedTakeNamesItsCauseAndInvitesOnlyATryThatCanBeMade)
+TEST_F(DiktatModellAmStore, AFailedTakeNamesItsCauseAndInvitesOnlyATryThatCanBeMade)
 {
-    const TempHome home;
-    DataStore store;
-    const QTimeZone berlin("Europe/Berlin");
-    const QDateTime jetzt(QDate(2026, 12, 18), QTime(9, 30), berlin);
-    DiktatModell modell(std::make_shared<TestZeitgeber>(), [&] { return jetzt; }, berlin);
-    modell.setStore(&store);
     const QString ursache = u"Die Adresse des Dienstes ist nicht eingerichtet oder ungültig."_s;
     // An entry as the history file holds it: the cause under "error".
     const auto fehlgeschlagen = [&](const QString& grund, bool aufnahme, const QString& mode = u"diktat"_s) {
