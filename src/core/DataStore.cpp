@@ -218,6 +218,9 @@ void DataStore::setzeTexte(const QUuid& id, std::optional<QString> raw, const QS
     if (raw)
         it->raw = std::move(*raw);
     it->cleaned = cleaned;
+    // A text ends the failure: what failed is no longer the entry's state.
+    if (!cleaned.trimmed().isEmpty())
+        it->error.clear();
     Q_EMIT eintragGeaendert(it - m_history.begin(), vorher);
     Q_EMIT historyChanged();
     sichereHistory();

@@ -56,7 +56,7 @@ QJsonObject Rule::toJson() const
         {u"id"_s, json::fromUuid(id)}, {u"title"_s, title}, {u"instruction"_s, instruction}, {u"enabled"_s, enabled}};
 }
 
-std::optional<QUrl> HistoryItem::audioURL() const
+std::optional<QUrl> HistoryItem::audioURL(const QString& audioFile)
 {
     // The name comes from a file anyone could have edited: it must not lead out of the folder.
     if (!files::isPlainFileName(audioFile))
@@ -82,12 +82,14 @@ std::optional<HistoryItem> HistoryItem::fromJson(const QJsonObject& o)
     const auto audioFile = json::string(o, "audioFile"_L1);
     if (!id || !date || !raw || !cleaned || !mode || !appName || !bundleId || !seconds || !audioFile)
         return std::nullopt;
-    return HistoryItem{*id, *date, *raw, *cleaned, *mode, *appName, *bundleId, *seconds, *audioFile};
+    // Files of older builds have no cause; one of another type counts as none.
+    const QString error = json::string(o, "error"_L1).value_or(QString());
+    return HistoryItem{*id, *date, *raw, *cleaned, *mode, *appName, *bundleId, *seconds, *audioFile, error};
 }
 
 QJsonObject HistoryItem::toJson() const
 {
-    return {
+    QJsonObject o{
         {u"id"_s, json::fromUuid(id)},
         {u"date"_s, json::fromDate(date)},
         {u"raw"_s, raw},
@@ -98,4 +100,8 @@ QJsonObject HistoryItem::toJson() const
         {u"seconds"_s, seconds},
         {u"audioFile"_s, audioFile},
     };
+    // Only where it says something: every other entry stands in the file as older builds wrote it.
+    if (!error.isEmpty())
+        o.insert(u"error"_s, error);
+    return o;
 }

@@ -9,7 +9,8 @@
 #include <optional>
 
 // The records of the data store's list files. Each reads only from an object that has every one
-// of its keys with a value of the right type (further keys are ignored) and writes all of them.
+// of its keys with a value of the right type (further keys are ignored) and writes all of them;
+// a history entry's `error` alone is optional.
 
 /// One dictionary entry.
 struct DictEntry {
@@ -57,10 +58,15 @@ struct HistoryItem {
     QString bundleId;
     double seconds = 0; ///< length of the recording
     QString audioFile;  ///< file name of the kept recording inside the audio folder, or empty
+    /// What failed, for a take that gave no text ("Die Adresse des Dienstes ist …"); empty when
+    /// nothing did or an older build wrote the entry. Optional in the file: written only when set.
+    QString error;
 
     /// The kept recording, when `audioFile` is a plain name inside the audio folder and a plain file
     /// (no link) of that name exists there.
-    std::optional<QUrl> audioURL() const;
+    std::optional<QUrl> audioURL() const { return audioURL(audioFile); }
+    /// The same for a recording's file name.
+    static std::optional<QUrl> audioURL(const QString& audioFile);
 
     static std::optional<HistoryItem> fromJson(const QJsonObject& object);
     QJsonObject toJson() const;

@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <cmath>
+
 #include <algorithm>
 
 namespace Statistik {
@@ -47,10 +49,20 @@ qint64 woerter(QStringView text)
     return count;
 }
 
+std::chrono::milliseconds dauer(double sekunden)
+{
+    // A file edited by hand may hold anything: a length beyond 30 years counts as 30 years, so
+    // sums of any history stay far inside 64 bits.
+    constexpr double hoechstens = 1e9;
+    if (!(sekunden > 0))
+        return std::chrono::milliseconds(0);
+    return std::chrono::milliseconds(std::llround(std::min(sekunden, hoechstens) * 1000.0));
+}
+
 void Bilanz::hinzu(const HistoryItem& item, QDate tag)
 {
     woerter += Statistik::woerter(item.cleaned);
-    sekunden += item.seconds;
+    dauer += Statistik::dauer(item.seconds);
     ++eintraegeJeTag[tag];
 }
 
@@ -66,19 +78,17 @@ QDate tagIn(const QDateTime& datum, const QTimeZone& zone)
 
 Bilanz bilanz(const QList<HistoryItem>& history, const QTimeZone& zone)
 {
-    // From the oldest place of the list to the newest, as the running sums grow: a history with one
-    // entry put first gives exactly the sums of its figures with that entry added.
     Bilanz b;
     for (auto it = history.crbegin(); it != history.crend(); ++it)
         b.hinzu(*it, tagIn(it->date, zone));
     return b;
 }
 
-qint64 woerterProMinute(qint64 woerter, double sekunden)
+qint64 woerterProMinute(qint64 woerter, std::chrono::milliseconds dauer)
 {
-    if (sekunden <= 5.0)
+    if (dauer.count() <= 5000)
         return 0;
-    return static_cast<qint64>(static_cast<double>(woerter) / (sekunden / 60.0));
+    return woerter * 60'000 / dauer.count();
 }
 
 qint64 serie(const QHash<QDate, qint64>& tage, QDate heute)
@@ -94,25 +104,29 @@ qint64 wordsTotal(const QList<HistoryItem>& history)
     return total;
 }
 
+std::chrono::milliseconds aufnahmedauer(const QList<HistoryItem>& history)
+{
+    std::chrono::milliseconds total{0};
+    for (const HistoryItem& item : history)
+        total += dauer(item.seconds);
+    return total;
+}
+
 double secondsTotal(const QList<HistoryItem>& history)
 {
-    double total = 0;
-    for (const HistoryItem& item : history)
-        total += item.seconds;
-    return total;
+    return double(aufnahmedauer(history).count()) / 1000.0;
 }
 
 qint64 wordsPerMinute(const QList<HistoryItem>& history)
 {
-    return woerterProMinute(wordsTotal(history), secondsTotal(history));
+    return woerterProMinute(wordsTotal(history), aufnahmedauer(history));
 }
 
-qint64 gesparteMinuten(qint64 woerter, double sekunden)
+qint64 gesparteMinuten(qint64 woerter, std::chrono::milliseconds dauer)
 {
-    const double zaehler = 60.0 * static_cast<double>(woerter) - 40.0 * sekunden;
-    if (!(zaehler > 0.0))
-        return 0;
-    return static_cast<qint64>(zaehler / 2400.0);
+    // (60 · words − 40 · seconds) / 2400 with the seconds in milliseconds: (1500 · words − ms) / 60000.
+    const qint64 zaehler = 1500 * woerter - dauer.count();
+    return zaehler > 0 ? zaehler / 60'000 : 0;
 }
 
 qint64 streakDays(const QList<HistoryItem>& history, const QDateTime& now, const QTimeZone& zone)

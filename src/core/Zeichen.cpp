@@ -48,4 +48,12 @@ int wortzahl(const QString& text)
     return int(QStringView(text).split(u' ', Qt::SkipEmptyParts).size());
 }
 
+QString fortgesetzt(const QString& satz, const QString& fortsetzung)
+{
+    QString anfang = satz.trimmed();
+    if (anfang.endsWith(u'.') && !anfang.endsWith(QStringLiteral("..")))
+        anfang.chop(1);
+    return anfang + QStringLiteral(" — ") + fortsetzung;
+}
+
 } // namespace zeichen

@@ -54,7 +54,7 @@ Lage lage(const DataStore* store, const Statistik::Bilanz& verlauf, QDate heute,
     if (store) {
         lage.woerter = verlauf.woerter;
         lage.serie = Statistik::serie(verlauf.eintraegeJeTag, heute);
-        lage.woerterProMinute = Statistik::woerterProMinute(verlauf.woerter, verlauf.sekunden);
+        lage.woerterProMinute = Statistik::woerterProMinute(verlauf.woerter, verlauf.dauer);
         lage.woerterbuchLeer = store->dictionary().isEmpty();
         lage.bausteineLeer = store->snippets().isEmpty();
     }

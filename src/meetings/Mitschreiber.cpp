@@ -4,6 +4,7 @@
 #include "core/MainThread.h"
 #include "core/NotizStore.h"
 #include "core/UserDefaults.h"
+#include "core/Zeichen.h"
 #include "meetings/Halluzination.h"
 #include "meetings/Mitschriftschreiber.h"
 #include "meetings/Zusammenfassung.h"
@@ -35,10 +36,7 @@ QString lueckenSatzMit(const QString& grund)
 {
     if (grund.isEmpty())
         return lueckenSatz;
-    QString ursache = grund;
-    if (ursache.endsWith(u'.'))
-        ursache.chop(1);
-    return ursache + u" — ein Stück ließ sich nicht erkennen, die Mitschrift hat eine Lücke."_s;
+    return zeichen::fortgesetzt(grund, u"ein Stück ließ sich nicht erkennen, die Mitschrift hat eine Lücke."_s);
 }
 const QString hoechstdauerSatz = u"Maximale Aufnahmedauer erreicht — der Mitschreiber hat gestoppt."_s;
 const QString wegLokal = u"auf diesem Rechner"_s;

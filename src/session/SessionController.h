@@ -329,9 +329,11 @@ private:
     QCoro::Task<void> verarbeiteText(std::shared_ptr<Schnappschuss> take, QString text);
     QCoro::Task<void> einfuegen(std::shared_ptr<Schnappschuss> take, QString roh, QString text, bool abschicken);
     void fehlschlag(const Schnappschuss& take, std::exception_ptr fehler);
-    void historie(const Schnappschuss& take, QString raw, QString cleaned, QString mode, bool eigeneId = false);
+    // The take's history entry; `ursache` says what failed when it gave no text.
+    void historie(const Schnappschuss& take, QString raw, QString cleaned, QString mode, bool eigeneId = false,
+                  QString ursache = {});
     static HistoryItem eintrag(const Schnappschuss& take, QString raw, QString cleaned, QString mode,
-                               bool eigeneId = false);
+                               bool eigeneId = false, QString ursache = {});
     /// Adds the entry that waits for its paste to be served, if one does.
     void historieNachtragen();
     static QCoro::Task<QString> erkenne(std::shared_ptr<LokaleErkennung> lokal,

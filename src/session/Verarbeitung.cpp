@@ -6,6 +6,7 @@
 
 #include "core/DataStore.h"
 #include "core/JsonFields.h"
+#include "core/Zeichen.h"
 #include "platform/Einfueger.h"
 #include "recognition/LokaleErkennung.h"
 #include "recognition/StreamingTranskription.h"
@@ -23,7 +24,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString imVerlauf = u" — Aufnahme liegt im Verlauf"_s;
+const QString imVerlauf = u"Aufnahme liegt im Verlauf"_s;
+const QString hing = u"Verarbeitung hing"_s;
+const QString stumm = u"Keine Sprache erkannt"_s;
 
 } // namespace
 
@@ -103,13 +106,13 @@ void SessionController::watchdog(std::shared_ptr<Schnappschuss> take)
 {
     if (!aktuell(*take))
         return;
-    historie(*take, {}, {}, u"diktat"_s, true);
-    setState(SessionState::error(u"Verarbeitung hing"_s + imVerlauf));
+    historie(*take, {}, {}, u"diktat"_s, true, hing);
+    setState(SessionState::error(zeichen::fortgesetzt(hing, imVerlauf)));
     fehlerZuruecksetzen(4);
 }
 
 HistoryItem SessionController::eintrag(const Schnappschuss& take, QString raw, QString cleaned, QString mode,
-                                      bool eigeneId)
+                                      bool eigeneId, QString ursache)
 {
     HistoryItem item;
     if (!eigeneId)
@@ -121,14 +124,18 @@ HistoryItem SessionController::eintrag(const Schnappschuss& take, QString raw, Q
     item.bundleId = take.bundleId;
     item.seconds = take.sekunden;
     item.audioFile = take.audioFile();
+    item.error = std::move(ursache);
     return item;
 }
 
-void SessionController::historie(const Schnappschuss& take, QString raw, QString cleaned, QString mode, bool eigeneId)
+void SessionController::historie(const Schnappschuss& take, QString raw, QString cleaned, QString mode, bool eigeneId,
+                                 QString ursache)
 {
     historieNachtragen();
-    if (m_store)
-        m_store->addHistory(eintrag(take, std::move(raw), std::move(cleaned), std::move(mode), eigeneId));
+    if (m_store) {
+        m_store->addHistory(
+            eintrag(take, std::move(raw), std::move(cleaned), std::move(mode), eigeneId, std::move(ursache)));
+    }
 }
 
 void SessionController::historieNachtragen()
@@ -220,8 +227,8 @@ QCoro::Task<void> SessionController::verarbeiteText(std::shared_ptr<Schnappschus
             QFile::remove(take->datei);
             setState(SessionState::idle());
         } else {
-            historie(*take, {}, {}, u"diktat"_s);
-            setState(SessionState::error(u"Keine Sprache erkannt"_s + imVerlauf));
+            historie(*take, {}, {}, u"diktat"_s, false, stumm);
+            setState(SessionState::error(zeichen::fortgesetzt(stumm, imVerlauf)));
             fehlerZuruecksetzen(4);
         }
         co_return;
@@ -303,8 +310,8 @@ void SessionController::fehlschlag(const Schnappschuss& take, std::exception_ptr
 {
     QString meldung = verstaendlich(fehler);
     if (take.moved) {
-        historie(take, {}, {}, take.mode == SessionMode::agent ? u"agent"_s : u"diktat"_s);
-        meldung += imVerlauf;
+        historie(take, {}, {}, take.mode == SessionMode::agent ? u"agent"_s : u"diktat"_s, false, meldung);
+        meldung = zeichen::fortgesetzt(meldung, imVerlauf);
     }
     setState(SessionState::error(meldung));
     fehlerZuruecksetzen(5);

@@ -1,5 +1,6 @@
 #include "shell/Fehlerkarte.h"
 
+#include "core/Zeichen.h"
 #include "shell/Ansichten.h"
 #include "shell/Schwebekarte.h"
 
@@ -37,7 +38,7 @@ constexpr std::array<std::pair<QStringView, Fehlerkarte::Art::Fall>, 14> schlues
     {u"verbindung", Fehlerkarte::Art::keinNetz},
 }};
 
-const QString imVerlauf = u" — die Aufnahme liegt im Verlauf und geht nicht verloren."_s;
+const QString imVerlauf = u"die Aufnahme liegt im Verlauf und geht nicht verloren."_s;
 
 /// The message of an unknown failure, then the assurance that the recording is kept. The session
 /// ends some of its messages with a short remark of its own that the recording is in the history;
@@ -48,11 +49,11 @@ QString unbekanntText(const QString& meldung)
                                               QRegularExpression::CaseInsensitiveOption);
     if (const QRegularExpressionMatch treffer = bemerkung.match(meldung); treffer.hasMatch()) {
         const QString davor = meldung.left(treffer.capturedStart());
-        return davor.trimmed().isEmpty() ? meldung : davor + imVerlauf;
+        return davor.trimmed().isEmpty() ? meldung : zeichen::fortgesetzt(davor, imVerlauf);
     }
     if (meldung.contains(u"liegt im Verlauf"_s, Qt::CaseInsensitive))
         return meldung;
-    return meldung + imVerlauf;
+    return zeichen::fortgesetzt(meldung, imVerlauf);
 }
 
 Schwebekarte& karte()

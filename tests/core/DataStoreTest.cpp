@@ -113,7 +113,8 @@ TEST_F(DataStoreTest, ListsSurviveARestartFieldByField)
                         u"Kate"_s,
                         u"org.kde.kate"_s,
                         12.75,
-                        u"A.wav"_s};
+                        u"A.wav"_s,
+                        u"Keine Verbindung zum Server."_s};
     {
         DataStore store;
         store.setDictionary({entry});
@@ -141,6 +142,42 @@ TEST_F(DataStoreTest, ReadsLowerCaseIdsAndIgnoresUnknownKeys)
     EXPECT_EQ(store.dictionary().first().id, QUuid::fromString(u"6F9619FF-8B86-D011-B42D-00C04FC964FF"_s));
     EXPECT_FALSE(fileArray(u"dictionary.json"_s).first().toObject().contains(u"neu"_s))
         << "dropped at the save on load";
+}
+
+// A failed take's entry keeps what failed under the optional key "error": an older file without
+// it still reads, an entry without a cause is written without it (byte for byte as older builds
+// wrote it, which ignore a key they do not know), a cause of another type counts as none, and a
+// text that comes later ends the failure and takes the cause with it.
+TEST_F(DataStoreTest, AFailedEntryKeepsItsCauseUnderAnOptionalKey)
+{
+    const QString ursache = u"Die Adresse des Dienstes ist nicht eingerichtet oder ungültig."_s;
+    const QList<QJsonValue> fehler{QJsonValue(ursache), QJsonValue(QJsonValue::Undefined), QJsonValue(5)};
+    QJsonArray datei;
+    QList<QJsonObject> ohneFehler;
+    for (const QJsonValue& wert : fehler) {
+        QJsonObject o = item({}, aufnahme(int(datei.size()))).toJson();
+        ohneFehler.append(o);
+        if (!wert.isUndefined())
+            o.insert(u"error"_s, wert);
+        datei.append(o);
+    }
+    TempHome::write(home.data(u"history.json"_s), QJsonDocument(datei).toJson());
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        SCOPED_TRACE(lauf == 0 ? "read from the older file" : "after a restart");
+        const DataStore store;
+        ASSERT_EQ(store.history().size(), 3);
+        const QJsonArray gespeichert = fileArray(u"history.json"_s);
+        ASSERT_EQ(gespeichert.size(), 3);
+        QJsonObject mitUrsache = ohneFehler.at(0);
+        mitUrsache.insert(u"error"_s, ursache);
+        EXPECT_EQ(gespeichert.at(0).toObject(), mitUrsache);
+        EXPECT_EQ(gespeichert.at(1).toObject(), ohneFehler.at(1));
+        EXPECT_EQ(gespeichert.at(2).toObject(), ohneFehler.at(2));
+    }
+
+    DataStore store;
+    store.updateCleaned(store.history().first().id, u"Doch noch erkannt."_s);
+    EXPECT_FALSE(fileArray(u"history.json"_s).at(0).toObject().contains(u"error"_s));
 }
 
 TEST_F(DataStoreTest, TheHistoryFileKeepsTheNewest300)

@@ -6,6 +6,8 @@
 
 #include <QTimeZone>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -126,8 +128,8 @@ TEST(StatistikTest, StreakDays)
 }
 
 // The running figures the history's views keep: entry by entry, as the store puts each new one
-// first, they are after every step exactly those of the whole history (seconds to the last bit, as
-// they are added up in the same order), and an edited text moves the words by its difference.
+// first, they are after every step exactly those of the whole history (the lengths in whole
+// milliseconds, so in any order), and an edited text moves the words by its difference.
 TEST(StatistikTest, RunningFiguresAreThoseOfTheWholeHistory)
 {
     const QList<HistoryItem> neueZuerst{
@@ -148,8 +150,9 @@ TEST(StatistikTest, RunningFiguresAreThoseOfTheWholeHistory)
         const Statistik::Bilanz ganz = Statistik::bilanz(verlauf, berlin);
         ASSERT_EQ(laufend, ganz) << verlauf.size();
         EXPECT_EQ(laufend.woerter, Statistik::wordsTotal(verlauf));
-        EXPECT_DOUBLE_EQ(laufend.sekunden, Statistik::secondsTotal(verlauf));
-        EXPECT_EQ(Statistik::woerterProMinute(laufend.woerter, laufend.sekunden), Statistik::wordsPerMinute(verlauf));
+        EXPECT_EQ(laufend.dauer, Statistik::aufnahmedauer(verlauf));
+        EXPECT_EQ(double(laufend.dauer.count()) / 1000.0, Statistik::secondsTotal(verlauf));
+        EXPECT_EQ(Statistik::woerterProMinute(laufend.woerter, laufend.dauer), Statistik::wordsPerMinute(verlauf));
         EXPECT_EQ(Statistik::serie(laufend.eintraegeJeTag, Statistik::tagIn(jetzt, berlin)),
                   Statistik::streakDays(verlauf, jetzt, berlin));
     }
@@ -204,7 +207,16 @@ TEST(StatistikTest, SavedMinutesAreOneTruncatedDivision)
         {0, 0.0, 0},
         {10, 600.0, 0},  // speaking took longer than typing: no negative figure
         {80, 0.0, 2},
+        {80, 60.0, 1},   // exactly one minute
     };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(Statistik::gesparteMinuten(f.woerter, f.sekunden), f.minuten) << f.woerter << " in " << f.sekunden;
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(Statistik::gesparteMinuten(f.woerter, Statistik::dauer(f.sekunden)), f.minuten)
+            << f.woerter << " in " << f.sekunden;
+    }
+    // A recording's length in whole milliseconds; what no length is counts nothing.
+    EXPECT_EQ(Statistik::dauer(16.3).count(), 16300);
+    EXPECT_EQ(Statistik::dauer(1e-3).count(), 1);
+    EXPECT_EQ(Statistik::dauer(-3).count(), 0);
+    EXPECT_EQ(Statistik::dauer(std::numeric_limits<double>::quiet_NaN()).count(), 0);
+    EXPECT_EQ(Statistik::dauer(1e300).count(), 1'000'000'000'000);
 }

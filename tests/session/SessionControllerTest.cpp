@@ -445,11 +445,19 @@ TEST_F(SitzungTest, ATakeWithoutTheServicesAddressSaysSoNotThatTheUserIsSignedOu
     sitzung->keyReleased();
     ASSERT_TRUE(warteAufEnde());
     ASSERT_TRUE(state().ist(Art::error));
-    EXPECT_TRUE(state().meldung().startsWith(u"Die Adresse des Dienstes ist nicht eingerichtet"_s))
-        << state().meldung().toStdString();
+    // The sentence goes on after the dash: its full stop goes.
+    const QString ursache = u"Die Adresse des Dienstes ist nicht eingerichtet oder ungültig."_s;
+    EXPECT_EQ(state().meldung(), u"Die Adresse des Dienstes ist nicht eingerichtet oder ungültig — Aufnahme liegt im Verlauf"_s);
     EXPECT_TRUE(m_peer.anfragen().isEmpty());
-    // The recording is kept for a later try.
+    // The recording is kept for a later try, and its entry keeps what failed, in the history file too.
     ASSERT_TRUE(warteBis([this] { return store->history().size() == 1; }));
+    const auto gespeichert = [this] {
+        const QJsonArray eintraege = QJsonDocument::fromJson(TempHome::read(m_home.data(u"history.json"_s))).array();
+        return eintraege.isEmpty() ? QJsonObject() : eintraege.first().toObject();
+    };
+    ASSERT_TRUE(warteBis([&] { return !gespeichert().isEmpty(); }));
+    EXPECT_EQ(gespeichert().value(u"error"_s).toString(), ursache);
+    EXPECT_EQ(gespeichert().value(u"appName"_s).toString(), editor.name);
 }
 
 TEST_F(SitzungTest, AFailureWhoseRecordingCouldNotBeKeptShowsTheBareSentenceAndDeletesIt)

@@ -157,6 +157,13 @@ TEST(FehlerkarteTest, AnUnknownFailureSaysOnceThatTheRecordingIsKept)
         {satz(APIError::parse()) + imVerlauf, u"Antwort konnte nicht gelesen werden"_s + zusage},
         {satz(std::runtime_error("")) + imVerlauf, u"Unbekannter Fehler"_s + zusage},
         {u"Verarbeitung hing – die Aufnahme liegt im Verlauf."_s, u"Verarbeitung hing"_s + zusage},
+        // The sentence goes on after the dash: its full stop goes, other marks stay.
+        {u"Die Adresse des Dienstes ist nicht eingerichtet oder ungültig."_s + imVerlauf,
+         u"Die Adresse des Dienstes ist nicht eingerichtet oder ungültig"_s + zusage},
+        {u"Das Format ist ungültig."_s, u"Das Format ist ungültig"_s + zusage},
+        {u"Wer hat das gesagt?"_s, u"Wer hat das gesagt?"_s + zusage},
+        {u"Es dauert …"_s, u"Es dauert …"_s + zusage},
+        {u"Es dauert..."_s, u"Es dauert..."_s + zusage},
         // A message that says so in its own way keeps its words.
         {u"Die Aufnahme liegt im Verlauf, das Einfügen schlug fehl"_s,
          u"Die Aufnahme liegt im Verlauf, das Einfügen schlug fehl"_s},

@@ -2,6 +2,7 @@
 
 #include "core/Gebiet.h"
 #include "core/Statistik.h"
+#include "core/Zeichen.h"
 #include "hub/insights/AppSymbolBilder.h"
 
 #include <QClipboard>
@@ -53,6 +54,9 @@ void DiktatModell::kopieren(const QString& id) const
     for (const HistoryItem& item : m_bezug.history()) {
         if (item.id != gesucht)
             continue;
+        // A take that gave no text has nothing to copy: the clipboard keeps what it holds.
+        if (fehlgeschlagen(item.cleaned))
+            return;
         auto* daten = new QMimeData;
         daten->setText(item.cleaned);
         QGuiApplication::clipboard()->setMimeData(daten);
@@ -60,9 +64,18 @@ void DiktatModell::kopieren(const QString& id) const
     }
 }
 
-DiktatModell::Zeile DiktatModell::zeileAus(const HistoryItem& item, QDate tag) const
+DiktatModell::Zeile DiktatModell::zeileAus(const HistoryItem& item, qsizetype folge, QDate tag) const
 {
-    return {item.id, item.date, tag, item.cleaned, item.appName, item.bundleId};
+    return {.folge = folge,
+            .id = item.id,
+            .datum = item.date,
+            .tag = tag,
+            .text = item.cleaned,
+            .app = item.appName,
+            .bundleId = item.bundleId,
+            .fehler = item.error,
+            .audioFile = item.audioFile,
+            .agent = item.mode == u"agent"};
 }
 
 QDate DiktatModell::heute() const
@@ -78,11 +91,11 @@ void DiktatModell::neu()
     zeilen.reserve(size_t(history.size()));
     Statistik::Bilanz bilanz;
     // From the oldest place of the list to the newest, as later entries will be added: entries of one
-    // date keep the newest last, and the sums are added up in the order of the running ones.
+    // date keep the newest last.
     for (auto it = history.crbegin(); it != history.crend(); ++it) {
         const QDate tag = Statistik::tagIn(it->date, zone);
         bilanz.hinzu(*it, tag);
-        zeilen.push_back(zeileAus(*it, tag));
+        zeilen.push_back(zeileAus(*it, qsizetype(zeilen.size()), tag));
     }
     std::stable_sort(zeilen.begin(), zeilen.end(), [](const Zeile& a, const Zeile& b) { return a.datum < b.datum; });
 
@@ -108,7 +121,7 @@ void DiktatModell::eintragVorn()
                                          [](const QDateTime& datum, const Zeile& z) { return datum < z.datum; });
     const int row = int(m_zeilen.end() - stelle);
     beginInsertRows({}, row, row);
-    m_zeilen.insert(stelle, zeileAus(item, tag));
+    m_zeilen.insert(stelle, zeileAus(item, m_bezug.history().size() - 1, tag));
     endInsertRows();
     m_bilanz.hinzu(item, tag);
     kachelnSetzen();
@@ -117,16 +130,19 @@ void DiktatModell::eintragVorn()
 void DiktatModell::eintragGeaendert(qsizetype stelle, const HistoryItem& vorher)
 {
     const HistoryItem& item = m_bezug.history().at(stelle);
-    // Only the texts change: the row stands among those of its date.
+    // Only the texts change: the row stands among those of its date. Of two entries with the same
+    // id and date, the one the store changed.
+    const qsizetype folge = m_bezug.history().size() - 1 - stelle;
     auto it = std::lower_bound(m_zeilen.begin(), m_zeilen.end(), vorher.date,
                                [](const Zeile& z, const QDateTime& datum) { return z.datum < datum; });
-    while (it != m_zeilen.end() && it->datum == vorher.date && it->id != item.id)
+    while (it != m_zeilen.end() && it->datum == vorher.date && it->folge != folge)
         ++it;
-    if (it == m_zeilen.end() || it->id != item.id) {
+    if (it == m_zeilen.end() || it->folge != folge || it->id != item.id) {
         neu();
         return;
     }
     it->text = item.cleaned;
+    it->fehler = item.error;
     m_bilanz.textGeaendert(vorher.cleaned, item.cleaned);
     const int row = int(m_zeilen.end() - it) - 1;
     Q_EMIT dataChanged(index(row), index(row), {EintragRolle});
@@ -146,8 +162,8 @@ void DiktatModell::neuerTag()
 void DiktatModell::kachelnSetzen()
 {
     QVariantList kacheln;
-    const auto figuren = kachelnFuer(Statistik::woerterProMinute(m_bilanz.woerter, m_bilanz.sekunden), m_bilanz.woerter,
-                                     m_bilanz.sekunden, Statistik::serie(m_bilanz.eintraegeJeTag, m_heute));
+    const auto figuren = kachelnFuer(Statistik::woerterProMinute(m_bilanz.woerter, m_bilanz.dauer), m_bilanz.woerter,
+                                     m_bilanz.dauer, Statistik::serie(m_bilanz.eintraegeJeTag, m_heute));
     for (const Kachel& k : figuren)
         kacheln.append(QVariantMap{{u"wert"_s, k.wert}, {u"titel"_s, k.titel}, {u"unter"_s, k.unter}});
     m_kacheln = std::move(kacheln);
@@ -165,15 +181,19 @@ QVariant DiktatModell::data(const QModelIndex& index, int role) const
         return {};
     const Zeile& z = zeile(index.row());
     switch (role) {
-    case EintragRolle:
+    case EintragRolle: {
+        // Whether the recording is still there is asked as the row is made: pruning may have taken it.
+        const bool gescheitert = fehlgeschlagen(z.text);
         return QVariantMap{
             {u"id"_s, z.id.toString(QUuid::WithoutBraces)},
-            {u"text"_s, fehlgeschlagen(z.text) ? nichtErkannt : zeilenText(z.text)},
-            {u"fehlgeschlagen"_s, fehlgeschlagen(z.text)},
+            {u"text"_s, gescheitert ? fehlschlagText(z.fehler, z.agent, HistoryItem::audioURL(z.audioFile).has_value())
+                                    : zeilenText(z.text)},
+            {u"fehlgeschlagen"_s, gescheitert},
             {u"app"_s, anwendung(z.app)},
             {u"zeit"_s, uhrzeit(z.datum, m_bezug.zone())},
             {u"bundleId"_s, z.bundleId},
         };
+    }
     case TagRolle:
         return tagKopf(z.tag, m_heute);
     default:
@@ -186,8 +206,8 @@ QHash<int, QByteArray> DiktatModell::roleNames() const
     return {{EintragRolle, "eintrag"}, {TagRolle, "tag"}};
 }
 
-QList<DiktatModell::Kachel> DiktatModell::kachelnFuer(qint64 wortProMinute, qint64 woerter, double sekunden,
-                                                      qint64 tageInFolge)
+QList<DiktatModell::Kachel> DiktatModell::kachelnFuer(qint64 wortProMinute, qint64 woerter,
+                                                      std::chrono::milliseconds dauer, qint64 tageInFolge)
 {
     const QString tempo = wortProMinute >= 41
                               ? QString::asprintf("%.1f× schneller als Tippen", double(wortProMinute) / 40.0)
@@ -195,7 +215,7 @@ QList<DiktatModell::Kachel> DiktatModell::kachelnFuer(qint64 wortProMinute, qint
     const QString folge = tageInFolge >= 2 ? QString::number(tageInFolge) + u" Tage in Folge"_s : u"insgesamt"_s;
     return {
         {QString::number(wortProMinute), u"WÖRTER PRO MINUTE"_s, tempo},
-        {QString::number(Statistik::gesparteMinuten(woerter, sekunden)) + u" min"_s, u"GESPARTE ZEIT"_s,
+        {QString::number(Statistik::gesparteMinuten(woerter, dauer)) + u" min"_s, u"GESPARTE ZEIT"_s,
          u"im Vergleich zum Tippen"_s},
         {QString::number(woerter), u"WÖRTER DIKTIERT"_s, folge},
     };
@@ -221,6 +241,15 @@ QString DiktatModell::zeilenText(const QString& cleaned)
 bool DiktatModell::fehlgeschlagen(const QString& cleaned)
 {
     return cleaned.trimmed().isEmpty();
+}
+
+QString DiktatModell::fehlschlagText(const QString& ursache, bool agent, bool aufnahme)
+{
+    const QString was = ursache.trimmed().isEmpty() ? u"Nicht erkannt"_s : ursache.trimmed();
+    if (agent)
+        return was;
+    return zeichen::fortgesetzt(was, aufnahme ? u"öffnen, um es erneut zu versuchen"_s
+                                              : u"zu dieser Aufnahme gibt es keine Tondatei mehr"_s);
 }
 
 QString DiktatModell::anwendung(const QString& appName)

@@ -23,7 +23,7 @@
 /// What the history page shows of the data store: the three figures, and as a list one row per
 /// entry, newest first, each with the header of its day (`tag`, the list's sections) and its texts
 /// (`eintrag`: `id`, `text`, `app`, `zeit`, `bundleId`, and `fehlgeschlagen` for a take that gave no
-/// text, whose row says so); and the copy of one entry. It follows the
+/// text, whose row says what failed and whether it can be tried again); and the copy of one entry. It follows the
 /// store change by change: a new entry is one row put in and added to the figures' running sums, an
 /// edited text one row changed; only a history replaced whole is read again whole. At midnight the
 /// rows are announced anew, so "Heute" moves on. A row's texts are made when the list asks for
@@ -72,15 +72,18 @@ public:
 
     // The page's rules, pure.
     /// Speed, time saved and words, as the tiles show them.
-    static QList<Kachel> kachelnFuer(qint64 wortProMinute, qint64 woerter, double sekunden, qint64 tageInFolge);
+    static QList<Kachel> kachelnFuer(qint64 wortProMinute, qint64 woerter, std::chrono::milliseconds dauer,
+                                     qint64 tageInFolge);
     /// "Heute, 16. DEZEMBER", "Gestern, 15. DEZEMBER", "3. MÄRZ".
     static QString tagKopf(QDate tag, QDate heute);
     /// The row's one line: `cleaned` with each line feed as a space.
     static QString zeilenText(const QString& cleaned);
     /// Whether the entry is a take that failed: it kept its recording but gave no text.
     static bool fehlgeschlagen(const QString& cleaned);
-    /// What the row of such an entry says in place of a text.
-    static inline const QString nichtErkannt = QStringLiteral("Nicht erkannt — öffnen, um es erneut zu versuchen");
+    /// What the row of such an entry says in place of a text: what failed (`error`, else "Nicht
+    /// erkannt"), then the new try its sheet offers, or why it offers none: without the recording
+    /// there is nothing to recognise again, and an agent answer is never run again.
+    static QString fehlschlagText(const QString& ursache, bool agent, bool aufnahme);
     /// The application's name, "Unbekannt" when empty.
     static QString anwendung(const QString& appName);
     /// Hour and minute of `datum` in `zone`, as German writes them ("14:05").
@@ -101,14 +104,21 @@ private:
     QDate heute() const;
 
     struct Zeile {
+        /// The entry's place counted from the oldest end of the store's history, which only grows
+        /// at the newest end until it is replaced whole: the store's place of an entry changes with
+        /// every new one, this one does not, and tells entries of the same id and date apart.
+        qsizetype folge;
         QUuid id;
         QDateTime datum;
         QDate tag; ///< the calendar day of `datum` in the zone
         QString text;
         QString app;
         QString bundleId;
+        QString fehler;
+        QString audioFile;
+        bool agent;
     };
-    Zeile zeileAus(const HistoryItem& item, QDate tag) const;
+    Zeile zeileAus(const HistoryItem& item, qsizetype folge, QDate tag) const;
     // Row `row` of the list: the rows are kept oldest first, so a new entry is appended.
     const Zeile& zeile(int row) const { return m_zeilen[m_zeilen.size() - 1 - size_t(row)]; }
 

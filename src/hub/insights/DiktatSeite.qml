@@ -25,6 +25,11 @@ ListView {
 
     clip: true
     boundsBehavior: Flickable.StopAtBounds
+    // The page has no current row. A list keeps its current row's delegate when it scrolls out of
+    // view, and with it the day header it had: a dictation coming in above it while the page is
+    // scrolled down makes that row the second of its day, and scrolled back, it showed its header
+    // a second time.
+    currentIndex: -1
     T.ScrollBar.vertical: HeftRollbalken {}
 
     Rectangle {

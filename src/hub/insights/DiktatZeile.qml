@@ -106,9 +106,10 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 12
 
+        // A take that gave no text has nothing to copy.
         Loader {
             anchors.verticalCenter: parent.verticalCenter
-            active: zeile.schwebt
+            active: zeile.schwebt && !zeile.eintrag.fehlgeschlagen
             visible: active
             sourceComponent: AbstractButton {
                 objectName: "kopieren"

@@ -294,9 +294,7 @@ Woche woche(const QList<HistoryItem>& history, const QDateTime& jetzt, const QTi
     const QList<HistoryItem> diese = eintraege(history, w.start, jetzt.addSecs(1));
     w.woerter = wortsumme(diese);
     w.vorher = wortsumme(eintraege(history, vorherStart, w.start));
-    for (const HistoryItem& item : diese)
-        w.sekunden += item.seconds;
-    w.gespart = Statistik::gesparteMinuten(w.woerter, w.sekunden);
+    w.gespart = Statistik::gesparteMinuten(w.woerter, Statistik::aufnahmedauer(diese));
 
     QList<HistoryItem> benannt;
     for (const HistoryItem& item : diese) {

@@ -89,7 +89,6 @@ struct Woche {
     QDateTime start;
     qint64 woerter = 0;
     qint64 vorher = 0; ///< words of the calendar week before
-    double sekunden = 0;
     qint64 gespart = 0; ///< whole minutes saved against typing
     std::optional<QString> topApp;
     std::optional<qint64> aenderung; ///< whole percent against the week before

@@ -21,6 +21,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+const QString keineTondatei = u"Zu dieser Aufnahme gibt es keine Tondatei mehr."_s;
+
 /// What one re-run needs, copied at the press: the run may outlive the sheet.
 struct Lauf {
     QUuid id;
@@ -40,7 +42,7 @@ QCoro::Task<void> neuLaufen(Lauf lauf, Cleaner cleaner, QPointer<DataStore> stor
     if (roh.isEmpty()) {
         if (!lauf.aufnahme) {
             if (blatt)
-                fehlgeschlagen(blatt, u"Zu dieser Aufnahme gibt es keine Tondatei mehr."_s);
+                fehlgeschlagen(blatt, keineTondatei);
             co_return;
         }
         if (lauf.config.erkennung == u"lokal") {
@@ -114,6 +116,13 @@ void EintragBlatt::laden()
         }
     }
     m_text = m_geladen ? m_item.cleaned : QString();
+    // What a take that failed can say before anything is pressed.
+    QStringList saetze;
+    if (m_geladen && DiktatModell::fehlgeschlagen(m_item.cleaned) && !m_item.error.trimmed().isEmpty())
+        saetze.append(m_item.error.trimmed());
+    if (m_geladen && erkennen() && !agent() && !hatAufnahme())
+        saetze.append(keineTondatei);
+    m_meldung = saetze.join(u' ');
     Q_EMIT appChanged();
     Q_EMIT textChanged();
     Q_EMIT zustandChanged();

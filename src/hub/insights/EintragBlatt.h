@@ -34,9 +34,11 @@ class EintragBlatt : public QObject
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(bool playing READ playing NOTIFY zustandChanged)
     Q_PROPERTY(bool regenerating READ regenerating NOTIFY zustandChanged)
-    /// Whether the re-run may be pressed: not while one runs, never for an agent answer.
+    /// Whether the re-run may be pressed: not while one runs, never for an agent answer, and not to
+    /// recognise a recording that is gone.
     Q_PROPERTY(bool neuMoeglich READ neuMoeglich NOTIFY zustandChanged)
-    /// The status line: what went wrong last; empty when nothing did.
+    /// The status line: what went wrong last; empty when nothing did. Opened on a take that failed,
+    /// what failed then, and when the recording is gone that it cannot be recognised again.
     Q_PROPERTY(QString meldung READ meldung NOTIFY zustandChanged)
 
 public:
@@ -58,7 +60,7 @@ public:
     void setText(const QString& text);
     bool playing() const { return m_playing; }
     bool regenerating() const { return m_regenerating; }
-    bool neuMoeglich() const { return m_geladen && !m_regenerating && !agent(); }
+    bool neuMoeglich() const { return m_geladen && !m_regenerating && !agent() && !(erkennen() && !hatAufnahme()); }
     QString meldung() const { return m_meldung; }
 
     /// Plays on this output instead of the sound server's (tests).

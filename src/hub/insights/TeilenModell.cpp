@@ -92,7 +92,7 @@ TeilenModell::Zahlen TeilenModell::rechnen(const QList<HistoryItem>& history, co
     z.serie = Statistik::streakDays(history, jetzt, zone);
     z.woerter = Statistik::wordsTotal(history);
     z.wpm = Statistik::wordsPerMinute(history);
-    z.gespart = Statistik::gesparteMinuten(z.woerter, Statistik::secondsTotal(history));
+    z.gespart = Statistik::gesparteMinuten(z.woerter, Statistik::aufnahmedauer(history));
 
     for (const bool tag : Einblicke::streakRaster(Einblicke::tage(history, zone), Statistik::tagIn(jetzt, zone)))
         z.tage.append(tag);

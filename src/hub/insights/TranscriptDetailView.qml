@@ -270,6 +270,9 @@ Popup {
                 objectName: "blattKopieren"
                 text: "Kopieren"
                 symbol: "doc.on.doc"
+                // Nothing to copy without a text.
+                enabled: steuerung.text !== ""
+                opacity: enabled ? 1 : 0.4
                 onClicked: steuerung.kopieren()
             }
         }

@@ -6,6 +6,7 @@
 #include "core/DataStore.h"
 #include "hub/insights/DiktatModell.h"
 #include "shell/AppState.h"
+#include "shell/Mausrad.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +19,12 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QHash>
+#include <QJsonObject>
 #include <QMimeData>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -84,6 +87,24 @@ protected:
     }
     qreal oben(const QString& name) { return buehne.teil(name)->mapToScene({0, 0}).y(); }
 
+    /// Turns the wheel over the page by `kerben` notches (negative: down) through the program's
+    /// own wheel handling, and waits until the list has come to rest.
+    void rollen(QQuickItem* seite, int kerben)
+    {
+        const Mausrad mausrad;
+        const QPointF punkt = seite->mapToScene(QPointF(seite->width() / 2, seite->height() * 0.7));
+        for (int i = 0; i < std::abs(kerben); ++i) {
+            QWheelEvent rad(punkt, buehne.fenster().mapToGlobal(punkt.toPoint()), {}, {0, kerben < 0 ? -120 : 120},
+                            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            // Notches a fifth of a second apart, as a hand turns the wheel: the list takes the
+            // speed of the turn from the events' times.
+            m_radZeit += 200;
+            rad.setTimestamp(m_radZeit);
+            QCoreApplication::sendEvent(&buehne.fenster(), &rad);
+        }
+        ASSERT_TRUE(wartet([&] { return !seite->property("moving").toBool(); }));
+    }
+
     /// Every row in the window stands under the header of its own day, the nearest one above it;
     /// the rows in view, top to bottom, by their ids.
     QStringList zeilenUnterIhremTag()
@@ -109,9 +130,13 @@ protected:
         const QDate heute = QDate::currentDate();
         QString kopf;
         QStringList zeilen;
+        QStringList koepfe;
         for (QQuickItem* teil : std::as_const(teile)) {
             if (teil->objectName().startsWith(u"tag_"_s)) {
                 kopf = teil->property("text").toString();
+                // One header per day: a second one of a day stands among its rows.
+                EXPECT_FALSE(koepfe.contains(kopf)) << "twice: " << kopf.toStdString();
+                koepfe.append(kopf);
                 continue;
             }
             zeilen.append(teil->objectName());
@@ -129,6 +154,7 @@ protected:
     DataStore store;
     AppState app{AppConfig{}, &store, nullptr};
     Buehne buehne;
+    ulong m_radZeit = 1'000'000;
 };
 
 } // namespace
@@ -261,6 +287,81 @@ TEST_F(DiktatSeiteTest, EveryRowStandsUnderItsDayAfterResetsScrollsAndNewDictati
     EXPECT_EQ(pruefen("at the end again").last(), zeilenName(verlauf.last()));
 }
 
+// Dictations while the page is scrolled down a little, by the wheel or by the list's position
+// set, then back up: every row stands under its own day's header, and each day has one header,
+// in every order of scrolling, new dictations and edits.
+TEST_F(DiktatSeiteTest, OneHeaderPerDayWhenDictationsComeWhileScrolledDown)
+{
+    QList<HistoryItem> verlauf;
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    const QDateTime heute(jetzt.date(), QTime(0, 30));
+    for (int i = 0; i < 3; ++i)
+        verlauf.append(eintrag(std::max(heute, jetzt.addSecs(-600 * (i + 1))), u"Heute %1"_s.arg(i)));
+    for (int tag = 1; tag <= 6; ++tag) {
+        for (int i = 0; i < 4; ++i)
+            verlauf.append(eintrag(heute.addDays(-tag).addSecs(-600 * i), u"Tag %1, Nummer %2"_s.arg(tag).arg(i)));
+    }
+    store.setHistory(verlauf);
+    ASSERT_NE(zeigeHub(), nullptr);
+    QQuickItem* seite = nullptr;
+    ASSERT_TRUE(wartet([&] { return (seite = imFenster(u"diktatSeite"_s)) != nullptr; }));
+    const auto pruefen = [&](const std::string& wo) {
+        SCOPED_TRACE(wo);
+        return zeilenUnterIhremTag();
+    };
+    const auto diktieren = [&](const QString& text) {
+        const qsizetype vorher = store.history().size();
+        store.addHistory(eintrag(QDateTime::currentDateTime(), text, u"Kate"_s));
+        return wartet([&] { return store.history().size() == vorher + 1; });
+    };
+    const auto obenAn = [&](const std::string& wo) {
+        const QStringList zeilen = pruefen(wo);
+        ASSERT_FALSE(zeilen.isEmpty());
+        EXPECT_EQ(zeilen.first(), zeilenName(store.history().first())) << wo;
+    };
+    ASSERT_FALSE(pruefen("at the top").isEmpty());
+
+    // By the wheel: two notches down, a dictation, two notches up; twice.
+    for (int runde = 1; runde <= 2; ++runde) {
+        const std::string wo = "wheel, round " + std::to_string(runde);
+        ASSERT_NO_FATAL_FAILURE(rollen(seite, -2));
+        ASSERT_GT(seite->property("contentY").toReal() - seite->property("originY").toReal(), 0);
+        pruefen(wo + ", scrolled down");
+        ASSERT_TRUE(diktieren(u"Neu beim Rollen %1"_s.arg(runde)));
+        pruefen(wo + ", a dictation while scrolled down");
+        ASSERT_NO_FATAL_FAILURE(rollen(seite, 2));
+        pruefen(wo + ", two notches back up");
+        // The new rows came in above what showed, which stays in place: further up to them.
+        for (int kerbe = 0; kerbe < 20 && !seite->property("atYBeginning").toBool(); ++kerbe)
+            ASSERT_NO_FATAL_FAILURE(rollen(seite, 1));
+        obenAn(wo + ", back at the top");
+    }
+
+    // By the list's position, a little and further down, with an edit in between.
+    for (const qreal weit : {150.0, 400.0, 900.0}) {
+        const std::string wo = "down by " + std::to_string(int(weit));
+        const qreal anfang = seite->property("originY").toReal();
+        seite->setProperty("contentY", anfang + weit);
+        pruefen(wo);
+        ASSERT_TRUE(diktieren(u"Neu bei %1"_s.arg(weit)));
+        pruefen(wo + ", a dictation");
+        store.updateCleaned(store.history().at(1).id, u"Bearbeitet bei %1"_s.arg(weit));
+        pruefen(wo + ", an edit");
+        seite->setProperty("contentY", seite->property("originY").toReal());
+        obenAn(wo + ", back at the top");
+    }
+
+    // The history read anew (another store's, the history deleted and filled again), then the
+    // wheel once more.
+    store.setHistory(store.history());
+    pruefen("read anew");
+    ASSERT_NO_FATAL_FAILURE(rollen(seite, -2));
+    ASSERT_TRUE(diktieren(u"Neu nach dem Lesen"_s));
+    for (int kerbe = 0; kerbe < 20 && !seite->property("atYBeginning").toBool(); ++kerbe)
+        ASSERT_NO_FATAL_FAILURE(rollen(seite, 1));
+    obenAn("read anew, back at the top");
+}
+
 TEST_F(DiktatSeiteTest, HoverOffersTheCopyOfTheWholeTextAndAClickOpensTheSheet)
 {
     store.setHistory(dreiTage());
@@ -358,7 +459,16 @@ TEST_F(DiktatSeiteTest, AFailedTakeSaysSoAndScrolledRowsPassUnderABandBehindTheH
         verlauf.append(eintrag(mittag.addSecs(-600 * i), u"Diktat Nummer %1"_s.arg(i)));
     HistoryItem fehlgeschlagen = eintrag(mittag.addSecs(60), QString());
     fehlgeschlagen.raw.clear();
+    fehlgeschlagen.audioFile = fehlgeschlagen.id.toString(QUuid::WithoutBraces).toUpper() + u".wav"_s;
+    TempHome::write(QDir(DataStore::audioDirectory()).filePath(fehlgeschlagen.audioFile), "RIFF");
+    // One whose recording is gone, with what failed as the history file keeps it.
+    HistoryItem ohneTon = eintrag(mittag.addSecs(90), QString());
+    ohneTon.raw.clear();
+    QJsonObject json = ohneTon.toJson();
+    json.insert(u"error"_s, u"Die Adresse des Dienstes ist nicht eingerichtet oder ungültig."_s);
+    ohneTon = HistoryItem::fromJson(json).value();
     verlauf.prepend(fehlgeschlagen);
+    verlauf.prepend(ohneTon);
     store.setHistory(verlauf);
     ASSERT_NE(zeigeHub(), nullptr);
     QQuickItem* seite = nullptr;
@@ -367,8 +477,43 @@ TEST_F(DiktatSeiteTest, AFailedTakeSaysSoAndScrolledRowsPassUnderABandBehindTheH
     QQuickItem* text = Buehne::finde(buehne.teil(zeilenName(fehlgeschlagen)), u"text"_s);
     EXPECT_EQ(text->property("text").toString(), u"Nicht erkannt — öffnen, um es erneut zu versuchen"_s);
     EXPECT_TRUE(text->property("font").value<QFont>().italic());
-    EXPECT_EQ(Buehne::finde(buehne.teil(zeilenName(verlauf.at(1))), u"text"_s)->property("font").value<QFont>().italic(),
+    EXPECT_EQ(Buehne::finde(buehne.teil(zeilenName(verlauf.at(2))), u"text"_s)->property("font").value<QFont>().italic(),
               false);
+    EXPECT_EQ(Buehne::finde(buehne.teil(zeilenName(ohneTon)), u"text"_s)->property("text").toString(),
+              u"Die Adresse des Dienstes ist nicht eingerichtet oder ungültig — zu dieser Aufnahme gibt es keine "
+              u"Tondatei mehr"_s);
+
+    // A row without text offers no copy; one with text does.
+    const auto kopierknopf = [&](const HistoryItem& item) {
+        QQuickItem* knopf = Buehne::finde(buehne.teil(zeilenName(item)), u"kopieren"_s);
+        return knopf && knopf->isVisible() ? knopf : nullptr;
+    };
+    for (const HistoryItem& item : {ohneTon, fehlgeschlagen}) {
+        QQuickItem* zeile = buehne.teil(zeilenName(item));
+        buehne.zeigeAuf(zeile);
+        ASSERT_TRUE(wartet([&] { return zeile->property("schwebt").toBool(); }));
+        EXPECT_EQ(kopierknopf(item), nullptr);
+    }
+    buehne.zeigeAuf(buehne.teil(zeilenName(verlauf.at(2))));
+    EXPECT_TRUE(wartet([&] { return kopierknopf(verlauf.at(2)) != nullptr; }));
+
+    // Its sheet says at once what failed and that it cannot be tried again; there is nothing to copy.
+    buehne.klicke(Buehne::finde(buehne.teil(zeilenName(ohneTon)), u"text"_s));
+    QPointer<QQuickItem> meldung;
+    ASSERT_TRUE(wartet([&] {
+        meldung = imFenster(u"meldung"_s);
+        return meldung && meldung->isVisible();
+    }));
+    EXPECT_EQ(meldung->property("text").toString(), u"Die Adresse des Dienstes ist nicht eingerichtet oder ungültig. "
+                                                     u"Zu dieser Aufnahme gibt es keine Tondatei mehr."_s);
+    EXPECT_FALSE(imFenster(u"neu"_s)->isEnabled());
+    EXPECT_FALSE(imFenster(u"blattKopieren"_s)->isEnabled());
+    QDir().mkpath(QStringLiteral(VELMORA_BILDER_STANDARD));
+    buehne.bild().save(QStringLiteral(VELMORA_BILDER_STANDARD "/diktat-fehlgeschlagen-blatt.png"));
+    buehne.klicke(imFenster(u"schliessen"_s));
+    ASSERT_TRUE(wartet([&] { return imFenster(u"blatt"_s) == nullptr; }));
+    QDir().mkpath(QStringLiteral(VELMORA_BILDER_STANDARD));
+    buehne.bild().save(QStringLiteral(VELMORA_BILDER_STANDARD "/diktat-fehlgeschlagen.png"));
 
     QQuickItem* band = buehne.teil(u"kopfGrund"_s);
     EXPECT_FALSE(band->isVisible());

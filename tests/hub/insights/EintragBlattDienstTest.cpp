@@ -236,6 +236,41 @@ TEST_F(EintragBlattTest, ARecordingOutsideTheAudioFolderIsNoRecording)
     EXPECT_TRUE(m_peer.anfragen().isEmpty());
 }
 
+// A failed take's sheet says at once what failed, as the entry keeps it; without the recording
+// also that it cannot be recognised again, and the button is off. A recognition that succeeds ends
+// the failure: the entry gets its texts, and what failed goes from the history file.
+TEST_F(EintragBlattTest, AFailedTakeSaysWhatFailedUntilItIsRecognised)
+{
+    const QString ursache = u"Die Adresse des Dienstes ist nicht eingerichtet oder ungültig."_s;
+    const auto fehlgeschlagen = [&](const QString& aufnahme) {
+        QJsonObject json = diktat({}, {}, aufnahme).toJson();
+        json.insert(u"error"_s, ursache);
+        return eintragen(HistoryItem::fromJson(json).value());
+    };
+    {
+        const auto blatt = oeffne(fehlgeschlagen({}));
+        EXPECT_EQ(blatt->meldung(), ursache + u" Zu dieser Aufnahme gibt es keine Tondatei mehr."_s);
+        EXPECT_FALSE(blatt->neuMoeglich());
+        blatt->regenerate();
+        EXPECT_FALSE(blatt->regenerating());
+        EXPECT_TRUE(m_peer.anfragen().isEmpty());
+    }
+
+    const HistoryItem item = fehlgeschlagen(goforwardAufnahme());
+    ASSERT_TRUE(blattBis([&] { return gespeichert(item.id).value("error"_L1) == ursache; }));
+    const auto blatt = oeffne(item);
+    EXPECT_EQ(blatt->meldung(), ursache);
+    EXPECT_TRUE(blatt->neuMoeglich());
+    m_peer.antworte(blattTranscribePfad, PeerAntwort::json(200, R"({"text":"hallo aus der wolke"})"));
+    m_peer.antworte(blattLlmPfad, PeerAntwort::json(200, R"({"text":"Hallo aus der Wolke."})"));
+    blatt->regenerate();
+    ASSERT_TRUE(blattBis([&] { return !blatt->regenerating(); }));
+    EXPECT_EQ(blatt->meldung(), QString());
+    EXPECT_EQ(blatt->text(), u"Hallo aus der Wolke."_s);
+    ASSERT_TRUE(blattBis([&] { return gespeichert(item.id).value("cleaned"_L1) == u"Hallo aus der Wolke."_s; }));
+    EXPECT_FALSE(gespeichert(item.id).contains("error"_L1));
+}
+
 TEST_F(EintragBlattTest, ARunOutlivesItsSheetAndStillReachesTheStore)
 {
     const HistoryItem item = eintragen(diktat(u"roh gesagt"_s, u"Roh gesagt."_s));
