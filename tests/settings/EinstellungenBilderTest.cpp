@@ -52,6 +52,12 @@ TEST_F(EinstellungenBilder, EveryPageTheSheetAndTheConfirmation)
     for (const QString& seite : {u"allgemein"_s, u"system"_s, u"mitschreiber"_s, u"coding"_s, u"experimentell"_s,
                                  u"verbindungen"_s, u"tarife"_s, u"daten"_s}) {
         buehne.ansicht()->setProperty("seite", seite);
+        // The recognition rows say where speech is recognised once the installed models were looked at.
+        if (QQuickItem* erkennung = imFenster(u"erkennung"_s)) {
+            ASSERT_TRUE(wartet([&] {
+                return Buehne::finde(erkennung, u"hinweis"_s)->property("text").toString().contains(u'\n');
+            }));
+        }
         aufnehmen(u"einstellungen-"_s + seite);
     }
     buehne.ansicht()->setProperty("seite", u"allgemein"_s);
