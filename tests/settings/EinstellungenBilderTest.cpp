@@ -60,6 +60,11 @@ TEST_F(EinstellungenBilder, EveryPageTheSheetAndTheConfirmation)
         }
         aufnehmen(u"einstellungen-"_s + seite);
     }
+    // A desktop without a tray.
+    app.setInfobereich(false);
+    buehne.ansicht()->setProperty("seite", u"system"_s);
+    aufnehmen(u"einstellungen-system-ohne-infobereich"_s);
+    app.setInfobereich(true);
     buehne.ansicht()->setProperty("seite", u"allgemein"_s);
     buehne.ordnen();
     buehne.klicke(buehne.teil(u"kurzbefehleAendern"_s));

@@ -501,3 +501,19 @@ TEST_F(EinstellungenViewTest, TheRecognitionRowsSayWhereSpeechInTheChosenLanguag
     }
 }
 
+// Without a tray the taskbar row names no tray: the program lives in its idle bar, whose right click
+// opens its menu, and the command line ends it.
+TEST_F(EinstellungenViewTest, TheTaskbarRowSaysWhereTheProgramLivesWithAndWithoutATray)
+{
+    ASSERT_NE(zeigeFenster(), nullptr);
+    waehle(u"system"_s);
+    app.setInfobereich(true);
+    buehne.ordnen();
+    EXPECT_TRUE(hinweis(u"taskleiste"_s).contains(u"Infobereich"_s)) << hinweis(u"taskleiste"_s).toStdString();
+    app.setInfobereich(false);
+    buehne.ordnen();
+    const QString ohne = hinweis(u"taskleiste"_s);
+    EXPECT_FALSE(ohne.contains(u"Infobereich"_s)) << ohne.toStdString();
+    EXPECT_TRUE(ohne.contains(u"Rechtsklick"_s)) << ohne.toStdString();
+    EXPECT_TRUE(ohne.contains(u"velmora --beenden"_s)) << ohne.toStdString();
+}
