@@ -40,8 +40,8 @@ QString fuerJedesDateisystem(QString name)
     for (qsizetype i = 0; i < name.size(); ++i) {
         if (!verboten.contains(name.at(i)))
             continue;
-        const bool uhrzeit = name.at(i) == u':' && i > 0 && i + 1 < name.size() && name.at(i - 1).isDigit()
-                             && name.at(i + 1).isDigit();
+        const bool uhrzeit =
+            name.at(i) == u':' && i > 0 && i + 1 < name.size() && name.at(i - 1).isDigit() && name.at(i + 1).isDigit();
         name[i] = uhrzeit ? u'.' : u'-';
     }
     return name;

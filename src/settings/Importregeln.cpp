@@ -234,7 +234,8 @@ QString notizenZuGrossStand()
 
 QString notizStand(int neu, int unlesbare)
 {
-    QString stand = neu == 0 ? u"nichts übernommen"_s : gebiet::anzahl(neu, u"Notiz"_s, u"Notizen"_s) + u" übernommen"_s;
+    QString stand =
+        neu == 0 ? u"nichts übernommen"_s : gebiet::anzahl(neu, u"Notiz"_s, u"Notizen"_s) + u" übernommen"_s;
     if (unlesbare > 0)
         stand += u", "_s + gebiet::anzahl(unlesbare, u"Datei"_s, u"Dateien"_s) + u" nicht lesbar"_s;
     return stand;

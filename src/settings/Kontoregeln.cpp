@@ -41,8 +41,8 @@ bool nutzungKritisch(qint64 genutzt, std::optional<qint64> limit)
 QString nutzungsZeile(qint64 genutzt, qint64 limit)
 {
     const QLocale& deutsch = gebiet::deutsch();
-    return deutsch.toString(genutzt) + u" von "_s + gebiet::anzahl(limit, u"Wort"_s, u"Wörtern"_s, gebiet::Ziffern::gruppiert)
-           + u" in diesem Monat"_s;
+    return deutsch.toString(genutzt) + u" von "_s
+           + gebiet::anzahl(limit, u"Wort"_s, u"Wörtern"_s, gebiet::Ziffern::gruppiert) + u" in diesem Monat"_s;
 }
 
 QString rollenWort(const QString& rolle)

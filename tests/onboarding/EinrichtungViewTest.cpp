@@ -263,7 +263,8 @@ TEST_F(EinrichtungView, ThePracticeWaitsForThreeCharactersAndTheSpeedComesFromTh
 TEST_F(EinrichtungView, ThePracticeSaysWhereTheDictationIsRecognised)
 {
     for (const auto& [sprache, satz] :
-         {std::pair{u"de"_s, u"Für Deutsch ist auf diesem Rechner kein Sprachmodell installiert: Erkennung über die Cloud."_s},
+         {std::pair{u"de"_s,
+                    u"Für Deutsch ist auf diesem Rechner kein Sprachmodell installiert: Erkennung über die Cloud."_s},
           std::pair{u"en"_s, u"Für Englisch ist ein Sprachmodell installiert: Erkennung auf diesem Rechner."_s}}) {
         AppConfig config = app.config();
         config.language = sprache;

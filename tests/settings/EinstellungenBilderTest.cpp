@@ -54,9 +54,8 @@ TEST_F(EinstellungenBilder, EveryPageTheSheetAndTheConfirmation)
         buehne.ansicht()->setProperty("seite", seite);
         // The recognition rows say where speech is recognised once the installed models were looked at.
         if (QQuickItem* erkennung = imFenster(u"erkennung"_s)) {
-            ASSERT_TRUE(wartet([&] {
-                return Buehne::finde(erkennung, u"hinweis"_s)->property("text").toString().contains(u'\n');
-            }));
+            ASSERT_TRUE(wartet(
+                [&] { return Buehne::finde(erkennung, u"hinweis"_s)->property("text").toString().contains(u'\n'); }));
         }
         aufnehmen(u"einstellungen-"_s + seite);
     }

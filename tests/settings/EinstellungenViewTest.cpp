@@ -471,7 +471,8 @@ TEST_F(EinstellungenViewTest, EveryPickerShowsItsWholeChoiceOnEveryPage)
 TEST_F(EinstellungenViewTest, TheRecognitionRowsSayWhereSpeechInTheChosenLanguageIsRecognised)
 {
     ASSERT_NE(zeigeFenster(), nullptr);
-    const QString cloud = u"Für Deutsch ist auf diesem Rechner kein Sprachmodell installiert: Erkennung über die Cloud."_s;
+    const QString cloud =
+        u"Für Deutsch ist auf diesem Rechner kein Sprachmodell installiert: Erkennung über die Cloud."_s;
     const QString rechner = u"Für Englisch ist ein Sprachmodell installiert: Erkennung auf diesem Rechner."_s;
     const QString system = Mitschreiber::spracheAusUmgebung(QLocale());
     ASSERT_TRUE(system == u"de"_s || system == u"en"_s) << system.toStdString();
@@ -482,10 +483,12 @@ TEST_F(EinstellungenViewTest, TheRecognitionRowsSayWhereSpeechInTheChosenLanguag
         {u"de"_s, u"cloud"_s, cloud},
         {u"en"_s, u"lokal"_s, rechner},
         {u"auto"_s, u"lokal"_s, system == u"en"_s ? rechner : cloud},
-        {u"en"_s, u"cloud"_s, u"Diktate: Erkennung über die Cloud. Meetings auf Englisch: Erkennung auf diesem Rechner."_s},
+        {u"en"_s, u"cloud"_s,
+         u"Diktate: Erkennung über die Cloud. Meetings auf Englisch: Erkennung auf diesem Rechner."_s},
     };
-    const QStringList eigene{u"Auf dem Rechner: sofort und kostenlos. Cloud: stärker bei Fachbegriffen."_s,
-                             u"Nur die Tonaufnahme deines Diktats geht zur Erkennung an den Server — nichts wird dort behalten."_s};
+    const QStringList eigene{
+        u"Auf dem Rechner: sofort und kostenlos. Cloud: stärker bei Fachbegriffen."_s,
+        u"Nur die Tonaufnahme deines Diktats geht zur Erkennung an den Server — nichts wird dort behalten."_s};
     for (const auto& fall : faelle) {
         SCOPED_TRACE((fall.sprache + u' ' + fall.erkennung).toStdString());
         AppConfig config = app.config();

@@ -130,8 +130,7 @@ TEST(BefehlszeileTest, TheManualNamesEverySwitchAndTheDesktopWithoutATray)
     QFile datei(QStringLiteral(VELMORA_HANDBUCH));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     // As it reads: roff's escaped hyphens plain, lines joined.
-    const QString handbuch =
-        QString::fromUtf8(datei.readAll()).replace(u"\\-"_s, u"-"_s).simplified().remove(u"\""_s);
+    const QString handbuch = QString::fromUtf8(datei.readAll()).replace(u"\\-"_s, u"-"_s).simplified().remove(u"\""_s);
     for (const auto& [schalter, name] : RawValues<Schalter>::cases) {
         const QRegularExpression ganz(QRegularExpression::escape(Befehlszeile::name(schalter)) + u"(?![\\w-])"_s);
         EXPECT_TRUE(handbuch.contains(ganz)) << Befehlszeile::name(schalter).toStdString();

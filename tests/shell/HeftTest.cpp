@@ -188,9 +188,9 @@ TEST_F(HeftTest, TabsWithoutAChosenTitleUnderlineNothing)
     const QStringList zwei{u"Alle"_s, u"Eigene"_s};
     // Titles emptied while the chosen tab stays: the tab is there but shows nothing.
     const QStringList leer{QString(), QString()};
-    for (const Fall& fall : {Fall{{}, 0, {}}, Fall{zwei, 2, zwei}, Fall{zwei, -1, zwei}, Fall{{}, 0, zwei},
-                             Fall{{u"Alle"_s}, 1, zwei}, Fall{leer, 0, zwei}, Fall{leer, 1, zwei},
-                             Fall{{QString(), u"Eigene"_s}, 0, zwei}}) {
+    for (const Fall& fall :
+         {Fall{{}, 0, {}}, Fall{zwei, 2, zwei}, Fall{zwei, -1, zwei}, Fall{{}, 0, zwei}, Fall{{u"Alle"_s}, 1, zwei},
+          Fall{leer, 0, zwei}, Fall{leer, 1, zwei}, Fall{{QString(), u"Eigene"_s}, 0, zwei}}) {
         SCOPED_TRACE(testing::Message() << fall.vorher.size() << " then " << fall.titel.size() << " titles, choice "
                                         << fall.auswahl);
         Buehne buehne;

@@ -163,7 +163,8 @@ QList<KategorieZeile> kategorien(const QList<HistoryItem>& history)
 QString kategorieText(const KategorieZeile& zeile)
 {
     const auto& tabelle = kategorieTabelle();
-    const auto art = std::find_if(tabelle.cbegin(), tabelle.cend(), [&](const KategorieArt& a) { return a.name == zeile.name; });
+    const auto art =
+        std::find_if(tabelle.cbegin(), tabelle.cend(), [&](const KategorieArt& a) { return a.name == zeile.name; });
     return gebiet::anzahl(zeile.anzahl, art == tabelle.cend() ? zeile.name : art->einzahl, zeile.name);
 }
 
@@ -388,7 +389,8 @@ QList<Saeule> wochenSaeulen(const QMap<QDate, qint64>& jeTag, QDate montag, QDat
 QString rhythmusZeile(const QMap<QDate, qint64>& jeTag, qint64 serie, qint64 laengste)
 {
     const auto tage = std::count_if(jeTag.cbegin(), jeTag.cend(), [](qint64 w) { return w > 0; });
-    return gebiet::anzahl(tage, u"Tag"_s, u"Tage"_s) + u" mit Diktat · Serie %1 · längste %2"_s.arg(serie).arg(laengste);
+    return gebiet::anzahl(tage, u"Tag"_s, u"Tage"_s)
+           + u" mit Diktat · Serie %1 · längste %2"_s.arg(serie).arg(laengste);
 }
 
 QList<AppZeile> wohin(const QList<HistoryItem>& history, qint64 woerterGesamt)
@@ -445,7 +447,8 @@ QList<Kennzahl> kennzahlen(const QList<HistoryItem>& history, qint64 wortProMinu
         {u"text.alignleft"_s, u"Pro Diktat"_s, proDiktat < 1 ? strich : u"Ø "_s + woerterText(proDiktat)},
         {u"arrow.up.to.line"_s, u"Längstes Diktat"_s, laengstes < 1 ? strich : woerterText(laengstes)},
         {u"clock"_s, u"Lieblingszeit"_s, stunde ? u"%1–%2 Uhr"_s.arg(*stunde).arg(*stunde + 1) : strich},
-        {u"character.book.closed"_s, u"Im Wörterbuch"_s, gebiet::anzahl(eintraegeImWoerterbuch, u"Eintrag"_s, u"Einträge"_s)},
+        {u"character.book.closed"_s, u"Im Wörterbuch"_s,
+         gebiet::anzahl(eintraegeImWoerterbuch, u"Eintrag"_s, u"Einträge"_s)},
     };
 }
 

@@ -403,9 +403,10 @@ TEST(EinblickeTest, ACountOfOneReadsInTheSingular)
     Einblicke::Woche woche;
     woche.woerter = 1;
     woche.gespart = 1;
-    EXPECT_EQ(Einblicke::wochenSatz(woche, u"#8A7BF0"_s),
-              u"Du hast <font color=\"#8A7BF0\">1 Wort</font> gesprochen und dir <font color=\"#8A7BF0\">1 Minute</font> "
-              "Tippen erspart."_s);
+    EXPECT_EQ(
+        Einblicke::wochenSatz(woche, u"#8A7BF0"_s),
+        u"Du hast <font color=\"#8A7BF0\">1 Wort</font> gesprochen und dir <font color=\"#8A7BF0\">1 Minute</font> "
+        "Tippen erspart."_s);
     const QDate montag(2026, 12, 14);
     const auto saeulen = Einblicke::wochenSaeulen({{montag, 1}, {montag.addDays(1), 2}}, montag, montag.addDays(2));
     EXPECT_EQ(saeulen[0].tipp, u"1 Wort"_s);
@@ -425,9 +426,9 @@ TEST(EinblickeTest, ACountOfOneReadsInTheSingular)
     EXPECT_EQ(Einblicke::seitenText(499), u"entspricht etwa 1 Seite Text"_s);
     EXPECT_EQ(Einblicke::seitenText(1000), u"entspricht etwa 4 Seiten Text"_s);
 
-    const QStringList einzeln{u"1 ANDERE AUFGABE"_s, u"1 KI-EINGABE"_s,      u"1 E-MAIL"_s,
+    const QStringList einzeln{u"1 ANDERE AUFGABE"_s,   u"1 KI-EINGABE"_s,        u"1 E-MAIL"_s,
                               u"1 ARBEITSNACHRICHT"_s, u"1 PRIVATE NACHRICHT"_s, u"1 DOKUMENT"_s};
-    const QStringList doppelt{u"2 ANDERE AUFGABEN"_s, u"2 KI-EINGABEN"_s,        u"2 E-MAILS"_s,
+    const QStringList doppelt{u"2 ANDERE AUFGABEN"_s,    u"2 KI-EINGABEN"_s,         u"2 E-MAILS"_s,
                               u"2 ARBEITSNACHRICHTEN"_s, u"2 PRIVATE NACHRICHTEN"_s, u"2 DOKUMENTE"_s};
     const auto zeilen = Einblicke::kategorien({});
     for (qsizetype i = 0; i < zeilen.size(); ++i) {

@@ -285,7 +285,8 @@ TEST_F(HubSeitenBuehne, IntroCardsHoldTheirChipsWhole)
             m_buehne.klicke(in(in(seite, u"tabs"_s), u"tab%1"_s.arg(fall.tab)));
         m_buehne.ordnen();
         QQuickItem* karte = in(seite, fall.karte);
-        const QRectF innen = karte->mapRectToScene(QRectF(0, 0, karte->width(), karte->height())).adjusted(24, 24, -24, -24);
+        const QRectF innen =
+            karte->mapRectToScene(QRectF(0, 0, karte->width(), karte->height())).adjusted(24, 24, -24, -24);
         QStringList gesehen;
         const std::function<void(QQuickItem*)> pruefe = [&](QQuickItem* item) {
             if (QString::fromLatin1(item->metaObject()->className()).startsWith(u"HeroChip"_s) && item->isVisible()) {
@@ -293,9 +294,9 @@ TEST_F(HubSeitenBuehne, IntroCardsHoldTheirChipsWhole)
                 EXPECT_GT(item->implicitWidth(), 24) << textVon(item).toStdString();
                 EXPECT_EQ(item->width(), item->implicitWidth()) << textVon(item).toStdString();
                 const QRectF ort = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-                EXPECT_TRUE(innen.contains(ort)) << textVon(item).toStdString() << " "
-                                                 << QDebug::toString(ort).toStdString() << " in "
-                                                 << QDebug::toString(innen).toStdString();
+                EXPECT_TRUE(innen.contains(ort))
+                    << textVon(item).toStdString() << " " << QDebug::toString(ort).toStdString() << " in "
+                    << QDebug::toString(innen).toStdString();
             }
             for (QQuickItem* kind : item->childItems())
                 pruefe(kind);
