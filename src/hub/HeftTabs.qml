@@ -5,7 +5,8 @@ import Velmora.Hub
 
 // Text tabs over a hairline: one tab per title, the chosen one (`auswahl`) semibold in ink with the
 // one underline below it, which glides to a tab when it is pressed. Pressing a tab writes its index
-// to `auswahl`; an index outside the titles underlines none. The hairline spans the whole width.
+// to `auswahl`; an index outside the titles, or a tab whose title is empty, underlines none. The
+// hairline spans the whole width.
 Item {
     id: tabs
     /// The tabs' titles, in their order.
@@ -80,7 +81,8 @@ Item {
     Rectangle {
         id: strich
         objectName: "strich"
-        visible: intern.ziel !== null
+        // A tab without a title shows nothing to stand under.
+        visible: intern.ziel !== null && intern.ziel.text !== ""
         x: intern.ziel ? reihe.x + intern.ziel.x : 0
         y: intern.ziel ? reihe.y + intern.ziel.y + intern.ziel.height - height : 0
         width: intern.ziel ? intern.ziel.width : 0

@@ -9,7 +9,9 @@ Rectangle {
     property bool hell: false
     implicitWidth: beschriftung.implicitWidth + 24
     implicitHeight: beschriftung.implicitHeight + 14
-    width: parent ? Math.min(implicitWidth, parent.width) : implicitWidth
+    // No wider than the row that holds it. A row without a width yet is no limit: a Row takes its
+    // width from its chips, and a chip that took the Row's 0 would keep it at 0 and vanish.
+    width: parent && parent.width > 0 ? Math.min(implicitWidth, parent.width) : implicitWidth
     radius: height / 2
     color: hell ? "white" : Qt.rgba(1, 1, 1, 0.16)
 

@@ -1,5 +1,6 @@
 #include "meetings/Diagnose.h"
 
+#include "core/Gebiet.h"
 #include "core/Zeichen.h"
 #include "media/PcmLeser.h"
 #include "meetings/Halluzination.h"
@@ -79,7 +80,8 @@ QString zehntel(double sekunden)
 
 QString erkanntZeilen(const QString& text)
 {
-    return u"Erkannt ("_s + QString::number(zeichen::wortzahl(text)) + u" Wörter):\n"_s + zeichen::anfang(text, 400);
+    return u"Erkannt ("_s + gebiet::anzahl(zeichen::wortzahl(text), u"Wort"_s, u"Wörter"_s) + u"):\n"_s
+           + zeichen::anfang(text, 400);
 }
 
 QCoro::Task<QString> erkennungsvergleich(QStringList dateien, QString sprache, QList<DictEntry> woerterbuch)

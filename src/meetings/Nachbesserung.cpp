@@ -1,5 +1,7 @@
 #include "meetings/Nachbesserung.h"
 
+#include "core/Gebiet.h"
+
 using namespace Qt::StringLiterals;
 
 namespace mitschreiber {
@@ -8,8 +10,8 @@ QString Nachbesserung::wort() const
 {
     switch (m_art) {
     case Art::zuKurz:
-        return u"verworfen (nur "_s + QString::number(m_cloud) + u" von "_s + QString::number(m_bisher)
-               + u" Wörtern)"_s;
+        return u"verworfen (nur "_s + QString::number(m_cloud) + u" von "_s
+               + gebiet::anzahl(m_bisher, u"Wort"_s, u"Wörtern"_s) + u")"_s;
     case Art::ersetzen:
         return u"ersetzt"_s;
     case Art::leer:

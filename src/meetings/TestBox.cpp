@@ -1,5 +1,6 @@
 #include "meetings/TestBox.h"
 
+#include "core/Gebiet.h"
 #include "meetings/Diagnose.h"
 
 #include <QMutexLocker>
@@ -26,7 +27,8 @@ QString TestBox::bericht() const
 {
     const QMutexLocker lock(&m_schloss);
     return u"Erstes Teilergebnis nach: "_s + (m_erste ? zehntel(*m_erste) + u" s"_s : u"nie"_s) + u" · insgesamt "_s
-           + QString::number(m_anzahl) + u" Zwischenstände, letzter nach "_s + zehntel(m_letzte) + u" s"_s;
+           + gebiet::anzahl(m_anzahl, u"Zwischenstand"_s, u"Zwischenstände"_s) + u", letzter nach "_s
+           + zehntel(m_letzte) + u" s"_s;
 }
 
 } // namespace mitschreiber

@@ -32,6 +32,21 @@ QString ohneSteuerzeichen(const QString& text)
     return ergebnis;
 }
 
+/// `name` as every file system takes it: FAT (USB sticks), exFAT and NTFS refuse \ / : * ? " < > |.
+/// A colon between digits is a time ("10:05" reads "10.05"); the others become "-".
+QString fuerJedesDateisystem(QString name)
+{
+    static const QString verboten = uR"(\/:*?"<>|)"_s;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (!verboten.contains(name.at(i)))
+            continue;
+        const bool uhrzeit =
+            name.at(i) == u':' && i > 0 && i + 1 < name.size() && name.at(i - 1).isDigit() && name.at(i + 1).isDigit();
+        name[i] = uhrzeit ? u'.' : u'-';
+    }
+    return name;
+}
+
 /// The characters that start inline markup in a Markdown heading (emphasis, code, links, raw
 /// HTML, entities, a closing "#"), each behind a backslash: the title then shows as it is written.
 QString markdownWoertlich(const QString& text)
@@ -120,7 +135,7 @@ QString NotizExport::alsWebseite(const Notiz& notiz, const QString& host)
 QString NotizExport::dateiname(const Notiz& notiz, const QString& endung)
 {
     // A name holds no separator and no NUL, and a line break in it troubles every program that lists it.
-    QString name = ohneSteuerzeichen(notiz.titel).replace(u'/', u'-').trimmed();
+    QString name = fuerJedesDateisystem(ohneSteuerzeichen(notiz.titel)).trimmed();
     // File systems take 255 bytes a name; a character is one byte at least.
     constexpr qsizetype hoechstBytes = 200;
     if (name.size() > hoechstBytes)

@@ -22,9 +22,10 @@ QString alsMarkdown(const Notiz& notiz);
 /// escaped. `host`: the web site the footer names; none when empty.
 QString alsWebseite(const Notiz& notiz, const QString& host);
 
-/// The proposed file name: the title with "/" replaced by "-", line breaks and other control
-/// characters by a blank, trimmed and cut to 200 bytes ("notiz" when nothing is left), then
-/// `endung` (".md", ".html").
+/// The proposed file name, which every file system takes: the title with a colon between digits
+/// replaced by "." (a time), the other characters FAT refuses (\ / : * ? " < > |) by "-", line
+/// breaks and other control characters by a blank, trimmed and cut to 200 bytes ("notiz" when
+/// nothing is left), then `endung` (".md", ".html").
 QString dateiname(const Notiz& notiz, const QString& endung);
 
 /// "*title* — date" and the summary, else the transcript; none when both are empty.

@@ -228,6 +228,9 @@ NotizRahmen {
                 leftPadding: 26
                 rightPadding: 26
                 topPadding: 10
+                // The text wraps at the view's width: as wide as the view, never as wide as the
+                // wrapped text, which would make the view's implicit width depend on itself.
+                contentWidth: availableWidth
                 TextArea {
                     objectName: "gedanken"
                     text: m.gedanken

@@ -98,6 +98,9 @@ NotizRahmen {
         ScrollView {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // The text wraps at the view's width: as wide as the view, never as wide as the wrapped
+            // text, which would make the view's implicit width depend on itself.
+            contentWidth: availableWidth
 
             TextArea {
                 id: textFeld

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as B
 import Velmora.Shell
+import Velmora.Hub
 import Velmora.Onboarding
 
 // The practice dictation into a new e-mail: the session pastes into the field like into any app.
@@ -147,6 +148,24 @@ Column {
         }
     }
 
+    // Where the dictation goes: the settings' default reads "on the computer", which serves only a
+    // language with an installed model.
+    Erkennungsweg {
+        id: weg
+        sprache: schritt.app.config.language
+        wahl: schritt.app.config.erkennung
+    }
+    Text {
+        objectName: "erkennungsweg"
+        visible: text !== ""
+        width: parent.width
+        text: weg.hinweis
+        textFormat: Text.PlainText
+        font.pixelSize: Math.round(11.5)
+        color: Blatt.grau
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+    }
     Text {
         visible: !schritt.gelungen
         anchors.horizontalCenter: parent.horizontalCenter

@@ -1,6 +1,7 @@
 #include "recognition/LokaleErkennung.h"
 
 #include "core/Einmalsignal.h"
+#include "core/ImHintergrund.h"
 #include "media/PcmLeser.h"
 #include "recognition/Erkennungsmaschine.h"
 
@@ -447,4 +448,13 @@ QCoro::Task<bool> LokaleErkennung::vorbereiten(QString sprache)
     }
     co_await laden->fertig.warte();
     co_return laden->geladen.load();
+}
+
+QCoro::Task<bool> LokaleErkennung::bedient(QString sprache)
+{
+    try {
+        co_return co_await imHintergrund([sprache] { return modellFuer(sprache).has_value(); });
+    } catch (...) {
+        co_return false;
+    }
 }

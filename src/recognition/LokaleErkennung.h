@@ -71,6 +71,9 @@ public:
     /// True when a model for the language is installed and loads; it is then kept loaded for the
     /// next take. Never throws; nothing is downloaded.
     static QCoro::Task<bool> vorbereiten(QString sprache);
+    /// True when an installed model serves the language. Looks at the installed models off the
+    /// calling thread and loads none; never throws.
+    static QCoro::Task<bool> bedient(QString sprache);
 
     struct Lauf;
 

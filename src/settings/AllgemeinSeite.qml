@@ -73,9 +73,11 @@ Column {
     EinstellungsGruppe {
         titel: "Diktat & Politur"
         EZeile {
+            objectName: "erkennung"
             titel: "Erkennung"
-            sub: "Auf dem Rechner: sofort und kostenlos. Cloud: stärker bei Fachbegriffen."
+            sub: erkennungswahl.zeile("Auf dem Rechner: sofort und kostenlos. Cloud: stärker bei Fachbegriffen.")
             ErkennungsWahl {
+                id: erkennungswahl
                 app: seite.app
             }
         }

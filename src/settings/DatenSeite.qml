@@ -27,9 +27,11 @@ Column {
         }
         ETrenner {}
         EZeile {
+            objectName: "erkennung"
             titel: "Erkennung in der Cloud"
-            sub: "Nur die Tonaufnahme deines Diktats geht zur Erkennung an den Server — nichts wird dort behalten."
+            sub: erkennungswahl.zeile("Nur die Tonaufnahme deines Diktats geht zur Erkennung an den Server — nichts wird dort behalten.")
             ErkennungsWahl {
+                id: erkennungswahl
                 app: seite.app
             }
         }

@@ -1,5 +1,7 @@
 #include "settings/Einstellungsregeln.h"
 
+#include "core/Gebiet.h"
+
 using namespace Qt::StringLiterals;
 
 namespace Einstellungsregeln {
@@ -103,9 +105,7 @@ QList<Shortcut> andere(const AppConfig& config, const Shortcut& eigener)
 
 QString nichtGeloescht(qsizetype anzahl)
 {
-    if (anzahl == 1)
-        return u"1 Aufnahme konnte nicht gelöscht werden."_s;
-    return u"%1 Aufnahmen konnten nicht gelöscht werden."_s.arg(anzahl);
+    return gebiet::anzahl(anzahl, u"Aufnahme konnte"_s, u"Aufnahmen konnten"_s) + u" nicht gelöscht werden."_s;
 }
 
 } // namespace Einstellungsregeln

@@ -1,6 +1,7 @@
 #include "settings/Importregeln.h"
 
 #include "core/Files.h"
+#include "core/Gebiet.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -183,9 +184,7 @@ QString sammelStand(int neu)
 {
     if (neu == 0)
         return u"nichts Neues gefunden"_s;
-    if (neu == 1)
-        return u"1 Eintrag übernommen"_s;
-    return QString::number(neu) + u" Einträge übernommen"_s;
+    return gebiet::anzahl(neu, u"Eintrag"_s, u"Einträge"_s) + u" übernommen"_s;
 }
 
 QString liestStand(int prozent)
@@ -235,13 +234,10 @@ QString notizenZuGrossStand(qint64 grenze)
 
 QString notizStand(int neu, int unlesbare)
 {
-    QString stand = neu == 0 ? u"nichts übernommen"_s
-                    : neu == 1 ? u"1 Notiz übernommen"_s
-                               : QString::number(neu) + u" Notizen übernommen"_s;
-    if (unlesbare == 1)
-        stand += u", 1 Datei nicht lesbar"_s;
-    else if (unlesbare > 1)
-        stand += u", "_s + QString::number(unlesbare) + u" Dateien nicht lesbar"_s;
+    QString stand =
+        neu == 0 ? u"nichts übernommen"_s : gebiet::anzahl(neu, u"Notiz"_s, u"Notizen"_s) + u" übernommen"_s;
+    if (unlesbare > 0)
+        stand += u", "_s + gebiet::anzahl(unlesbare, u"Datei"_s, u"Dateien"_s) + u" nicht lesbar"_s;
     return stand;
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/Gebiet.h"
 
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -42,7 +41,8 @@ bool nutzungKritisch(qint64 genutzt, std::optional<qint64> limit)
 QString nutzungsZeile(qint64 genutzt, qint64 limit)
 {
     const QLocale& deutsch = gebiet::deutsch();
-    return deutsch.toString(genutzt) + u" von "_s + deutsch.toString(limit) + u" Wörtern in diesem Monat"_s;
+    return deutsch.toString(genutzt) + u" von "_s
+           + gebiet::anzahl(limit, u"Wort"_s, u"Wörtern"_s, gebiet::Ziffern::gruppiert) + u" in diesem Monat"_s;
 }
 
 QString rollenWort(const QString& rolle)

@@ -45,8 +45,12 @@ Column {
         }
         ETrenner {}
         EZeile {
+            objectName: "taskleiste"
             titel: "App in der Taskleiste zeigen"
-            sub: "Sonst lebt Velmora nur im Infobereich der Leiste"
+            // A desktop without a tray has no icon to live in: there the idle bar holds the menu.
+            sub: seite.app.infobereich
+                 ? "Sonst lebt Velmora nur als Symbol im Infobereich und in der kleinen Leiste am Rand des Bildschirms"
+                 : "Sonst lebt Velmora nur in der kleinen Leiste am Rand des Bildschirms — ein Rechtsklick darauf öffnet sein Menü, „velmora --beenden“ beendet es"
             ESchalter {
                 checked: seite.app.config.showDock
                 onToggled: seite.app.setzeFeld("showDock", checked)

@@ -1,5 +1,6 @@
 #include "shell/DateiTranskription.h"
 
+#include "core/Gebiet.h"
 #include "recognition/FileTranscriber.h"
 
 #include <QClipboard>
@@ -33,7 +34,7 @@ QString unterzeile(int fertig, int gesamt)
 
 QString zusammenfassung(const QString& text, double dauer)
 {
-    return QString::number(wortzahl(text)) + u" Wörter · "_s + costLine(dauer);
+    return gebiet::anzahl(wortzahl(text), u"Wort"_s, u"Wörter"_s) + u" · "_s + costLine(dauer);
 }
 
 QString vorbereitenTitel(const QString& dateiname)

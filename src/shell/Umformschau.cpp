@@ -1,5 +1,6 @@
 #include "shell/Umformschau.h"
 
+#include "core/Gebiet.h"
 #include "core/UserDefaults.h"
 #include "shell/Ansichten.h"
 #include "shell/Schwebekarte.h"
@@ -112,7 +113,7 @@ QList<Umformschau::Paar> Umformschau::unterschiede(const QString& roh, const QSt
 
 QString Umformschau::anzahlText(qsizetype anzahl)
 {
-    return anzahl == 1 ? u"1 Änderung"_s : u"%1 Änderungen"_s.arg(anzahl);
+    return gebiet::anzahl(anzahl, u"Änderung"_s, u"Änderungen"_s);
 }
 
 QString Umformschau::weitereText(qsizetype anzahl)

@@ -201,6 +201,7 @@ TEST(TestBoxTest, CountsEveryPartialResultAndTimesTheFirstWithText)
         QString bericht;
     } faelle[] = {
         {"none", {}, u"Erstes Teilergebnis nach: nie · insgesamt 0 Zwischenstände, letzter nach 0.0 s"_s},
+        {"one", {{0.3, u"go"_s}}, u"Erstes Teilergebnis nach: 0.3 s · insgesamt 1 Zwischenstand, letzter nach 0.3 s"_s},
         {"only empty ones",
          {{0.4, QString()}, {1.04, QString()}},
          u"Erstes Teilergebnis nach: nie · insgesamt 2 Zwischenstände, letzter nach 1.0 s"_s},
@@ -236,7 +237,7 @@ TEST(DiagnoseTextTest, TheRecognisedTextIsCutAfter400CharactersAndCountedWhole)
         {"short", u"go forward ten meters"_s, u"Erkannt (4 Wörter):\ngo forward ten meters"_s},
         {"nothing", QString(), u"Erkannt (0 Wörter):\n"_s},
         {"long", lang, u"Erkannt (90 Wörter):\n"_s + lang.left(400)},
-        {"cut between characters, never inside one", akzent, u"Erkannt (1 Wörter):\n"_s + akzent.left(401)},
+        {"cut between characters, never inside one", akzent, u"Erkannt (1 Wort):\n"_s + akzent.left(401)},
         {"only single spaces part words", u"eins\nzwei\tdrei  vier "_s,
          u"Erkannt (2 Wörter):\neins\nzwei\tdrei  vier "_s},
     };

@@ -91,6 +91,7 @@ TEST(NachbesserungTest, EveryVerdictHasItsLabel)
     } faelle[] = {
         {Nachbesserung::zuKurz(5, 12), u"verworfen (nur 5 von 12 Wörtern)"_s},
         {Nachbesserung::zuKurz(0, 1234), u"verworfen (nur 0 von 1234 Wörtern)"_s},
+        {Nachbesserung::zuKurz(0, 1), u"verworfen (nur 0 von 1 Wort)"_s},
         {Nachbesserung::ersetzen(), u"ersetzt"_s},
         {Nachbesserung::leer(), u"verworfen (Cloud lieferte nichts)"_s},
         {Nachbesserung::halluziniert(), u"verworfen (Halluzination)"_s},

@@ -6,6 +6,7 @@
 #include "../shell/Buehne.h"
 #include "NotizFensterUmgebung.h"
 #include "notes/NotizRegeln.h"
+#include "support/Warnungen.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,7 @@ protected:
 
 TEST_F(NotizFensterView, TabsAndTheRecordButtonWhileAnotherNoteRecords)
 {
+    const Warnungen warnungen;
     const Notiz andere = neueNotiz();
     schreiber->start(andere);
     ASSERT_TRUE(schreiber->laeuft());
@@ -91,6 +93,13 @@ TEST_F(NotizFensterView, TabsAndTheRecordButtonWhileAnotherNoteRecords)
 
     buehne.klicke(buehne.teil(u"tab1"_s));
     EXPECT_EQ(modell->tab(), 1);
+    // Own notes wrap at the window's width, and no tab's view warns while it is laid out.
+    QQuickItem* gedanken = buehne.teil(u"gedanken"_s);
+    gedanken->setProperty("text", QStringList(60, u"Budgetplanung"_s).join(u' '));
+    buehne.ordnen();
+    EXPECT_GT(gedanken->property("lineCount").toInt(), 3);
+    EXPECT_LE(gedanken->width(), buehne.teil(u"gedankenTab"_s)->width());
+    EXPECT_EQ(Warnungen::ausQml(), QStringList());
     schreiber->stopp();
 }
 

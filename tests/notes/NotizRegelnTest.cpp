@@ -244,7 +244,15 @@ TEST_F(RegelZone, WebPageGolden)
 TEST_F(RegelZone, FileNamesAndChatMessage)
 {
     EXPECT_EQ(NotizExport::dateiname(regelNotiz({}, {}, {}), u".md"_s), u"notiz.md"_s);
-    EXPECT_EQ(NotizExport::dateiname(regelNotiz(u"Q1/Q2 <Plan>"_s, {}, {}), u".html"_s), u"Q1-Q2 <Plan>.html"_s);
+    // Every file system takes the name: FAT on a USB stick refuses \ / : * ? " < > |; a time keeps
+    // its digits.
+    for (const auto& [titel, name] : {
+             std::pair{u"Q1/Q2 <Plan>"_s, u"Q1-Q2 -Plan-.html"_s},
+             std::pair{u"Meeting am 4. März 2026, 10:05"_s, u"Meeting am 4. März 2026, 10.05.html"_s},
+             std::pair{uR"(Plan: a\b*c?"d"|e 10:)"_s, u"Plan- a-b-c--d--e 10-.html"_s},
+             std::pair{u":10:05:"_s, u"-10.05-.html"_s},
+         })
+        EXPECT_EQ(NotizExport::dateiname(regelNotiz(titel, {}, {}), u".html"_s), name) << titel.toStdString();
     // Line breaks, NUL and other control characters from a title become one blank each run.
     EXPECT_EQ(NotizExport::dateiname(regelNotiz(u"\nPlan\r\n"_s + QChar(0) + u"Q1/Q2\t\u2028"_s, {}, {}), u".md"_s),
               u"Plan Q1-Q2.md"_s);

@@ -17,6 +17,7 @@
 #include "session/Mitteilungen.h"
 #include "shell/AppState.h"
 #include "support/TestZeitgeber.h"
+#include "support/Warnungen.h"
 
 #include "TestKalender.h"
 
@@ -329,6 +330,7 @@ TEST_F(NotizSeitenView, ARefusedConnectShowsTheRefusedPanelUntilThePageIsLeft)
 
 TEST_F(NotizSeitenView, TheScratchNoteWindowsViewSavesByItsCloseButtonAndAsksToClose)
 {
+    const Warnungen warnungen;
     Notiz notiz = NotizStore::geteilt()->neu(u"zettel"_s);
     notiz.titel = u"Einkauf"_s;
     notiz.gedanken = u"Milch\nBrot\n<b>Käse</b>"_s;
@@ -340,6 +342,14 @@ TEST_F(NotizSeitenView, TheScratchNoteWindowsViewSavesByItsCloseButtonAndAsksToC
     EXPECT_EQ(ansicht->height(), 380);
     EXPECT_EQ(buehne.teil(u"text"_s)->property("text").toString(), notiz.gedanken);
     bild(u"zettelfenster"_s);
+    // A long line wraps at the window's width, and the view lays itself out without a warning.
+    QQuickItem* text = buehne.teil(u"text"_s);
+    text->setProperty("text", QStringList(40, u"Einkaufsliste"_s).join(u' '));
+    buehne.ordnen();
+    EXPECT_GT(text->property("lineCount").toInt(), 3);
+    EXPECT_LE(text->width(), ansicht->width());
+    EXPECT_EQ(Warnungen::ausQml(), QStringList());
+    text->setProperty("text", notiz.gedanken);
 
     // The arrow is only there to balance the close button.
     buehne.klicke(buehne.teil(u"vergroessern"_s));

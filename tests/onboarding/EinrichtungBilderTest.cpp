@@ -40,6 +40,14 @@ TEST(EinrichtungBilder, EveryStepAndEveryMotif)
                             u"mikrofontest"_s, u"kurzbefehl"_s, u"probe"_s, u"tempo"_s, u"geschafft"_s};
     for (int roh = 1; roh < 12; ++roh) {
         einrichtung->weiter(roh);
+        // The practice says where the dictation is recognised once the installed models were looked at.
+        if (namen.at(roh - 1) == u"probe"_s) {
+            animation.vorspulen(1500);
+            ASSERT_TRUE(wartet([&] {
+                const QQuickItem* weg = Buehne::finde(buehne.ansicht(), u"erkennungsweg"_s);
+                return weg && !weg->property("text").toString().isEmpty();
+            }));
+        }
         aufnehmen(u"einrichtung-%1-%2"_s.arg(roh, 2, 10, QChar(u'0')).arg(namen.at(roh - 1)));
     }
     Einrichtung::setZeitgeber(nullptr);

@@ -258,6 +258,26 @@ TEST_F(EinrichtungView, ThePracticeWaitsForThreeCharactersAndTheSpeedComesFromTh
     EXPECT_TRUE(teil(u"probeWeiter"_s)->isVisible());
 }
 
+// The practice says where the dictation is recognised: German, which no installed model serves,
+// in the cloud, whatever the settings' default asks for; English, with Debian's model, here.
+TEST_F(EinrichtungView, ThePracticeSaysWhereTheDictationIsRecognised)
+{
+    for (const auto& [sprache, satz] :
+         {std::pair{u"de"_s,
+                    u"Für Deutsch ist auf diesem Rechner kein Sprachmodell installiert: Erkennung über die Cloud."_s},
+          std::pair{u"en"_s, u"Für Englisch ist ein Sprachmodell installiert: Erkennung auf diesem Rechner."_s}}) {
+        AppConfig config = app.config();
+        config.language = sprache;
+        app.setConfig(config);
+        if (!buehne.ansicht()) {
+            ASSERT_NE(zeige(u"probe"_s), nullptr);
+        }
+        EXPECT_TRUE(wartet([&] { return teil(u"erkennungsweg"_s)->property("text").toString() == satz; }))
+            << teil(u"erkennungsweg"_s)->property("text").toString().toStdString();
+        EXPECT_TRUE(teil(u"erkennungsweg"_s)->isVisible());
+    }
+}
+
 TEST_F(EinrichtungView, TheCarouselTurnsEveryThreePointSixSecondsOnTheWizardsClock)
 {
     ASSERT_NE(zeige(), nullptr);

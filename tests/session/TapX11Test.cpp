@@ -7,6 +7,7 @@
 #include "session/Mitteilungen.h"
 #include "session/SitzungTest.h"
 #include "support/FremdesFenster.h"
+#include "support/Warnungen.h"
 
 #include <QProcess>
 #include <QTest>
@@ -64,29 +65,6 @@ private:
     unsigned int m_taste = 0;
     unsigned int m_modifier = 0;
     bool m_bekam = false;
-};
-
-/// The warnings the program writes while it lives.
-class Warnungen
-{
-public:
-    Warnungen()
-    {
-        alle.clear();
-        s_vorher = qInstallMessageHandler(&Warnungen::nimm);
-    }
-    ~Warnungen() { qInstallMessageHandler(s_vorher); }
-    static inline QStringList alle;
-
-private:
-    static void nimm(QtMsgType typ, const QMessageLogContext& kontext, const QString& text)
-    {
-        if (typ == QtWarningMsg)
-            alle.append(text);
-        if (s_vorher)
-            s_vorher(typ, kontext, text);
-    }
-    static inline QtMessageHandler s_vorher = nullptr;
 };
 
 /// The tap's key source, noting on the way every event it reports.
@@ -223,7 +201,7 @@ TEST_F(TapX11Test, EscapeIsHeldBackBesideTheDesktopsOwnEscapeCombinations)
     sende({u"druecke"_s, u"Super_L"_s, u"tippe"_s, u"Escape"_s, u"loslasse"_s, u"Super_L"_s});
     EXPECT_TRUE(warteBis([&] { return superEscape.bekam(); }));
     EXPECT_TRUE(sitzung->confirmingCancel());
-    EXPECT_EQ(Warnungen::alle.filter(u"Tastenkombination"_s), QStringList());
+    EXPECT_EQ(Warnungen::alle().filter(u"Tastenkombination"_s), QStringList());
     sitzung->cancel(true);
 }
 
@@ -243,8 +221,8 @@ TEST_F(TapX11Test, AnEscapeAnotherClientHoldsIsLeftToItAndSaidOnce)
         EXPECT_FALSE(sitzung->confirmingCancel());
         sitzung->cancel(true);
     }
-    const QStringList gesagt = Warnungen::alle.filter(u"Tastenkombination „esc“"_s);
-    EXPECT_EQ(gesagt.size(), 1) << Warnungen::alle.join(u'\n').toStdString();
+    const QStringList gesagt = Warnungen::alle().filter(u"Tastenkombination „esc“"_s);
+    EXPECT_EQ(gesagt.size(), 1) << Warnungen::alle().join(u'\n').toStdString();
 }
 
 TEST_F(TapX11Test, AltMSwitchedOnWhileTheProgramRunsIsHeldBackAtOnce)

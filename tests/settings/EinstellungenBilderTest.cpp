@@ -52,8 +52,18 @@ TEST_F(EinstellungenBilder, EveryPageTheSheetAndTheConfirmation)
     for (const QString& seite : {u"allgemein"_s, u"system"_s, u"mitschreiber"_s, u"coding"_s, u"experimentell"_s,
                                  u"verbindungen"_s, u"tarife"_s, u"daten"_s}) {
         buehne.ansicht()->setProperty("seite", seite);
+        // The recognition rows say where speech is recognised once the installed models were looked at.
+        if (QQuickItem* erkennung = imFenster(u"erkennung"_s)) {
+            ASSERT_TRUE(wartet(
+                [&] { return Buehne::finde(erkennung, u"hinweis"_s)->property("text").toString().contains(u'\n'); }));
+        }
         aufnehmen(u"einstellungen-"_s + seite);
     }
+    // A desktop without a tray.
+    app.setInfobereich(false);
+    buehne.ansicht()->setProperty("seite", u"system"_s);
+    aufnehmen(u"einstellungen-system-ohne-infobereich"_s);
+    app.setInfobereich(true);
     buehne.ansicht()->setProperty("seite", u"allgemein"_s);
     buehne.ordnen();
     buehne.klicke(buehne.teil(u"kurzbefehleAendern"_s));

@@ -9,6 +9,7 @@
 #include "core/UserDefaults.h"
 #include "hub/Tastenaufnahme.h"
 #include "meetings/KalenderWache.h"
+#include "meetings/Mitschreiber.h"
 #include "platform/linux/EdsKalenderquelle.h"
 #include "session/Paster.h"
 #include "settings/EinstellungsSeite.h"
@@ -25,6 +26,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPointer>
 #include <QQmlProperty>
 #include <QScopeGuard>
@@ -460,4 +462,61 @@ TEST_F(EinstellungenViewTest, EveryPickerShowsItsWholeChoiceOnEveryPage)
         }
     }
     EXPECT_GT(wahlen, 10);
+}
+
+// The recognition choice says what happens for the chosen language, in the words of a meeting note
+// that records ("Erkennung über die Cloud", "Erkennung auf diesem Rechner"): on this computer only
+// where an installed model serves the language (Debian installs an English one), else in the cloud,
+// whatever the choice. "Automatisch erkennen" is the system's language, as the note-taker takes it.
+TEST_F(EinstellungenViewTest, TheRecognitionRowsSayWhereSpeechInTheChosenLanguageIsRecognised)
+{
+    ASSERT_NE(zeigeFenster(), nullptr);
+    const QString cloud =
+        u"Für Deutsch ist auf diesem Rechner kein Sprachmodell installiert: Erkennung über die Cloud."_s;
+    const QString rechner = u"Für Englisch ist ein Sprachmodell installiert: Erkennung auf diesem Rechner."_s;
+    const QString system = Mitschreiber::spracheAusUmgebung(QLocale());
+    ASSERT_TRUE(system == u"de"_s || system == u"en"_s) << system.toStdString();
+    const struct {
+        QString sprache, erkennung, satz;
+    } faelle[] = {
+        {u"de"_s, u"lokal"_s, cloud},
+        {u"de"_s, u"cloud"_s, cloud},
+        {u"en"_s, u"lokal"_s, rechner},
+        {u"auto"_s, u"lokal"_s, system == u"en"_s ? rechner : cloud},
+        {u"en"_s, u"cloud"_s,
+         u"Diktate: Erkennung über die Cloud. Meetings auf Englisch: Erkennung auf diesem Rechner."_s},
+    };
+    const QStringList eigene{
+        u"Auf dem Rechner: sofort und kostenlos. Cloud: stärker bei Fachbegriffen."_s,
+        u"Nur die Tonaufnahme deines Diktats geht zur Erkennung an den Server — nichts wird dort behalten."_s};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE((fall.sprache + u' ' + fall.erkennung).toStdString());
+        AppConfig config = app.config();
+        config.language = fall.sprache;
+        config.erkennung = fall.erkennung;
+        app.setConfig(config);
+        for (int i = 0; i < 2; ++i) {
+            waehle(i == 0 ? u"allgemein"_s : u"daten"_s);
+            // The installed models are looked at off the main thread.
+            EXPECT_TRUE(wartet([&] { return hinweis(u"erkennung"_s) == eigene[i] + u'\n' + fall.satz; }))
+                << hinweis(u"erkennung"_s).toStdString();
+        }
+    }
+}
+
+// Without a tray the taskbar row names no tray: the program lives in its idle bar, whose right click
+// opens its menu, and the command line ends it.
+TEST_F(EinstellungenViewTest, TheTaskbarRowSaysWhereTheProgramLivesWithAndWithoutATray)
+{
+    ASSERT_NE(zeigeFenster(), nullptr);
+    waehle(u"system"_s);
+    app.setInfobereich(true);
+    buehne.ordnen();
+    EXPECT_TRUE(hinweis(u"taskleiste"_s).contains(u"Infobereich"_s)) << hinweis(u"taskleiste"_s).toStdString();
+    app.setInfobereich(false);
+    buehne.ordnen();
+    const QString ohne = hinweis(u"taskleiste"_s);
+    EXPECT_FALSE(ohne.contains(u"Infobereich"_s)) << ohne.toStdString();
+    EXPECT_TRUE(ohne.contains(u"Rechtsklick"_s)) << ohne.toStdString();
+    EXPECT_TRUE(ohne.contains(u"velmora --beenden"_s)) << ohne.toStdString();
 }

@@ -88,6 +88,7 @@ TEST(ImportregelnTest, StatusTexts)
     EXPECT_EQ(Importregeln::notizStand(1, 0), u"1 Notiz übernommen"_s);
     EXPECT_EQ(Importregeln::notizStand(2, 1), u"2 Notizen übernommen, 1 Datei nicht lesbar"_s);
     EXPECT_EQ(Importregeln::notizStand(0, 3), u"nichts übernommen, 3 Dateien nicht lesbar"_s);
+    EXPECT_EQ(Importregeln::notizStand(1, 1), u"1 Notiz übernommen, 1 Datei nicht lesbar"_s);
 }
 
 TEST(ImportregelnTest, NotesTakeAHeadingAsTitleElseTheFileName)

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QRegularExpression>
+
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -118,4 +121,20 @@ TEST(BefehlszeileTest, RecordingsArePlainFileNamesOnly)
     };
     for (const auto& fall : faelle)
         EXPECT_EQ(Befehlszeile::erkennungsdateien(fall.wert), fall.namen) << fall.wert.toStdString();
+}
+
+// The manual page describes every switch, and says where the program lives and how it ends on a
+// desktop without a tray as well as with one.
+TEST(BefehlszeileTest, TheManualNamesEverySwitchAndTheDesktopWithoutATray)
+{
+    QFile datei(QStringLiteral(VELMORA_HANDBUCH));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    // As it reads: roff's escaped hyphens plain, lines joined.
+    const QString handbuch = QString::fromUtf8(datei.readAll()).replace(u"\\-"_s, u"-"_s).simplified().remove(u"\""_s);
+    for (const auto& [schalter, name] : RawValues<Schalter>::cases) {
+        const QRegularExpression ganz(QRegularExpression::escape(Befehlszeile::name(schalter)) + u"(?![\\w-])"_s);
+        EXPECT_TRUE(handbuch.contains(ganz)) << Befehlszeile::name(schalter).toStdString();
+    }
+    EXPECT_TRUE(handbuch.contains(u"ohne Infobereich"_s)) << handbuch.toStdString();
+    EXPECT_TRUE(handbuch.contains(u".BR velmora --beenden ."_s)) << handbuch.toStdString();
 }

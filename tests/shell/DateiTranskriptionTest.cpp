@@ -80,6 +80,7 @@ TEST(DateiTranskriptionTest, SummaryTitleAndBar)
     EXPECT_EQ(dateitranskription::zusammenfassung(u"Hallo  Welt\nneu"_s, 90),
               u"2 Wörter · 1 min Audio · ca. 0.3 Cent"_s);
     EXPECT_EQ(dateitranskription::zusammenfassung(u""_s, 0), u"0 Wörter · 0 min Audio · ca. 0.0 Cent"_s);
+    EXPECT_EQ(dateitranskription::zusammenfassung(u"Hallo"_s, 0), u"1 Wort · 0 min Audio · ca. 0.0 Cent"_s);
     EXPECT_EQ(dateitranskription::vorbereitenTitel(u"Interview.mp3"_s), u"Bereite „Interview.mp3“ vor …"_s);
 
     const struct {

@@ -10,8 +10,11 @@
 
 #include <QFont>
 #include <QQmlComponent>
+#include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -183,8 +186,11 @@ TEST_F(HeftTest, TabsWithoutAChosenTitleUnderlineNothing)
         QStringList vorher;
     };
     const QStringList zwei{u"Alle"_s, u"Eigene"_s};
+    // Titles emptied while the chosen tab stays: the tab is there but shows nothing.
+    const QStringList leer{QString(), QString()};
     for (const Fall& fall :
-         {Fall{{}, 0, {}}, Fall{zwei, 2, zwei}, Fall{zwei, -1, zwei}, Fall{{}, 0, zwei}, Fall{{u"Alle"_s}, 1, zwei}}) {
+         {Fall{{}, 0, {}}, Fall{zwei, 2, zwei}, Fall{zwei, -1, zwei}, Fall{{}, 0, zwei}, Fall{{u"Alle"_s}, 1, zwei},
+          Fall{leer, 0, zwei}, Fall{leer, 1, zwei}, Fall{{QString(), u"Eigene"_s}, 0, zwei}}) {
         SCOPED_TRACE(testing::Message() << fall.vorher.size() << " then " << fall.titel.size() << " titles, choice "
                                         << fall.auswahl);
         Buehne buehne;
@@ -212,7 +218,7 @@ TEST_F(HeftTest, TabsWithoutAChosenTitleUnderlineNothing)
         const QQuickItem* linie = buehne.teil(u"haarlinie"_s);
         EXPECT_TRUE(linie->isVisible());
         EXPECT_EQ(szene(linie), QRectF(szene(buehne.teil(u"tabs"_s)).bottomLeft() - QPointF(0, 1), QSizeF(300, 1)));
-        if (!fall.titel.isEmpty())
+        if (!std::ranges::all_of(fall.titel, &QString::isEmpty))
             continue;
         // Nothing but the hairline across the full width, at the bar's bottom.
         const QImage bild = buehne.bild();
@@ -223,6 +229,33 @@ TEST_F(HeftTest, TabsWithoutAChosenTitleUnderlineNothing)
                 ASSERT_EQ(bild.pixelColor(x, y), erwartet) << x << "," << y;
             }
         }
+    }
+}
+
+// The underline gliding to a tab whose title is emptied on its way is gone at once, not shrinking
+// under no title.
+TEST_F(HeftTest, TheUnderlineLeavesATabWhoseTitleIsEmptiedWhileItGlides)
+{
+    Buehne buehne;
+    QQuickItem* wurzel = zeigeQml(buehne, R"(
+        Item {
+            property var titel: ["Alle", "Eigene"]
+            width: 300
+            height: 40
+            HeftTabs {
+                objectName: "tabs"
+                anchors.fill: parent
+                titel: parent.titel
+            }
+        })");
+    ASSERT_TRUE(wurzel);
+    buehne.klicke(buehne.teil(u"tab1"_s));
+    uhr.vorspulen(48);
+    wurzel->setProperty("titel", QStringList{QString(), QString()});
+    for (int schritt = 0; schritt < 10; ++schritt) {
+        uhr.vorspulen(48);
+        buehne.ordnen();
+        EXPECT_FALSE(buehne.teil(u"strich"_s)->isVisible()) << schritt;
     }
 }
 

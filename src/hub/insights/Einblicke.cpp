@@ -42,17 +42,18 @@ struct KategorieArt {
     AppKategorie::Art art;
     QString icon;
     QString name;
+    QString einzahl; ///< the name for one entry
 };
 
 const std::array<KategorieArt, 6>& kategorieTabelle()
 {
     static const std::array<KategorieArt, 6> tabelle{{
-        {AppKategorie::Art::andere, u"infinity"_s, u"ANDERE AUFGABEN"_s},
-        {AppKategorie::Art::ki, u"wand.and.stars"_s, u"KI-EINGABEN"_s},
-        {AppKategorie::Art::mail, u"envelope"_s, u"E-MAILS"_s},
-        {AppKategorie::Art::arbeit, u"bubble.left"_s, u"ARBEITSNACHRICHTEN"_s},
-        {AppKategorie::Art::privat, u"ellipsis.message"_s, u"PRIVATE NACHRICHTEN"_s},
-        {AppKategorie::Art::doku, u"doc.text"_s, u"DOKUMENTE"_s},
+        {AppKategorie::Art::andere, u"infinity"_s, u"ANDERE AUFGABEN"_s, u"ANDERE AUFGABE"_s},
+        {AppKategorie::Art::ki, u"wand.and.stars"_s, u"KI-EINGABEN"_s, u"KI-EINGABE"_s},
+        {AppKategorie::Art::mail, u"envelope"_s, u"E-MAILS"_s, u"E-MAIL"_s},
+        {AppKategorie::Art::arbeit, u"bubble.left"_s, u"ARBEITSNACHRICHTEN"_s, u"ARBEITSNACHRICHT"_s},
+        {AppKategorie::Art::privat, u"ellipsis.message"_s, u"PRIVATE NACHRICHTEN"_s, u"PRIVATE NACHRICHT"_s},
+        {AppKategorie::Art::doku, u"doc.text"_s, u"DOKUMENTE"_s, u"DOKUMENT"_s},
     }};
     return tabelle;
 }
@@ -106,6 +107,11 @@ QString zahl(qint64 wert)
     return deutsch().toString(wert);
 }
 
+QString woerterText(qint64 woerter)
+{
+    return gebiet::anzahl(woerter, u"Wort"_s, u"Wörter"_s, gebiet::Ziffern::gruppiert);
+}
+
 qint64 prozent(qint64 teil, qint64 ganz)
 {
     if (ganz < 1)
@@ -152,6 +158,14 @@ QList<KategorieZeile> kategorien(const QList<HistoryItem>& history)
     for (size_t i = 0; i < tabelle.size(); ++i)
         zeilen.append({tabelle[i].icon, tabelle[i].name, prozent(anzahl[i], gesamt), anzahl[i]});
     return zeilen;
+}
+
+QString kategorieText(const KategorieZeile& zeile)
+{
+    const auto& tabelle = kategorieTabelle();
+    const auto art =
+        std::find_if(tabelle.cbegin(), tabelle.cend(), [&](const KategorieArt& a) { return a.name == zeile.name; });
+    return gebiet::anzahl(zeile.anzahl, art == tabelle.cend() ? zeile.name : art->einzahl, zeile.name);
 }
 
 namespace {
@@ -326,7 +340,7 @@ std::optional<qint64> aenderung(qint64 woerter, qint64 vorher)
 QString gesparteZeit(qint64 minuten)
 {
     if (minuten < 60)
-        return QString::number(minuten) + u" Minuten"_s;
+        return gebiet::anzahl(minuten, u"Minute"_s, u"Minuten"_s);
     return QString::asprintf("%lld h %02lld min", static_cast<long long>(minuten / 60),
                              static_cast<long long>(minuten % 60));
 }
@@ -338,7 +352,7 @@ QString wochenSatz(const Woche& woche, const QString& flieder)
     const auto hervor = [&](const QString& text) {
         return u"<font color=\"%1\">%2</font>"_s.arg(flieder.toHtmlEscaped(), text.toHtmlEscaped());
     };
-    QString satz = u"Du hast "_s + hervor(zahl(woche.woerter) + u" Wörter"_s) + u" gesprochen und dir "_s
+    QString satz = u"Du hast "_s + hervor(woerterText(woche.woerter)) + u" gesprochen und dir "_s
                    + hervor(gesparteZeit(woche.gespart)) + u" Tippen erspart"_s;
     if (woche.topApp)
         satz += u" — am meisten in "_s + woche.topApp->toHtmlEscaped();
@@ -363,7 +377,7 @@ QList<Saeule> wochenSaeulen(const QMap<QDate, qint64>& jeTag, QDate montag, QDat
         s.zukunft = s.tag > heute;
         s.heute = s.tag == heute;
         s.hoehe = s.zukunft ? 18 : std::max(6.0, double(s.woerter) / double(skala) * 92);
-        s.tipp = s.zukunft ? QString() : zahl(s.woerter) + u" Wörter"_s;
+        s.tipp = s.zukunft ? QString() : woerterText(s.woerter);
         s.kuerzel = kuerzel().at(i);
         saeulen.append(s);
     }
@@ -373,7 +387,8 @@ QList<Saeule> wochenSaeulen(const QMap<QDate, qint64>& jeTag, QDate montag, QDat
 QString rhythmusZeile(const QMap<QDate, qint64>& jeTag, qint64 serie, qint64 laengste)
 {
     const auto tage = std::count_if(jeTag.cbegin(), jeTag.cend(), [](qint64 w) { return w > 0; });
-    return u"%1 Tage mit Diktat · Serie %2 · längste %3"_s.arg(tage).arg(serie).arg(laengste);
+    return gebiet::anzahl(tage, u"Tag"_s, u"Tage"_s)
+           + u" mit Diktat · Serie %1 · längste %2"_s.arg(serie).arg(laengste);
 }
 
 QList<AppZeile> wohin(const QList<HistoryItem>& history, qint64 woerterGesamt)
@@ -424,13 +439,14 @@ QList<Kennzahl> kennzahlen(const QList<HistoryItem>& history, qint64 wortProMinu
     const std::optional<int> stunde = lieblingsstunde(history, zone);
     return {
         {u"speedometer"_s, u"Tempo"_s,
-         wortProMinute < 1 ? strich : QString::number(wortProMinute) + u" Wörter/min"_s},
+         wortProMinute < 1 ? strich : gebiet::anzahl(wortProMinute, u"Wort"_s, u"Wörter"_s) + u"/min"_s},
         {u"hare"_s, u"Gegenüber Tippen"_s,
          wortProMinute < 41 ? strich : deutsch().toString(double(wortProMinute) / 40.0, 'f', 1) + u"× so schnell"_s},
-        {u"text.alignleft"_s, u"Pro Diktat"_s, proDiktat < 1 ? strich : u"Ø "_s + zahl(proDiktat) + u" Wörter"_s},
-        {u"arrow.up.to.line"_s, u"Längstes Diktat"_s, laengstes < 1 ? strich : zahl(laengstes) + u" Wörter"_s},
+        {u"text.alignleft"_s, u"Pro Diktat"_s, proDiktat < 1 ? strich : u"Ø "_s + woerterText(proDiktat)},
+        {u"arrow.up.to.line"_s, u"Längstes Diktat"_s, laengstes < 1 ? strich : woerterText(laengstes)},
         {u"clock"_s, u"Lieblingszeit"_s, stunde ? u"%1–%2 Uhr"_s.arg(*stunde).arg(*stunde + 1) : strich},
-        {u"character.book.closed"_s, u"Im Wörterbuch"_s, QString::number(eintraegeImWoerterbuch) + u" Einträge"_s},
+        {u"character.book.closed"_s, u"Im Wörterbuch"_s,
+         gebiet::anzahl(eintraegeImWoerterbuch, u"Eintrag"_s, u"Einträge"_s)},
     };
 }
 
@@ -464,7 +480,7 @@ double schatten(const QList<qint64>& skala, qint64 woerter)
 
 QString beschriftung(QDate datum, qint64 wert)
 {
-    return deutsch().toString(datum, u"dddd, d. MMMM"_s) + u": "_s + zahl(wert) + u" Wörter"_s;
+    return deutsch().toString(datum, u"dddd, d. MMMM"_s) + u": "_s + woerterText(wert);
 }
 
 QList<Zelle> raster(const QMap<QDate, qint64>& jeTag, QDate montag, QDate heute, int spalten)
@@ -497,12 +513,17 @@ QList<Zelle> raster(const QMap<QDate, qint64>& jeTag, QDate montag, QDate heute,
 
 QString tageText(qint64 serie)
 {
-    return serie == 1 ? u"1 Tag"_s : QString::number(serie) + u" Tage"_s;
+    return gebiet::anzahl(serie, u"Tag"_s, u"Tage"_s);
 }
 
 qint64 seiten(qint64 woerter)
 {
     return woerter < 250 ? 1 : woerter / 250;
+}
+
+QString seitenText(qint64 woerter)
+{
+    return u"entspricht etwa "_s + gebiet::anzahl(seiten(woerter), u"Seite"_s, u"Seiten"_s) + u" Text"_s;
 }
 
 double tachoAnteil(qint64 wortProMinute)

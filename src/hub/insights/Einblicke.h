@@ -33,6 +33,8 @@ QMap<QDate, qint64> woerterJeTag(const QList<HistoryItem>& history, const QTimeZ
 qint64 laengsteSerie(const QList<HistoryItem>& history, const QTimeZone& zone);
 /// The number with the German digit grouping: 12345 → "12.345".
 QString zahl(qint64 wert);
+/// Words with the German digit grouping: "1 Wort", "12.345 Wörter".
+QString woerterText(qint64 woerter);
 /// `teil` of `ganz` in whole percent, halves up, in integers (29 of 200 → 15); 0 when `ganz` < 1.
 qint64 prozent(qint64 teil, qint64 ganz);
 
@@ -61,6 +63,8 @@ struct KategorieZeile {
 };
 /// The six categories in the table's order ("ANDERE AUFGABEN" first), counted over every entry.
 QList<KategorieZeile> kategorien(const QList<HistoryItem>& history);
+/// A category row's count and name: "1 E-MAIL", "3 E-MAILS".
+QString kategorieText(const KategorieZeile& zeile);
 
 // ---- favourite words
 
@@ -96,7 +100,7 @@ struct Woche {
 Woche woche(const QList<HistoryItem>& history, const QDateTime& jetzt, const QTimeZone& zone);
 /// (words − previous) · 100 / previous, truncated; none unless both are at least 1.
 std::optional<qint64> aenderung(qint64 woerter, qint64 vorher);
-/// "59 Minuten", "1 h 00 min", "2 h 05 min".
+/// "1 Minute", "59 Minuten", "1 h 00 min", "2 h 05 min".
 QString gesparteZeit(qint64 minuten);
 /// The weekly sentence as styled text: the figures in the lilac, every inserted value escaped.
 QString wochenSatz(const Woche& woche, const QString& flieder);
@@ -172,6 +176,8 @@ QString beschriftung(QDate datum, qint64 wert);
 QString tageText(qint64 serie);
 /// Pages of 250 words, at least 1.
 qint64 seiten(qint64 woerter);
+/// "entspricht etwa 1 Seite Text", "… 4 Seiten Text" for the words.
+QString seitenText(qint64 woerter);
 /// The gauge's filled part: wpm / 160, at most 1.
 double tachoAnteil(qint64 wortProMinute);
 /// "Top" rank: 50 − (wpm − 40) · 2 / 5 in integers, from 1 to 50.

@@ -75,6 +75,11 @@ qint64 TeilenModell::seiten() const
     return Einblicke::seiten(m_zahlen.woerter);
 }
 
+QString TeilenModell::seitenText() const
+{
+    return Einblicke::seitenText(m_zahlen.woerter);
+}
+
 double TeilenModell::anteil() const
 {
     return Einblicke::tachoAnteil(m_zahlen.wpm);
@@ -98,8 +103,11 @@ TeilenModell::Zahlen TeilenModell::rechnen(const QList<HistoryItem>& history, co
         z.tage.append(tag);
 
     for (const Einblicke::KategorieZeile& k : Einblicke::kategorien(history).first(4)) {
-        z.orte.append(
-            QVariantMap{{u"icon"_s, k.icon}, {u"name"_s, k.name}, {u"anteil"_s, k.anteil}, {u"anzahl"_s, k.anzahl}});
+        z.orte.append(QVariantMap{{u"icon"_s, k.icon},
+                                  {u"name"_s, k.name},
+                                  {u"anteil"_s, k.anteil},
+                                  {u"anzahl"_s, k.anzahl},
+                                  {u"text"_s, Einblicke::kategorieText(k)}});
     }
     return z;
 }

@@ -32,6 +32,8 @@ class TeilenModell : public QObject, public QQmlParserStatus
     Q_PROPERTY(qint64 serie READ serie NOTIFY geaendert)
     Q_PROPERTY(qint64 woerter READ woerter NOTIFY geaendert)
     Q_PROPERTY(qint64 seiten READ seiten NOTIFY geaendert)
+    /// "entspricht etwa 1 Seite Text", "… 4 Seiten Text".
+    Q_PROPERTY(QString seitenText READ seitenText NOTIFY geaendert)
     Q_PROPERTY(qint64 wortProMinute READ wortProMinute NOTIFY geaendert)
     Q_PROPERTY(qint64 gespart READ gespart NOTIFY geaendert)
     /// The gauge's filled part, 0 to 1.
@@ -39,7 +41,8 @@ class TeilenModell : public QObject, public QQmlParserStatus
     Q_PROPERTY(qint64 rang READ rang NOTIFY geaendert)
     /// 140 flags, column by column, the last one today.
     Q_PROPERTY(QVariantList tage READ tage NOTIFY geaendert)
-    /// The first four category rows: `icon`, `name`, `anteil`, `anzahl`.
+    /// The first four category rows: `icon`, `name`, `anteil`, `anzahl`, and `text`, the count with
+    /// the name ("1 E-MAIL", "3 E-MAILS").
     Q_PROPERTY(QVariantList orte READ orte NOTIFY geaendert)
     /// The web service's host for the cards' footer; empty when the installation names none.
     Q_PROPERTY(QString host READ host CONSTANT)
@@ -61,6 +64,7 @@ public:
     qint64 serie() const { return m_zahlen.serie; }
     qint64 woerter() const { return m_zahlen.woerter; }
     qint64 seiten() const;
+    QString seitenText() const;
     qint64 wortProMinute() const { return m_zahlen.wpm; }
     qint64 gespart() const { return m_zahlen.gespart; }
     double anteil() const;

@@ -190,7 +190,7 @@ Popup {
                     Text {
                         objectName: "seiten"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: "entspricht etwa " + zahlen.seiten + " Seiten Text"
+                        text: zahlen.seitenText
                         textFormat: Text.PlainText
                         font.pixelSize: 14
                         font.weight: Font.Medium
@@ -337,7 +337,7 @@ Popup {
                             Text {
                                 objectName: "name"
                                 Layout.fillWidth: true
-                                text: ort.modelData.anzahl + " " + ort.modelData.name
+                                text: ort.modelData.text
                                 textFormat: Text.PlainText
                                 font.pixelSize: Math.round(10.5)
                                 font.weight: Font.DemiBold

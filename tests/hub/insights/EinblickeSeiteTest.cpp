@@ -232,7 +232,7 @@ TEST_F(EinblickeSeiteTest, TheStampOpensTheCardsAndTheArrowsWrapBothWays)
     EXPECT_EQ(gefuellterPunkt(), 5);
     // The places card: the first four categories in the table's order, whatever their counts.
     buehne.ordnen();
-    const QStringList orte{u"1 ANDERE AUFGABEN"_s, u"0 KI-EINGABEN"_s, u"1 E-MAILS"_s, u"1 ARBEITSNACHRICHTEN"_s};
+    const QStringList orte{u"1 ANDERE AUFGABE"_s, u"0 KI-EINGABEN"_s, u"1 E-MAIL"_s, u"1 ARBEITSNACHRICHT"_s};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(text(imFenster(u"ort_%1"_s.arg(i)), u"name"_s), orte[i]);
     EXPECT_EQ(imFenster(u"ort_4"_s), nullptr);

@@ -310,7 +310,7 @@ TEST(EinblickeTest, TheChangeAgainstThePreviousWeek)
 TEST(EinblickeTest, TheWeeklySentence)
 {
     EXPECT_EQ(Einblicke::gesparteZeit(0), u"0 Minuten"_s);
-    EXPECT_EQ(Einblicke::gesparteZeit(1), u"1 Minuten"_s);
+    EXPECT_EQ(Einblicke::gesparteZeit(1), u"1 Minute"_s);
     EXPECT_EQ(Einblicke::gesparteZeit(59), u"59 Minuten"_s);
     EXPECT_EQ(Einblicke::gesparteZeit(60), u"1 h 00 min"_s);
     EXPECT_EQ(Einblicke::gesparteZeit(125), u"2 h 05 min"_s);
@@ -393,7 +393,51 @@ TEST(EinblickeTest, KeyFigures)
     const auto mitternacht = Einblicke::kennzahlen({einblickEintrag(berlinZeit(2026, 12, 15, 0, 10), u"a"_s)}, 0, 0,
                                                    berlinZone());
     EXPECT_EQ(mitternacht[4].wert, u"0–1 Uhr"_s);
-    EXPECT_EQ(mitternacht[2].wert, u"Ø 1 Wörter"_s);
+    EXPECT_EQ(mitternacht[2].wert, u"Ø 1 Wort"_s);
+}
+
+// Every figure the page and the cards write with what it counts: one in the singular, any other
+// number in the plural.
+TEST(EinblickeTest, ACountOfOneReadsInTheSingular)
+{
+    Einblicke::Woche woche;
+    woche.woerter = 1;
+    woche.gespart = 1;
+    EXPECT_EQ(
+        Einblicke::wochenSatz(woche, u"#8A7BF0"_s),
+        u"Du hast <font color=\"#8A7BF0\">1 Wort</font> gesprochen und dir <font color=\"#8A7BF0\">1 Minute</font> "
+        "Tippen erspart."_s);
+    const QDate montag(2026, 12, 14);
+    const auto saeulen = Einblicke::wochenSaeulen({{montag, 1}, {montag.addDays(1), 2}}, montag, montag.addDays(2));
+    EXPECT_EQ(saeulen[0].tipp, u"1 Wort"_s);
+    EXPECT_EQ(saeulen[1].tipp, u"2 Wörter"_s);
+    EXPECT_EQ(Einblicke::rhythmusZeile({{montag, 1}}, 1, 1), u"1 Tag mit Diktat · Serie 1 · längste 1"_s);
+    EXPECT_EQ(Einblicke::rhythmusZeile({{montag, 1}, {montag.addDays(1), 3}}, 2, 2),
+              u"2 Tage mit Diktat · Serie 2 · längste 2"_s);
+    EXPECT_EQ(Einblicke::beschriftung(montag, 1), u"Montag, 14. Dezember: 1 Wort"_s);
+
+    const auto kz = Einblicke::kennzahlen({einblickEintrag(berlinZeit(2026, 12, 15, 9), u"a"_s)}, 1, 1, berlinZone());
+    EXPECT_EQ(kz[0].wert, u"1 Wort/min"_s);
+    EXPECT_EQ(kz[2].wert, u"Ø 1 Wort"_s);
+    EXPECT_EQ(kz[3].wert, u"1 Wort"_s);
+    EXPECT_EQ(kz[5].wert, u"1 Eintrag"_s);
+
+    EXPECT_EQ(Einblicke::seitenText(0), u"entspricht etwa 1 Seite Text"_s);
+    EXPECT_EQ(Einblicke::seitenText(499), u"entspricht etwa 1 Seite Text"_s);
+    EXPECT_EQ(Einblicke::seitenText(1000), u"entspricht etwa 4 Seiten Text"_s);
+
+    const QStringList einzeln{u"1 ANDERE AUFGABE"_s,   u"1 KI-EINGABE"_s,        u"1 E-MAIL"_s,
+                              u"1 ARBEITSNACHRICHT"_s, u"1 PRIVATE NACHRICHT"_s, u"1 DOKUMENT"_s};
+    const QStringList doppelt{u"2 ANDERE AUFGABEN"_s,    u"2 KI-EINGABEN"_s,         u"2 E-MAILS"_s,
+                              u"2 ARBEITSNACHRICHTEN"_s, u"2 PRIVATE NACHRICHTEN"_s, u"2 DOKUMENTE"_s};
+    const auto zeilen = Einblicke::kategorien({});
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        Einblicke::KategorieZeile zeile = zeilen[i];
+        zeile.anzahl = 1;
+        EXPECT_EQ(Einblicke::kategorieText(zeile), einzeln[i]);
+        zeile.anzahl = 2;
+        EXPECT_EQ(Einblicke::kategorieText(zeile), doppelt[i]);
+    }
 }
 
 TEST(EinblickeTest, HourChart)
@@ -529,11 +573,14 @@ TEST(EinblickeModellTest, TheModelsFollowTheStoreAndTheTurnOfTheWeek)
     EXPECT_EQ(teilen.tage().last(), true);
     EXPECT_EQ(teilen.orte().size(), 4);
     EXPECT_EQ(teilen.orte().at(1).toMap().value(u"anzahl"_s), 1);
+    EXPECT_EQ(teilen.orte().at(1).toMap().value(u"text"_s), u"1 KI-EINGABE"_s);
+    EXPECT_EQ(teilen.orte().at(2).toMap().value(u"text"_s), u"0 E-MAILS"_s);
+    EXPECT_EQ(teilen.seitenText(), u"entspricht etwa 1 Seite Text"_s);
 
     store.setDictionary({DictEntry{}});
     EXPECT_FALSE(teilen.rechnet()); // the cards show no dictionary
     ASSERT_TRUE(QTest::qWaitFor([&] { return veroeffentlicht.size() == 2; }, 60000));
-    EXPECT_EQ(modell.kennzahlen().at(5).toMap().value(u"wert"_s), u"1 Einträge"_s);
+    EXPECT_EQ(modell.kennzahlen().at(5).toMap().value(u"wert"_s), u"1 Eintrag"_s);
 
     // Past midnight: a new week, with Sunday's words as the week before.
     uhr->vorspulen(59.0 * 60);

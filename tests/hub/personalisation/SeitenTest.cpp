@@ -265,6 +265,47 @@ TEST_F(HubSeitenBuehne, TransformersBuiltInsCardsSheetAndTheCap)
     EXPECT_EQ(m_store.rules(), acht);
 }
 
+// The transformers' intro card and the dictionary's team card hold their chips whole, inside their
+// padding: the card grows with what it holds.
+TEST_F(HubSeitenBuehne, IntroCardsHoldTheirChipsWhole)
+{
+    const struct {
+        QString seite, karte;
+        int tab;
+        QStringList chips;
+    } faelle[] = {
+        {u"umformer"_s, u"einfuehrung"_s, 0, {u"Ausprobieren"_s, u"So funktioniert es"_s}},
+        {u"woerterbuch"_s, u"teamKarte"_s, 2, {u"Team einladen"_s}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.seite.toStdString());
+        QQuickItem* seite = gehe(fall.seite);
+        ASSERT_NE(seite, nullptr);
+        if (fall.tab > 0)
+            m_buehne.klicke(in(in(seite, u"tabs"_s), u"tab%1"_s.arg(fall.tab)));
+        m_buehne.ordnen();
+        QQuickItem* karte = in(seite, fall.karte);
+        const QRectF innen =
+            karte->mapRectToScene(QRectF(0, 0, karte->width(), karte->height())).adjusted(24, 24, -24, -24);
+        QStringList gesehen;
+        const std::function<void(QQuickItem*)> pruefe = [&](QQuickItem* item) {
+            if (QString::fromLatin1(item->metaObject()->className()).startsWith(u"HeroChip"_s) && item->isVisible()) {
+                gesehen.append(textVon(item));
+                EXPECT_GT(item->implicitWidth(), 24) << textVon(item).toStdString();
+                EXPECT_EQ(item->width(), item->implicitWidth()) << textVon(item).toStdString();
+                const QRectF ort = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                EXPECT_TRUE(innen.contains(ort))
+                    << textVon(item).toStdString() << " " << QDebug::toString(ort).toStdString() << " in "
+                    << QDebug::toString(innen).toStdString();
+            }
+            for (QQuickItem* kind : item->childItems())
+                pruefe(kind);
+        };
+        pruefe(karte);
+        EXPECT_EQ(gesehen, fall.chips);
+    }
+}
+
 TEST_F(HubSeitenBuehne, TheStylePageWritesAKeyOnlyOnAClickOrAFlip)
 {
     const QStringList schluessel{u"stil.privat"_s, u"stil.arbeit"_s, u"stil.email"_s, u"stil.sonst"_s,
