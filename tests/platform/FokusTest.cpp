@@ -6,12 +6,30 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QTest>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+/// Counts the F13 keys of Qt's test functions it gets (they carry no scan code).
+class Tastenzaehler : public QWindow
+{
+public:
+    int tasten = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* taste) override
+    {
+        if (taste->key() == Qt::Key_F13 && taste->nativeScanCode() == 0)
+            ++tasten;
+    }
+};
 
 const char* alsText(FocusVerdict urteil)
 {
@@ -97,6 +115,30 @@ TEST(FokusOhneBus, ZaehltAlsTextfeld)
             std::_Exit(0);
         },
         ::testing::ExitedWithCode(0), "urteil textTarget");
+}
+
+// While the focus is followed over the session's accessibility bus, a window of the test program
+// gets the keys of Qt's test functions before they return, as every view test expects: the test
+// program's own windows are not on that bus, where a listener makes Qt's bridge hand each key to
+// the bus first and deliver it only once the bus has answered.
+TEST(FokusVerfolgung, KeysOfTheTestFunctionsReachATestWindowAtOnce)
+{
+    const AtspiFokus fokus;
+    // Qt's accessibility starts as a view's window asks for it.
+    QAccessible::isActive();
+    Tastenzaehler fenster;
+    fenster.resize(120, 80);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    // A program on that bus learns of the new listener a moment later, from the bus: two seconds
+    // of keys show that none waits.
+    QElapsedTimer uhr;
+    uhr.start();
+    for (int gesendet = 1; uhr.elapsed() < 2000; ++gesendet) {
+        QTest::keyClick(&fenster, Qt::Key_F13);
+        ASSERT_EQ(fenster.tasten, gesendet) << "after " << uhr.elapsed() << " ms";
+        QTest::qWait(20);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #ifdef VELMORA_TEST_GUI
 #include <QAbstractNativeEventFilter>
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 
 #include <deque>
 #include <iostream>
+#include <memory>
 
 #include <xcb/xcb.h>
 
@@ -169,6 +171,39 @@ public:
     }
 };
 
+/// Keeps the test program off the session's accessibility bus: Qt's accessibility bridge, made while
+/// this lives, is given the address of a bus that is not there, and stays off. No screen reader
+/// reads a test program's own windows, but programs of other tests listen on that bus (the running
+/// program's focus tracking, the focus tests), and while anyone listens there, Qt hands every key a
+/// window gets to the bus first and delivers it once the bus has answered, up to 0.1 s later; when
+/// the last listener goes between a key's press and its release, the release comes first. Qt's test
+/// functions then returned before their key had arrived. Only the bridge reads the address, once:
+/// afterwards the environment is as before, for libatspi and the test's other processes.
+class OhneBarrierebus
+{
+public:
+    OhneBarrierebus()
+        : m_vorher(qgetenv(name))
+        , m_gesetzt(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, "unix:path=/dev/null/kein-barrierebus");
+    }
+    ~OhneBarrierebus()
+    {
+        if (m_gesetzt)
+            qputenv(name, m_vorher);
+        else
+            qunsetenv(name);
+    }
+    OhneBarrierebus(const OhneBarrierebus&) = delete;
+    OhneBarrierebus& operator=(const OhneBarrierebus&) = delete;
+
+private:
+    static constexpr const char* name = "AT_SPI_BUS_ADDRESS";
+    const QByteArray m_vorher;
+    const bool m_gesetzt;
+};
+
 } // namespace
 #else
 #include <QCoreApplication>
@@ -181,9 +216,13 @@ int main(int argc, char* argv[])
 #ifdef VELMORA_TEST_GUI
     // The views draw as in the program: with Qt Quick's software renderer.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    auto ohneBus = std::make_unique<OhneBarrierebus>();
 #endif
     const TestApplication app(argc, argv);
 #ifdef VELMORA_TEST_GUI
+    // Makes the bridge now, not when the first window asks for it.
+    QAccessible::isActive();
+    ohneBus.reset();
     auto* protokoll = new Eingabeprotokoll;
     ::testing::UnitTest::GetInstance()->listeners().Append(protokoll);
     NurEigeneTasten nurEigene;
