@@ -88,16 +88,21 @@ void melde(benchmark::State& state, const Speicher& s, double startMs)
     state.counters["pss_MB"] = s.pss;
 }
 
+// The notes file of `anzahl` two-hour meeting notes as the notes store writes it; empty for none.
+QByteArray notizenDatei(int anzahl)
+{
+    if (anzahl == 0)
+        return {};
+    const TempHome vorlage;
+    ListFile datei(u"notizen.json"_s);
+    datei.save(zweiStundenMeetings(anzahl));
+    return TempHome::read(datei.path());
+}
+
 // With the argument's number of two-hour meeting notes in the notes file (0, 200: a year, 1,000).
 void BM_VelmoraInRuhe(benchmark::State& state)
 {
-    QByteArray notizen;
-    if (state.range(0) > 0) {
-        const TempHome vorlage;
-        ListFile datei(u"notizen.json"_s);
-        datei.save(zweiStundenMeetings(int(state.range(0))));
-        notizen = TempHome::read(datei.path());
-    }
+    const QByteArray notizen = notizenDatei(int(state.range(0)));
     for (auto _ : state) {
         const TempHome home;
         if (!notizen.isEmpty())
@@ -125,13 +130,7 @@ BENCHMARK(BM_VelmoraInRuhe)->Arg(0)->Arg(200)->Arg(1000)->Unit(benchmark::kMilli
 // program's end. Goal: at most 0.5 s with 1,000 notes; the empty store of the same run beside it.
 void BM_BeendenWaehrendDesLesens(benchmark::State& state)
 {
-    QByteArray notizen;
-    if (state.range(0) > 0) {
-        const TempHome vorlage;
-        ListFile datei(u"notizen.json"_s);
-        datei.save(zweiStundenMeetings(int(state.range(0))));
-        notizen = TempHome::read(datei.path());
-    }
+    const QByteArray notizen = notizenDatei(int(state.range(0)));
     for (auto _ : state) {
         const TempHome home;
         if (!notizen.isEmpty())
