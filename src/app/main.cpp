@@ -187,7 +187,10 @@ int main(int argc, char* argv[])
         beimBeendenNichtGesichert(u"Die Vorgaben"_s, UserDefaults::geteilt()->abschliessen());
     });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
-                     [](QSessionManager&) { NotizStore::geteilt()->abschliessen(); });
+                     [](QSessionManager&) {
+                         NotizStore::geteilt()->abschliessen(NotizStore::Abschluss::sichern);
+                         UserDefaults::geteilt()->abschliessen();
+                     });
 
     AppDelegate delegate(QApplication::arguments());
     einzeln.wiederGeoeffnet = [&delegate] { delegate.applicationShouldHandleReopen(); };

@@ -299,15 +299,15 @@ void NotizStore::geschrieben(quint64 stand, const Schreibergebnis& ergebnis)
         m_nachholen.fehlgeschlagen();
 }
 
-Schreibergebnis NotizStore::abschliessen()
+Schreibergebnis NotizStore::abschliessen(Abschluss wofuer)
 {
     // Changes made before the file was read are made on the file's list first.
     if (m_ladestand == Ladestand::nicht && !m_vorDemLaden.isEmpty())
         laden();
     if (m_ladestand == Ladestand::laeuft) {
-        // With no change waiting for the list, the read is of no use any more: it stops, and a
-        // later use of the store reads the file anew.
-        const bool abbrechen = m_vorDemLaden.isEmpty();
+        // With no change waiting for the list, the read is of no use to a program that ends: it
+        // stops, and a later use of the store reads the file anew.
+        const bool abbrechen = wofuer == Abschluss::beenden && m_vorDemLaden.isEmpty();
         if (abbrechen)
             *m_leseAbbruch = true;
         m_reihe->warten();

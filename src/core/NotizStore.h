@@ -85,10 +85,16 @@ public:
 
     /// Writes the list to the notes file in the background (as every change does).
     void sichern();
+    /// What `abschliessen` is called for.
+    enum class Abschluss {
+        beenden, ///< the program or the store ends: a read no change waits for is stopped
+        sichern, ///< the program goes on afterwards (the session's end may yet be cancelled)
+    };
     /// Blocks until every change made so far is written, trying once more what failed before:
-    /// quitting. A failure when something could not be written, else success. A read still under
-    /// way is stopped when no change waits for it, so quitting does not wait for a large file.
-    Schreibergebnis abschliessen();
+    /// quitting. A failure when something could not be written, else success. When the program
+    /// ends, a read still under way is stopped if no change waits for it, so quitting does not
+    /// wait for a large file; a later use of the store reads it anew.
+    Schreibergebnis abschliessen(Abschluss wofuer = Abschluss::beenden);
     /// Whether changes wait to be written (also after a failed write).
     bool wartet() const { return m_stand > m_gesichert; }
     /// Runs `tun` with the outcome once a write holding every change made so far has ended; at

@@ -347,7 +347,8 @@ TEST_F(NotizStoreTest, AFailedWriteWaitsUntilALaterTryOrQuittingWritesIt)
 }
 
 // Quitting while a large file is still being read does not wait for the read when no change
-// waits for it; a change made before the read ended still reaches the file.
+// waits for it; a change made before the read ended still reaches the file, and the session's end
+// (after which the program may go on) lets the read finish.
 TEST_F(NotizStoreTest, QuittingDuringTheReadWaitsForItOnlyWhenAChangeNeedsIt)
 {
     QList<Notiz> gross;
@@ -374,6 +375,13 @@ TEST_F(NotizStoreTest, QuittingDuringTheReadWaitsForItOnlyWhenAChangeNeedsIt)
             return store.geladen();
         }));
         EXPECT_EQ(store.notizen().size(), 200);
+    }
+    {
+        // The session's end, which may yet be cancelled, lets the read finish.
+        NotizStore store(NotizStore::Laden::spaeter);
+        store.laden();
+        EXPECT_TRUE(store.abschliessen(NotizStore::Abschluss::sichern));
+        EXPECT_TRUE(store.geladen());
     }
     {
         NotizStore store(NotizStore::Laden::spaeter);
